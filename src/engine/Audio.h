@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+// The output device. OpenAL Soft in the game; a null backend headless and in tests.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    using Voice = int;  // a playing sound, -1 for none
+    virtual Voice Play(const AudioClip& clip, float volume, bool loop, float offsetSeconds) = 0;
+    virtual void Stop(Voice voice) = 0;
+    virtual void SetVolume(Voice voice, float volume) = 0;
+    virtual bool IsPlaying(Voice voice) const = 0;
+    virtual float Position(Voice voice) const = 0;  // seconds into the clip
+    virtual void SetListenerVolume(float volume) = 0;
+    virtual void Update() = 0;  // once per frame: reclaim finished voices
+};
+
+// Game-facing audio: the listener (master) volume and the journal of started effects and
+// voices that the driver's `sounds` command prints.
+class Audio {
+public:
+    explicit Audio(std::unique_ptr<AudioBackend> backend);
+    ~Audio();
+    AudioBackend& backend() { return *backend_; }
+    float listenerVolume() const { return listenerVolume_; }
+    void SetListenerVolume(float volume);
+    // Effects by name, voices as "voice:" + text.
+    void Journal(std::string_view label);
+    std::vector<std::string> TakeJournal();
+
+private:
+    std::unique_ptr<AudioBackend> backend_;
+    float listenerVolume_ = 1;
+    std::vector<std::string> journal_;
+};
+
+// An audio source: Play restarts it from `time` (0 unless set since); PlayOneShot overlaps.
+class AudioSource : public Component {
+public:
+    AudioClipRef clip;
+    float volume = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    void Play();
+    void Stop();
+    void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1);
+    bool isPlaying() const;
+    // Playback position in seconds; setting it before Play starts there.
+    float time() const;
+    void SetTime(float seconds);
+    void SetVolume(float v);
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // Copies are silent until played.
+    AudioSource() = default;
+    AudioSource(const AudioSource& other);
+    AudioSource& operator=(const AudioSource&) = delete;
+
+private:
+    AudioBackend::Voice voice_ = -1;
+    std::vector<AudioBackend::Voice> oneShots_;
+    float startOffset_ = 0;
+};
+
+}  // namespace engine

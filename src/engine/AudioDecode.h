@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Assets.h"
+
+namespace engine {
+
+// Decodes an Ogg Vorbis or WAV file into 16-bit PCM (libsndfile).
+bool DecodeAudioFile(const std::filesystem::path& file, AudioClip& clip, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Movie.h"
+#include "engine/Physics.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Registry.h"
+#include "engine/RenderBackend.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path assets;      // the assets folder
+    std::filesystem::path dataFolder;  // holds prefs.sqlite; empty = memory only
+    std::string language;              // --lang; empty = locale
+    unsigned long long seed = 0;       // 0 = from the clock
+    int width = 1920, height = 1080;
+    bool verbose = false;
+};
+
+struct EngineBackends {
+    std::unique_ptr<RenderBackend> render;  // null = NullRenderBackend
+    std::unique_ptr<AudioBackend> audio;    // null = NullAudioBackend
+    std::unique_ptr<MoviePlayer> movie;     // null = FFmpeg player decoding silently
+};
+
+// The one engine context. Created by main() (or a test); reachable from components through
+// Engine::Get(). Owns every service; Frame() runs one frame in the fixed order.
+class Engine {
+public:
+    Engine(EngineConfig config, EngineBackends backends);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool exists();
+
+    Registry& registry() { return registry_; }
+    World& world() { return *world_; }
+    Assets& assets() { return *assets_; }
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Store& store() { return *store_; }
+    Platform& platform() { return platform_; }
+    Physics2D& physics() { return *physics_; }
+    Audio& audio() { return *audio_; }
+    MoviePlayer& movie() { return *movie_; }
+    RenderBackend& renderer() { return *render_; }
+    const EngineConfig& config() const { return config_; }
+    int screenWidth() const { return render_->width(); }
+    int screenHeight() const { return render_->height(); }
+
+    // One frame: input, clocks (realDelta capped), starts, physics, pointer handlers,
+    // updates, delayed calls, routines, animation, destruction, render (when asked), load.
+    void Frame(const InputEvents& events, float realDelta, bool render);
+    // Replace a backend after start (tests, screenshots).
+    void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
+
+private:
+    EngineConfig config_;
+    Log log_;
+    Registry registry_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Platform platform_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<MoviePlayer> movie_;
+    std::unique_ptr<RenderBackend> render_;
+    struct PointerState;
+    std::unique_ptr<PointerState> pointer_;
+};
+
+// Registers the engine's own components (Camera, SpriteRenderer, TextMesh, MeshRenderer,
+// UIImage, UIText, UIButton, BoxCollider2D, CircleCollider2D, PolygonCollider2D, Rigidbody2D,
+// AudioSource, Animation, Armature).
+void RegisterEngineComponents(Registry& registry);
+
+}  // namespace engine

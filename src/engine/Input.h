@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class Key : std::size_t {
+    Escape,  // also the Android Back key
+    Return,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Q,
+    A,
+    P,
+    L,
+    F11,
+    Count
+};
+
+// What the platform reported before a frame: the backends fill one of these.
+struct InputEvents {
+    bool pointerDown = false;  // primary button / touch went down during the frame
+    bool pointerUp = false;
+    bool pointerHeld = false;  // state at the end of the frame
+    bool pointerMoved = false;
+    Vec2 pointer;              // screen pixels, top-left origin
+    std::array<bool, std::size_t(Key::Count)> keyDown{};
+    std::array<bool, std::size_t(Key::Count)> keyUp{};
+    std::array<bool, std::size_t(Key::Count)> keyHeld{};
+    int focusChange = 0;  // +1 gained, -1 lost, 0 none
+    bool quitRequested = false;
+    bool resized = false;
+};
+
+// This frame's input, as the game reads it.
+class Input {
+public:
+    bool GetMouseButtonDown() const { return frame_.pointerDown; }
+    bool GetMouseButton() const { return frame_.pointerHeld || frame_.pointerDown; }
+    bool GetMouseButtonUp() const { return frame_.pointerUp; }
+    Vec2 mousePosition() const { return frame_.pointer; }  // screen px, top-left origin
+    bool GetKeyDown(Key k) const { return frame_.keyDown[std::size_t(k)]; }
+    bool GetKeyUp(Key k) const { return frame_.keyUp[std::size_t(k)]; }
+    bool GetKey(Key k) const { return frame_.keyHeld[std::size_t(k)]; }
+
+    void SetFrame(const InputEvents& events) { frame_ = events; }  // engine only
+    const InputEvents& frame() const { return frame_; }
+
+private:
+    InputEvents frame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+// Base of the 2D colliders. A collider without a Rigidbody2D on its object is static.
+class Collider2D : public Component {
+public:
+    bool isTrigger = false;
+    Vec2 offset{0, 0};
+    // Engine only: the physics backend keeps its own shape data here.
+    void* backendHandle = nullptr;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size{1, 1};
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+};
+
+class PolygonCollider2D : public Collider2D {
+public:
+    std::vector<Vec2> points;
+};
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+// An animated (kinematic) body follows its object's transform; a dynamic one moves by physics
+// and writes its position back. `simulated` takes it in or out of the simulation.
+class Rigidbody2D : public Component {
+public:
+    BodyType bodyType = BodyType::Kinematic;
+    float gravityScale = 1;
+    bool simulated = true;
+};
+
+// The physics world of the active scene.
+class Physics2D {
+public:
+    virtual ~Physics2D() = default;
+    // The collider under a world point (active, enabled, its body simulated or none); the
+    // top-drawn one when several overlap; nullptr when none.
+    virtual Collider2D* OverlapPoint(Vec2 world) = 0;
+    // Frame step: bodies follow objects, step by dt, deliver begin-contact to both objects.
+    virtual void Step(float dt) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Message.h"
+
+namespace engine {
+
+// A method callable by name: by SendMessage (with its argument), by Invoke (none), or by a UI
+// button binding.
+struct Method {
+    enum class Arg { None, Object, Int, Float, Bool, String };
+    Arg arg = Arg::None;
+    std::function<void(Component&, const MessageArg&)> call;
+};
+
+// What the engine knows of one component type: its name in content files, how to create and
+// copy it, its fields by name and its methods by name.
+class ComponentType {
+public:
+    using FieldReader = std::function<void(Component&, const nlohmann::json&, LoadContext&)>;
+    using FieldRemapper = std::function<void(Component&, const CopyMap&)>;
+
+    ComponentType(std::string name, std::type_index type) : name_(std::move(name)), type_(type) {}
+
+    const std::string& name() const { return name_; }
+    std::type_index typeIndex() const { return type_; }
+    bool hasUpdate() const { return hasUpdate_; }
+
+    std::unique_ptr<Component> Create() const { return create_(); }
+    std::unique_ptr<Component> Clone(const Component& original) const { return clone_(original); }
+
+    // False when the type has no field of that name.
+    bool ReadField(Component& c, std::string_view field, const nlohmann::json& value,
+                   LoadContext& context) const;
+    void RemapReferences(Component& c, const CopyMap& map) const;
+    const Method* FindMethod(std::string_view name) const;
+    std::vector<std::string> fieldNames() const;
+
+private:
+    template <class T>
+    friend class TypeBuilder;
+    std::string name_;
+    std::type_index type_;
+    bool hasUpdate_ = false;
+    std::function<std::unique_ptr<Component>()> create_;
+    std::function<std::unique_ptr<Component>(const Component&)> clone_;
+    std::map<std::string, FieldReader, std::less<>> fields_;
+    std::vector<FieldRemapper> remappers_;
+    std::map<std::string, Method, std::less<>> methods_;
+};
+
+// Fluent registration of one component type:
+//   registry.Add<MainScript>("MainScript")
+//       .Field("wolfs", &MainScript::wolfs)
+//       .Message("Picked", &MainScript::Picked);
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    template <class V>
+    TypeBuilder& Field(const std::string& name, V T::*member) {
+        type_.fields_[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
+        };
+        type_.remappers_.push_back([member](Component& c, const CopyMap& map) {
+            FieldCodec<V>::Remap(static_cast<T&>(c).*member, map);
+        });
+        return *this;
+    }
+
+    template <class E>
+    TypeBuilder& EnumField(const std::string& name, E T::*member, EnumCodec<E> codec) {
+        type_.fields_[name] = [member, codec](Component& c, const nlohmann::json& j,
+                                              LoadContext& ctx) {
+            codec.Read(j, static_cast<T&>(c).*member, ctx);
+        };
+        return *this;
+    }
+
+    // Custom reader for fields that are not plain members (e.g. a setter).
+    TypeBuilder& FieldWith(const std::string& name, ComponentType::FieldReader reader) {
+        type_.fields_[name] = std::move(reader);
+        return *this;
+    }
+
+    TypeBuilder& Message(const std::string& name, void (T::*method)());
+    TypeBuilder& Message(const std::string& name, void (T::*method)(GameObject&));
+    TypeBuilder& Message(const std::string& name, void (T::*method)(int));
+    TypeBuilder& Message(const std::string& name, void (T::*method)(float));
+    TypeBuilder& Message(const std::string& name, void (T::*method)(bool));
+    TypeBuilder& Message(const std::string& name, void (T::*method)(const std::string&));
+
+private:
+    ComponentType& type_;
+};
+
+class Registry {
+public:
+    template <class T>
+    TypeBuilder<T> Add(std::string name) {
+        auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)));
+        // Per-frame work only for types that override Update.
+        type->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        type->create_ = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        type->clone_ = [](const Component& c) {
+            return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
+        };
+        ComponentType& ref = *type;
+        byIndex_[ref.typeIndex()] = &ref;
+        byName_[std::move(name)] = std::move(type);
+        return TypeBuilder<T>(ref);
+    }
+
+    const ComponentType* Find(std::string_view name) const;
+    const ComponentType* Find(std::type_index type) const;
+    std::vector<std::string> typeNames() const;
+
+private:
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+    std::map<std::type_index, ComponentType*> byIndex_;
+};
+
+// ---- Message adapters -----------------------------------------------------------------------
+
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)()) {
+    type_.methods_[name] = {Method::Arg::None,
+                            [method](Component& c, const MessageArg&) {
+                                (static_cast<T&>(c).*method)();
+                            }};
+    return *this;
+}
+
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name,
+                                        void (T::*method)(GameObject&)) {
+    type_.methods_[name] = {Method::Arg::Object, [method](Component& c, const MessageArg& a) {
+                                if (auto* ref = std::get_if<ObjectRef>(&a); ref && *ref) {
+                                    (static_cast<T&>(c).*method)(**ref);
+                                }
+                            }};
+    return *this;
+}
+
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)(int)) {
+    type_.methods_[name] = {Method::Arg::Int, [method](Component& c, const MessageArg& a) {
+                                auto* v = std::get_if<int>(&a);
+                                (static_cast<T&>(c).*method)(v ? *v : 0);
+                            }};
+    return *this;
+}
+
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)(float)) {
+    type_.methods_[name] = {Method::Arg::Float, [method](Component& c, const MessageArg& a) {
+                                auto* v = std::get_if<float>(&a);
+                                (static_cast<T&>(c).*method)(v ? *v : 0.0f);
+                            }};
+    return *this;
+}
+
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)(bool)) {
+    type_.methods_[name] = {Method::Arg::Bool, [method](Component& c, const MessageArg& a) {
+                                auto* v = std::get_if<bool>(&a);
+                                (static_cast<T&>(c).*method)(v ? *v : false);
+                            }};
+    return *this;
+}
+
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name,
+                                        void (T::*method)(const std::string&)) {
+    type_.methods_[name] = {Method::Arg::String, [method](Component& c, const MessageArg& a) {
+                                static const std::string empty;
+                                auto* v = std::get_if<std::string>(&a);
+                                (static_cast<T&>(c).*method)(v ? *v : empty);
+                            }};
+    return *this;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+
+// The game clock (scaled) and the real clock (unscaled), in seconds since start.
+class Time {
+public:
+    float time() const { return time_; }                // game clock
+    float realtimeSinceStartup() const { return realTime_; }
+    float deltaTime() const { return delta_; }          // game delta of this frame
+    float unscaledDeltaTime() const { return realDelta_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    long frameCount() const { return frames_; }
+
+    static constexpr float kMaxRealDelta = 1.0f / 3.0f;
+
+    // Engine only: advance both clocks by one frame of realDelta seconds (capped).
+    void Advance(float realDelta) {
+        realDelta_ = realDelta > kMaxRealDelta ? kMaxRealDelta : realDelta;
+        delta_ = realDelta_ * timeScale_;
+        realTime_ += realDelta_;
+        time_ += delta_;
+        ++frames_;
+    }
+
+private:
+    float time_ = 0, realTime_ = 0, delta_ = 0, realDelta_ = 0, timeScale_ = 1;
+    long frames_ = 0;
+};
+
+}  // namespace engine

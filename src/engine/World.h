@@ -1,0 +1,129 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+class Component;
+
+// One entry of a roster: scene name and the file that holds it (relative to assets/scenes).
+struct RosterEntry {
+    std::string name;
+    std::string file;
+};
+
+// Owns every scene object (the active scene, the persistent set and the prefab assets), the
+// object table behind weak handles, the lifecycle, the routines and delayed calls, and scene
+// loading. Loads are requests carried out at the end of the frame; the last request wins.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- rosters and scene loading ----
+    // assets/scenes/roster.json: {"main": [{"name":..., "file":...}], "classic": [...]}
+    bool LoadRosters(const std::filesystem::path& rosterFile, std::string& error);
+    const std::vector<RosterEntry>& roster(std::string_view rosterName) const;
+    // By name: the active roster first, then "main"; letter case ignored; "classic/NAME"
+    // names another roster. Unknown names log an error and change nothing.
+    void LoadScene(std::string_view name);
+    // Inside the active scene's roster.
+    void LoadScene(int buildIndex);
+    // Loads at once (start-up, tests); false with the reason logged when it fails.
+    bool LoadSceneNow(std::string_view rosterName, int buildIndex);
+    bool hasPendingLoad() const { return pending_.has_value(); }
+    // Carries out the pending request; returns false when the scene could not be built.
+    bool ApplyPendingLoad();
+    const Scene& activeScene() const { return *active_; }
+
+    // ---- objects ----
+    GameObject* Get(ObjectId id) const;
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Deep copy (named template + "(Clone)", same own active flag, references inside remapped).
+    // Goes to the root of the active scene unless a parent is given.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation);
+    void Destroy(GameObject& object);  // at the end of the frame
+    void DontDestroyOnLoad(GameObject& object);  // moves a root object to the persistent set
+
+    // First object active in hierarchy with that name / tag, over the scene then persistent.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    // Active and inactive objects; "A/B" is a child path. Active ones first. For the driver.
+    GameObject* FindAny(std::string_view path) const;
+    template <class T>
+    T* FindObjectOfType() const;  // first active, enabled component of type T
+    // Every object of the scene and the persistent set, depth-first in hierarchy order.
+    template <class F>
+    void ForEachObject(F&& f) const;
+
+    // ---- frame steps, called by Engine::Frame in order ----
+    void RunPendingStarts();
+    void RunUpdates();
+    void RunDueInvokes(float gameTime);
+    void ResumeRoutines(float gameTime, float realTime);
+    void DestroyPending();
+
+    // ---- used by GameObject/Component ----
+    void StartRoutine(Component& owner, Routine routine);
+    void StopRoutines(const Component& owner);
+    void Invoke(Component& owner, std::string_view method, float delaySeconds);
+    void CancelInvoke(const Component& owner, std::string_view method);  // "" = all
+    void OnActivated(GameObject& object);    // object became active in hierarchy
+    void OnDeactivated(GameObject& object);  // object stopped being active in hierarchy
+    void OnComponentAdded(Component& component);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Scene> active_;
+    std::optional<std::string> pending_;
+    std::vector<std::unique_ptr<GameObject>> persistent_;
+    // Iteration helpers for the templates below.
+    void ForEachRoot(const std::function<void(GameObject&)>& f) const;
+    friend class Engine;
+};
+
+namespace detail {
+template <class F>
+void Walk(GameObject& o, F& f) {
+    f(o);
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        Walk(o.child(i), f);
+    }
+}
+}  // namespace detail
+
+template <class F>
+void World::ForEachObject(F&& f) const {
+    ForEachRoot([&f](GameObject& root) { detail::Walk(root, f); });
+}
+
+template <class T>
+T* World::FindObjectOfType() const {
+    T* found = nullptr;
+    ForEachObject([&found](GameObject& o) {
+        if (found || !o.activeInHierarchy()) {
+            return;
+        }
+        if (T* c = o.GetComponent<T>(); c && c->enabled()) {
+            found = c;
+        }
+    });
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+"""Where things sit on the 1920x1080 field (100 px = 1 world unit, origin at the centre)."""
+
+W, H = 1920, 1080
+
+
+def world(px, py):
+    return round((px - W / 2) / 100, 3), round((H / 2 - py) / 100, 3)
+
+
+# Rolling surface of the left chutes in screen px; right chutes mirror them.
+RAIL = {"LU": ((0, 240), (620, 440)), "LD": ((0, 570), (620, 770))}
+ITEM_R = 37  # item radius in px; the item's centre rides this far above the rail
+# Chute sprite canvas: x from -40 to 660 px, 120 px above the rail start at x = 0.
+CHUTE_W, CHUTE_H = 700, 320
+CHUTE_X0, CHUTE_TOP_ABOVE_RAIL = -40, 60
+# Wolf poses share one canvas; the scene places its centre at WOLF_CENTRE.
+WOLF_W, WOLF_H = 900, 620
+WOLF_CENTRE = (0.0, -1.3)
+FLOOR_Y = -4.25  # soles of the wolf and the resting line of broken items
+BASKET = {"LU": (-2.9, 0.7), "LD": (-2.9, -2.6), "RU": (2.9, 0.7), "RD": (2.9, -2.6)}
+GROUND = {"LU": (-2.3, -4.1), "LD": (-3.1, -4.1), "RU": (2.3, -4.1), "RD": (3.1, -4.1)}
