@@ -1,0 +1,33 @@
+#include "state/Stats.h"
+
+#include "engine/Engine.h"
+
+namespace GameStats {
+
+void Stats::Zero() {
+    isControlsOn = true;
+    scores = 0;
+    fouls = 0;
+    gameSpeed = 1.0f;
+    engine::Engine::Get().time().SetTimeScale(1.0f);
+}
+
+void Stats::ResetForNewProcess() {
+    isGameModeA = false;
+    isControlsOn = true;
+    gameSpeed = 1.0f;
+    scores = 0;
+    fouls = 0;
+    isPaused = false;
+    wolfPose = "RD";
+}
+
+void SavePoint(engine::Store& store) {
+    store.SetInt(Keys::Scores, Stats::scores);
+    store.SetInt(Keys::Fouls, Stats::fouls);
+    store.SetInt(Keys::GameMode, Stats::isGameModeA ? 0 : 1);
+}
+
+void SavePoint() { SavePoint(engine::Engine::Get().store()); }
+
+}  // namespace GameStats
