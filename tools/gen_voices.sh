@@ -54,9 +54,9 @@ recipe_of() {
 
 file_of() {
     if [[ "$1" == wolf ]]; then
-        printf 'wolf_%03d.ogg' "$2"
+        printf 'wolf_%03d.ogg' "$((10#$2))"
     else
-        printf 'rabbit_%02d.ogg' "$2"
+        printf 'rabbit_%02d.ogg' "$((10#$2))"
     fi
 }
 

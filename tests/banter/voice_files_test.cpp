@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kRecordLine = "Ха-ха, Волк, рекорд! РЕКО-О-ОРД!!!";
 constexpr std::string_view kEnglishRecordLine = "New record!";
 const std::filesystem::path kAssets = EGGCHUTE_SOURCE_ASSETS;
-const std::filesystem::path kVoiceTools = kAssets.parent_path() / "tools" / "voices";
+const std::filesystem::path kVoiceTools = kAssets / ".." / "tools" / "voices";
 
 enum class Speaker { kRabbit, kWolf };
 
