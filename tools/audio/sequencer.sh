@@ -28,6 +28,10 @@ note_chain() {
   bell) # soft lead: triangle with a long decay
     CHAIN=(synth "${n}s" triangle "$note" synth "${n}s" sine mix "$note"
       fade l 200s "${n}s" "$((n * 9 / 10))s") ;;
+  brass) # fanfare horn: bright saw, soft swell, rounded top
+    CHAIN=(synth "${n}s" sawtooth "$note"
+      lowpass 2400 equalizer 900 1q 4
+      fade h 700s "${n}s" "$((n / 3))s") ;;
   pad) # soft bass: near sine, slow swell and fade
     CHAIN=(synth "${n}s" triangle "$note" lowpass 500
       fade h "$((n / 6))s" "${n}s" "$((n / 2))s") ;;
