@@ -7,6 +7,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=audio/common.sh
 . "$here/audio/common.sh"
 require_sox
 

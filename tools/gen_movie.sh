@@ -5,7 +5,9 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=audio/common.sh
 . "$here/audio/common.sh"
+# shellcheck source=audio/sequencer.sh
 . "$here/audio/sequencer.sh"
 require_sox
 for tool in awk rsvg-convert ffmpeg ffprobe; do
@@ -29,9 +31,10 @@ BURSTS="0.9 1.55 2.3 2.95 3.6 4.25 4.9 5.5"
 # --- pictures ----------------------------------------------------------------
 awk -v out="$work/frames" -v fps="$FPS" -v frames="$FRAMES" -v bursts="$BURSTS" \
   -f "$here/movie/frames.awk"
+# shellcheck disable=SC2016 # expanded by the inner sh, once per file
+rasterize='for f; do rsvg-convert -w 960 -h 540 -b "#000000" -o "${f%.svg}.png" "$f"; done'
 find "$work/frames" -name '*.svg' -print0 | sort -z |
-  xargs -0 -n 8 -P "$(nproc)" sh -c \
-    'for f; do rsvg-convert -w 960 -h 540 -b "#000000" -o "${f%.svg}.png" "$f"; done' sh
+  xargs -0 -n 8 -P "$(nproc)" sh -c "$rasterize" sh
 [ "$(find "$work/frames" -name '*.png' | wc -l)" -eq "$FRAMES" ] ||
   die "not every frame was rasterized"
 

@@ -8,7 +8,9 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=audio/common.sh
 . "$here/audio/common.sh"
+# shellcheck source=audio/sequencer.sh
 . "$here/audio/sequencer.sh"
 require_sox
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for the sound generators. Sourced, not run.
 #
 # Every sox call goes through `sx`, which passes -R so noise is the same on

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A tiny step sequencer on top of sox, for the music generators. Sourced.
 #
 # A voice is a list of tokens "NOTE:STEPS" (NOTE in scientific notation such
