@@ -27,9 +27,14 @@ def _stops(stops):
     return "".join(out)
 
 
+def pc(v):
+    """Bounding-box fractions as percentages: nanosvg misreads bare fractions on radial gradients."""
+    return f"{v * 100:g}%"
+
+
 def lg(id_, stops, x1=0, y1=0, x2=0, y2=1):
     """Linear gradient in bounding-box units (top to bottom by default)."""
-    return (f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
+    return (f'<linearGradient id="{id_}" x1="{pc(x1)}" y1="{pc(y1)}" x2="{pc(x2)}" y2="{pc(y2)}">'
             f'{_stops(stops)}</linearGradient>')
 
 
@@ -42,8 +47,8 @@ def lgu(id_, stops, x1, y1, x2, y2):
 def rg(id_, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
     f = ""
     if fx is not None:
-        f = f' fx="{fx}" fy="{fy}"'
-    return (f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}"{f}>'
+        f = f' fx="{pc(fx)}" fy="{pc(fy)}"'
+    return (f'<radialGradient id="{id_}" cx="{pc(cx)}" cy="{pc(cy)}" r="{pc(r)}"{f}>'
             f'{_stops(stops)}</radialGradient>')
 
 

@@ -79,7 +79,7 @@ def background():
     b += E(960, 520, 620, 420, "url(#glow)", "none")                          # light on the middle
     b += R(0, 0, W, 64, "#7d4a22", OUT, 6)                                     # ceiling beam
     b += P("M0 64 L260 64 L0 200 Z M1920 64 L1660 64 L1920 200 Z", "#8a552b", OUT, 6)
-    b += window(325, 20)
+    b += window(325, 30)
     b += G(P("M0 0 L0 60 M-22 60 L22 60 L14 100 L-14 100 Z", "#6b3e1c", OUT, 5)      # lantern
            + E(0, 122, 26, 30, "#ffd766", OUT, 5) + R(-20, 146, 40, 12, "#6b3e1c", OUT, 4)
            + E(0, 122, 70, 70, "url(#glow)", "none"), "translate(1480 64)")
