@@ -99,7 +99,7 @@ def glue_broken():
 
 def glue_overlay():
     """Sticky drips framing the screen while the game is slowed; the middle stays clear."""
-    defs = (lg("gtop", [(0, "#fffbe8", 0.85), (1, "#f4e7b0", 0.7)])
+    defs = (lg("gtop", [(0, "#fffbe8", 0.7), (1, "#f4e7b0", 0.5)])
             + lg("gside", [(0, "#fffbe8", 0.6), (1, "#fffbe8", 0)], 0, 0, 1, 0))
     b = ""
     d = "M0 0 L1920 0 L1920 40"
@@ -108,6 +108,7 @@ def glue_overlay():
              (110, 180), (70, 50), (90, 140), (60, 80), (120, 230), (80, 60), (100, 170), (70, 100),
              (90, 60), (80, 200), (60, 90), (100, 120), (70, 60), (90, 160), (80, 70), (56, 120)]
     for i, (w, depth) in enumerate(drips):
+        depth = int(depth * 0.6)
         nx = max(0, x - w)
         mid = (x + nx) / 2
         base = 40 + (i % 3) * 10

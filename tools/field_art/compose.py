@@ -5,20 +5,7 @@ import subprocess
 import sys
 
 from kit import ROOT
-from geometry import BASKET, GROUND
-
-CHUTE_CENTRE = {"LU": (-6.5, 2.0), "LD": (-6.5, -1.3), "RU": (6.5, 2.0), "RD": (6.5, -1.3)}
-# Item centre when it rides the rail: start (off screen) and the end of the rail.
-PATH = {"LU": ((-9.886, 3.481), (-3.286, 1.352)), "LD": ((-9.886, 0.181), (-3.286, -1.948))}
-PATH["RU"] = tuple((-x, y) for x, y in PATH["LU"])
-PATH["RD"] = tuple((-x, y) for x, y in PATH["LD"])
-
-RABBIT = (-5.0, 3.9)
-BALLOON = {"wolf": (1.0, 3.05), "rabbit": (-0.9, 3.05)}
-SCORE = (0.0, 4.75)
-PAUSE = (8.85, 4.7)
-GAME_A, GAME_B = (4.9, 4.7), (7.05, 4.7)
-
+from geometry import GROUND, CHUTE_CENTRE, PATH, RABBIT, BALLOON, SCORE, PAUSE, GAME_A, GAME_B
 
 def size_of(path):
     out = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True).stdout
@@ -45,6 +32,10 @@ def compose(level, pose="LU", out="/tmp/mock"):
                ("ui/game_a_button.svg", GAME_A), ("ui/game_b_button.svg", GAME_B),
                ("ui/mode_indicator.svg", (GAME_A[0] - 0.62, GAME_A[1])),
                (f"common/{'robo_rabbit' if robo else 'rabbit'}_balloon.svg", BALLOON["rabbit"])]
+    if os.environ.get("SPEAKER") == "wolf":
+        layers[-1] = ("common/wolf_balloon.svg", BALLOON["wolf"])
+    if os.environ.get("GLUE"):
+        layers.append(("common/glue_overlay.svg", (0, 0)))
     args = []
     for i, (rel, (wx, wy)) in enumerate(layers):
         src = os.path.join(ROOT, rel)

@@ -17,5 +17,18 @@ CHUTE_X0, CHUTE_TOP_ABOVE_RAIL = -40, 60
 WOLF_W, WOLF_H = 900, 620
 WOLF_CENTRE = (0.0, -1.3)
 FLOOR_Y = -4.25  # soles of the wolf and the resting line of broken items
-BASKET = {"LU": (-2.9, 0.7), "LD": (-2.9, -2.6), "RU": (2.9, 0.7), "RD": (2.9, -2.6)}
+# Catch point: just inside the basket mouth of each pose (mouths at y 0.8 and -2.4).
+BASKET = {"LU": (-2.9, 0.7), "LD": (-2.9, -2.5), "RU": (2.9, 0.7), "RD": (2.9, -2.5)}
 GROUND = {"LU": (-2.3, -4.1), "LD": (-3.1, -4.1), "RU": (2.3, -4.1), "RD": (3.1, -4.1)}
+
+CHUTE_CENTRE = {"LU": (-6.5, 2.0), "LD": (-6.5, -1.3), "RU": (6.5, 2.0), "RD": (6.5, -1.3)}
+# Item centre when it rides the rail: start (off screen) and the end of the rail.
+PATH = {"LU": ((-9.886, 3.481), (-3.286, 1.352)), "LD": ((-9.886, 0.181), (-3.286, -1.948))}
+PATH["RU"] = tuple((-x, y) for x, y in PATH["LU"])
+PATH["RD"] = tuple((-x, y) for x, y in PATH["LD"])
+
+RABBIT = (-5.0, 3.9)
+BALLOON = {"wolf": (1.0, 3.05), "rabbit": (-0.9, 3.05)}
+SCORE = (0.0, 4.75)
+PAUSE = (8.85, 4.7)
+GAME_A, GAME_B = (4.9, 4.7), (7.05, 4.7)

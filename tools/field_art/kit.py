@@ -9,7 +9,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "../../assets/sp
 def svg(w, h, body, defs=""):
     d = f"<defs>{defs}</defs>" if defs else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
+            f'viewBox="0 0 {w} {h}">{d}<g stroke-linejoin="round" stroke-linecap="round">{body}</g></svg>\n')
 
 
 def save(rel, text):
@@ -60,7 +60,7 @@ def rgu(id_, stops, cx, cy, r):
 def _paint(fill, stroke, sw, extra):
     s = f' fill="{fill}"'
     if stroke:
-        s += f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
+        s += f' stroke="{stroke}" stroke-width="{sw}"'
     if extra:
         s += " " + extra
     return s

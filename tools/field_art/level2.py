@@ -36,10 +36,12 @@ def left_side():
 
 def shed():
     """Garden shed on the left; the rabbit leans out of its window."""
-    b = R(290, 40, 340, 880, "url(#shed)", OUT, 6)
-    for x in range(330, 630, 44):
+    b = R(270, 40, 380, 880, "url(#shed)", OUT, 6)
+    for x in range(306, 650, 44):
         b += P(f"M{x} 60 L{x} 900", "none", "#5e7f93", 3, 'stroke-opacity="0.6"')
-    b += P("M250 60 L460 -60 L670 60 L670 92 L250 92 Z", "#b34a36", OUT, 7)         # roof
+    b += P("M230 70 L460 -40 L690 70 L690 100 L230 100 Z", "#b34a36", OUT, 7)         # roof
+    b += R(380, 640, 160, 270, "#6f94aa", OUT, 6, rx=6) + C(516, 780, 8, "#e0a526", OUT, 3)   # door
+    b += P("M390 660 L530 890 M530 660 L390 890", "none", "#5e7f93", 8)
     b += R(325, 20 + 60, 270, 200, "#f4efe0", OUT, 7, rx=8)
     b += R(343, 98, 234, 164, "#3b4a55", OUT, 5, rx=4)                                   # dark inside
     b += R(310, 262, 300, 28, "#f4efe0", OUT, 6, rx=6)                                   # sill
@@ -56,7 +58,7 @@ def background():
             + rg("tom", [(0, "#ff8a6a"), (0.6, "#e8412c"), (1, "#b52a1c")], 0.35, 0.3, 0.75)
             + rg("sun", [(0, "#fff7c2"), (0.5, "#ffe27a", 0.9), (1, "#ffe27a", 0)]))
     b = R(0, 0, W, H, "url(#sky)", "none")
-    b += C(1560, 150, 150, "url(#sun)", "none") + C(1560, 150, 56, "#ffe06a", OUT, 5)
+    b += C(1400, 190, 150, "url(#sun)", "none") + C(1400, 190, 56, "#ffe06a", OUT, 5)
     for x, y, s in ((900, 120, 1.0), (1180, 240, 0.7), (760, 300, 0.6)):
         b += G(P("M0 0 c10 -30 50 -34 64 -10 c20 -22 60 -10 56 18 c24 6 20 36 -6 36 l-120 0 "
                  "c-26 0 -30 -34 -4 -40 z", "#ffffff", "none", extra='fill-opacity="0.9"'),

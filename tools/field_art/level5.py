@@ -10,7 +10,7 @@ def cog_path(cx, cy, r_out, r_in, teeth):
     for i in range(teeth * 4):
         a = 2 * math.pi * i / (teeth * 4)
         r = r_out if i % 4 in (1, 2) else r_in
-        pts.append(f"{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}")
+        pts.append(f"{cx + r * math.cos(a):.0f} {cy + r * math.sin(a):.0f}")
     return "M" + " L".join(pts) + " Z"
 
 
