@@ -34,6 +34,23 @@ def compose(level, pose="LU", out="/tmp/mock"):
                (f"common/{'robo_rabbit' if robo else 'rabbit'}_balloon.svg", BALLOON["rabbit"])]
     if os.environ.get("SPEAKER") == "wolf":
         layers[-1] = ("common/wolf_balloon.svg", BALLOON["wolf"])
+    extra = os.environ.get("PANEL")
+    if extra == "hit":
+        layers = [l for l in layers if not l[0].startswith("wolf/")]
+        for part, (x, y) in (("arm_l_soot", (-0.38 - 0.86, -4.25 + 3.13 + 1.17)), ("arm_r_soot", (0.38 + 0.86, -4.25 + 3.13 + 1.17)),
+                             ("body_soot", (0.31, -4.25 + 1.69)), ("head_soot", (0.02 - 0.22, -4.25 + 3.47 + 0.83)),
+                             ("smoke", (0, -4.25 + 5.2 + 0.5))):
+            layers.append((f"wolf/hit/{part}.svg", (x, y)))
+    elif extra == "dialog":
+        layers += [("ui/panel.svg", (0, 0)), ("ui/button_yes.svg", (-2.2, -1.5)), ("ui/button_no.svg", (2.2, -1.5))]
+    elif extra == "whattodo":
+        layers += [("ui/whattodo_panel.svg", (0, 0)), ("ui/close_button.svg", (5.3, 2.8))]
+    elif extra == "lose":
+        layers += [("ui/lose_panel.svg", (0, 0)), ("ui/button_yes.svg", (-2.0, -1.65)), ("ui/button_no.svg", (2.0, -1.65))]
+    elif extra == "pause":
+        layers += [("ui/pause_panel.svg", (0, 0))]
+    elif extra == "hints":
+        layers += [("ui/tap_zone_hint.svg", (-4.8, 2.7))]
     if os.environ.get("GLUE"):
         layers.append(("common/glue_overlay.svg", (0, 0)))
     args = []
