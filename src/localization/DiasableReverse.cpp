@@ -1,0 +1,17 @@
+#include "localization/DiasableReverse.h"
+
+#include "engine/Audio.h"
+#include "localization/Localization.h"
+
+namespace localization {
+
+void DiasableReverse::Awake() {
+    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage())) {
+        return;
+    }
+    if (auto* source = gameObject().GetComponent<engine::AudioSource>()) {
+        source->SetVolume(0);
+    }
+}
+
+}  // namespace localization

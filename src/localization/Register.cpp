@@ -1,0 +1,25 @@
+#include "localization/Register.h"
+
+#include "engine/Registry.h"
+#include "engine/Render.h"
+#include "localization/DiasableReverse.h"
+#include "localization/DisableScript.h"
+#include "localization/LoadingPanel.h"
+#include "localization/LocalizeCurrentButton.h"
+#include "localization/SwapTheSprite.h"
+#include "localization/SwapTheText.h"
+#include "localization/SwapTheTexture.h"
+
+namespace localization {
+
+void Register(engine::Registry& registry) {
+    registry.Add<SwapTheSprite>("SwapTheSprite").Field("sprite", &SwapTheSprite::sprite);
+    registry.Add<SwapTheText>("SwapTheText").Field("text", &SwapTheText::text);
+    registry.Add<SwapTheTexture>("SwapTheTexture").Field("texture", &SwapTheTexture::texture);
+    registry.Add<LocalizeCurrentButton>("LocalizeCurrentButton");
+    registry.Add<DisableScript>("DisableScript");
+    registry.Add<DiasableReverse>("DiasableReverse");
+    registry.Add<LoadingPanel>("LoadingPanel").Field("loadingText", &LoadingPanel::loadingText);
+}
+
+}  // namespace localization

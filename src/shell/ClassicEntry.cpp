@@ -1,0 +1,19 @@
+#include "shell/ClassicEntry.h"
+
+#include "engine/Engine.h"
+#include "shell/SoundPlayer.h"
+#include "state/Stats.h"
+
+namespace shell {
+
+void ClassicEntry::OnPointerDown() {
+    GameStats::SoundPlayer::PlaySound("Button");
+    // A lost field run leaves its score and three misses in Stats; the device starts afresh.
+    GameStats::Stats::Zero();
+    if (loadingScreen) {
+        loadingScreen->SetActive(true);
+    }
+    engine().world().LoadScene("classic/level_1");
+}
+
+}  // namespace shell

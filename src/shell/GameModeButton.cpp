@@ -1,0 +1,65 @@
+#include "shell/GameModeButton.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "state/Stats.h"
+
+namespace shell {
+
+void GameModeButton::Update() {
+    if (gameObject().childCount() == 0) {
+        return;
+    }
+    auto& time = engine().time();
+    const long second = static_cast<long>(std::floor(time.time()));
+    const bool evenSecond = second % 2 == 0;
+    const bool lit = time.timeScale() > 0 && evenSecond == isGameA_;
+    engine::GameObject& label = gameObject().child(0);
+    if (label.activeSelf() != lit) {
+        label.SetActive(lit);
+    }
+}
+
+void GameModeButton::OnPointerDown() {
+    auto& time = engine().time();
+    const engine::GameObject* backdrop = Backdrop();
+    if (GameStats::Stats::isPaused || time.timeScale() == 0 ||
+        (backdrop && backdrop->activeSelf())) {
+        return;
+    }
+    SetQuestion(true);
+    gameSpeed = GameStats::Stats::gameSpeed;
+    time.SetTimeScale(0);
+    GameStats::Stats::gameSpeed = 0;
+    GameStats::Stats::isControlsOn = false;
+}
+
+void GameModeButton::OnYes() {
+    GameStats::Stats::Zero();
+    GameStats::Stats::isGameModeA = isGameA_;
+    engine().world().LoadScene("level_1");
+}
+
+void GameModeButton::OnNo() {
+    SetQuestion(false);
+    engine().time().SetTimeScale(gameSpeed);
+    GameStats::Stats::gameSpeed = gameSpeed;
+    GameStats::Stats::isControlsOn = true;
+}
+
+engine::GameObject* GameModeButton::Backdrop() const {
+    const engine::GameObject* parent = gameObject().parent();
+    return parent && parent->childCount() > 0 ? &parent->child(0) : nullptr;
+}
+
+void GameModeButton::SetQuestion(bool open) {
+    if (engine::GameObject* backdrop = Backdrop()) {
+        backdrop->SetActive(open);
+    }
+    for (std::size_t i = 1; i <= 3 && i < gameObject().childCount(); ++i) {
+        gameObject().child(i).SetActive(open);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#include "shell/PanelSwitch.h"
+
+#include "shell/SoundPlayer.h"
+
+namespace shell {
+
+void PanelSwitch::OnPointerDown() {
+    if (clickSound) {
+        GameStats::SoundPlayer::PlaySound("Button");
+    }
+    if (panel) {
+        panel->SetActive(show);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace shell {
+
+// The menu's Back handling: Back closes the coin message, else the cross-promotion panel, else
+// opens the quit question (the direct children of this object) over `dialogGround`. Its Yes
+// ends the game; its No, or Back through it, closes it.
+class Quit : public engine::Component {
+public:
+    engine::ObjectRef dialogGround;
+    engine::ObjectRef coinMsg;
+    engine::ObjectRef crosspromoPanel;
+
+    void Update() override;
+    void OnYes();
+    void OnNo();
+
+private:
+    bool RatePromptShown() const;
+    void SetDialog(bool open);
+};
+
+}  // namespace shell

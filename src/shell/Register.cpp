@@ -1,0 +1,55 @@
+#include "shell/Register.h"
+
+#include "engine/Registry.h"
+#include "shell/ClassicEntry.h"
+#include "shell/Conrols.h"
+#include "shell/GameA.h"
+#include "shell/GameB.h"
+#include "shell/No.h"
+#include "shell/Notif.h"
+#include "shell/OK.h"
+#include "shell/OtherGameLink.h"
+#include "shell/PanelSwitch.h"
+#include "shell/QP.h"
+#include "shell/Quit.h"
+#include "shell/SoundButton.h"
+#include "shell/Yes.h"
+#include "shell/vote.h"
+
+namespace shell {
+
+void Register(engine::Registry& registry) {
+    registry.Add<Yes>("Yes");
+    registry.Add<No>("No");
+    registry.Add<Quit>("Quit")
+        .Field("dialogGround", &Quit::dialogGround)
+        .Field("coinMsg", &Quit::coinMsg)
+        .Field("crosspromoPanel", &Quit::crosspromoPanel)
+        .Message("OnYes", &Quit::OnYes)
+        .Message("OnNo", &Quit::OnNo);
+    registry.Add<QP>("QP");
+    registry.Add<OtherGameLink>("OtherGameLink");
+    registry.Add<vote>("vote");
+    registry.Add<Notif>("Notif");
+    registry.Add<SoundButton>("SoundButton")
+        .Field("soundSwitcherOn", &SoundButton::soundSwitcherOn);
+    registry.Add<GameA>("GameA")
+        .Field<float>("gameSpeed", &GameA::gameSpeed)
+        .Message("OnYes", &GameA::OnYes)
+        .Message("OnNo", &GameA::OnNo);
+    registry.Add<GameB>("GameB")
+        .Field<float>("gameSpeed", &GameB::gameSpeed)
+        .Message("OnYes", &GameB::OnYes)
+        .Message("OnNo", &GameB::OnNo);
+    registry.Add<Conrols>("Conrols")
+        .Field("pressed", &Conrols::pressed)
+        .Field("released", &Conrols::released);
+    registry.Add<OK>("OK").Field("isPressed", &OK::isPressed);
+    registry.Add<PanelSwitch>("PanelSwitch")
+        .Field("panel", &PanelSwitch::panel)
+        .Field("show", &PanelSwitch::show)
+        .Field("clickSound", &PanelSwitch::clickSound);
+    registry.Add<ClassicEntry>("ClassicEntry").Field("loadingScreen", &ClassicEntry::loadingScreen);
+}
+
+}  // namespace shell

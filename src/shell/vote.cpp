@@ -1,0 +1,62 @@
+#include "shell/vote.h"
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Render.h"
+#include "shell/GameLinks.h"
+#include "state/Stats.h"
+
+namespace shell {
+namespace {
+
+constexpr int kAgreed = -10000;
+
+bool IsPromptLaunch(int launches) {
+    return launches == 3 || launches == 15 || launches == 50;
+}
+
+}  // namespace
+
+void vote::Start() {
+    auto& store = engine().store();
+    const int launches = store.GetInt(GameStats::Keys::Launches, 0) + 1;
+    store.SetInt(GameStats::Keys::Launches, launches);
+    if (IsPromptLaunch(launches)) {
+        transform().SetLocalScale({1, 1, 1});
+        shown_ = true;
+    } else {
+        engine().world().Destroy(gameObject());
+    }
+}
+
+void vote::Update() {
+    if (!shown_) {
+        return;
+    }
+    auto& input = engine().input();
+    const bool back = input.GetKeyDown(engine::Key::Escape);
+    if (!input.GetMouseButtonDown() && !back) {
+        return;
+    }
+    const std::string* hitName = nullptr;
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vec2 world = camera->ScreenToWorldPoint(input.mousePosition());
+        if (const engine::Collider2D* hit = engine().physics().OverlapPoint(world)) {
+            hitName = &hit->gameObject().name();
+        }
+    }
+    if (hitName && *hitName == "vote_y") {
+        engine().store().SetInt(GameStats::Keys::Launches, kAgreed);
+        OpenLink(GameLink::ThisGame);
+        Close();
+    } else if ((hitName && *hitName == "vote_n") || back) {
+        Close();
+    }
+}
+
+void vote::Close() {
+    shown_ = false;
+    engine().world().Destroy(gameObject());
+}
+
+}  // namespace shell

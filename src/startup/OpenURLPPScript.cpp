@@ -1,0 +1,11 @@
+#include "startup/OpenURLPPScript.h"
+
+#include "shell/GameLinks.h"
+
+namespace startup {
+
+void OpenURLPPScript::OpenURL() {
+    shell::OpenLink(shell::GameLink::PrivacyPolicy);
+}
+
+}  // namespace startup
