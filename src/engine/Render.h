@@ -57,6 +57,11 @@ public:
     MaterialRef sharedMaterial;
     Vec2 size{1, 1};
     int sortingOrder = 0;
+
+    MeshRenderer() = default;
+    // A copy draws with the same material until it takes its own copy in turn.
+    MeshRenderer(const MeshRenderer& other);
+    MeshRenderer& operator=(const MeshRenderer&) = delete;
     // The object's own copy of the material, made on first use.
     Material& material();
     const Material* activeMaterial() const { return sharedMaterial.get(); }

@@ -1,0 +1,106 @@
+#include "engine/Render.h"
+
+#include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "engine/ScreenSpace.h"
+
+namespace engine {
+namespace {
+
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+};
+
+ScreenSize CurrentScreen() {
+    if (Engine::exists()) {
+        Engine& e = Engine::Get();
+        return {e.screenWidth(), e.screenHeight()};
+    }
+    return {};
+}
+
+}  // namespace
+
+ViewMapping CameraMapping(const Camera& camera, int width, int height) {
+    ViewMapping m;
+    m.centre = camera.transform().position().xy();
+    const float halfHeight = camera.orthographicSize > 0 ? camera.orthographicSize : 5.4f;
+    m.pixelsPerUnit = float(height) / (2 * halfHeight);
+    m.width = width;
+    m.height = height;
+    return m;
+}
+
+ViewMapping CanvasMapping(int width, int height) {
+    ViewMapping m;
+    m.pixelsPerUnit = float(height) / (2 * kCanvasHalfHeight);
+    m.width = width;
+    m.height = height;
+    return m;
+}
+
+const Camera* FindMainCamera(const World& world) {
+    return world.FindObjectOfType<Camera>();
+}
+
+Camera* Camera::main() {
+    if (!Engine::exists()) {
+        return nullptr;
+    }
+    return Engine::Get().world().FindObjectOfType<Camera>();
+}
+
+Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    const ScreenSize s = CurrentScreen();
+    return CameraMapping(*this, s.width, s.height).ToWorld(screen);
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
+    const ScreenSize s = CurrentScreen();
+    return CameraMapping(*this, s.width, s.height).ToScreen(world);
+}
+
+MeshRenderer::MeshRenderer(const MeshRenderer& other)
+    : Component(other),
+      sharedMaterial(other.sharedMaterial),
+      size(other.size),
+      sortingOrder(other.sortingOrder) {}
+
+Material& MeshRenderer::material() {
+    if (!ownsCopy_) {
+        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial)
+                                        : std::make_shared<Material>();
+        ownsCopy_ = true;
+    }
+    return *sharedMaterial;
+}
+
+void UIButton::Click() {
+    if (!interactable) {
+        return;
+    }
+    auto fail = [this](const std::string& why) {
+        if (Engine::exists()) {
+            engine().log().Error("button " + gameObject().name() + ": " + why);
+        }
+    };
+    GameObject* object = target.get();
+    if (!object) {
+        fail("no target");
+        return;
+    }
+    Component* receiver = object->GetComponentByTypeName(component);
+    if (!receiver) {
+        fail("target " + object->name() + " has no component " + component);
+        return;
+    }
+    const Method* m = receiver->type().FindMethod(method);
+    if (!m) {
+        fail(component + " has no method " + method);
+        return;
+    }
+    m->call(*receiver, MessageArg{});
+}
+
+}  // namespace engine

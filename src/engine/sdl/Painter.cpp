@@ -1,0 +1,171 @@
+#include "engine/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/UILayout.h"
+
+namespace engine::sdl {
+namespace {
+
+Uint8 Channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+void ApplyColor(SDL_Texture* texture, Color c) {
+    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+
+// Half the diagonal: enough to tell whether a turned rectangle can touch the screen.
+bool OffScreen(Vec2 centre, float w, float h, const ViewMapping& view) {
+    const float r = 0.5f * std::sqrt(w * w + h * h);
+    return centre.x + r < 0 || centre.y + r < 0 || centre.x - r > float(view.width) ||
+           centre.y - r > float(view.height);
+}
+
+Vec2 Abs(Vec2 v) {
+    return {std::abs(v.x), std::abs(v.y)};
+}
+
+}  // namespace
+
+void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotation, Color color,
+                        const ViewMapping& view) {
+    if (color.a <= 0) {
+        return;
+    }
+    const float w = std::abs(size.x) * view.pixelsPerUnit;
+    const float h = std::abs(size.y) * view.pixelsPerUnit;
+    const Vec2 c = view.ToScreen(centre);
+    if (w < 0.5f || h < 0.5f || OffScreen(c, w, h, view)) {
+        return;
+    }
+    SDL_Texture* texture = sprites_.Get(image, w, h);
+    if (!texture) {
+        return;
+    }
+    ApplyColor(texture, color);
+    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (rotation == 0 && flip == 0) {
+        SDL_RenderCopyF(&renderer_, texture, nullptr, &dst);
+    } else {
+        // World angles turn counter-clockwise with y up; SDL turns clockwise with y down.
+        SDL_RenderCopyExF(&renderer_, texture, nullptr, &dst, -double(rotation), nullptr,
+                          SDL_RendererFlip(flip));
+    }
+    ++drawCalls_;
+}
+
+void Painter::DrawText(std::string_view text, const TextStyle& style, const Transform& transform,
+                       const ViewMapping& view) {
+    if (style.color.a <= 0) {
+        return;
+    }
+    const Vec2 scale = Abs(transform.lossyScale().xy());
+    const float linePx = style.lineHeight * scale.y * view.pixelsPerUnit;
+    const float wrapPx = style.wrapWidth * scale.x * view.pixelsPerUnit;
+    const Vec2 anchor = view.ToScreen(transform.position().xy());
+    // A generous bound before asking for a texture: text never spans more than the screen
+    // twice over around its anchor.
+    if (OffScreen(anchor, 4.0f * float(view.width), 4.0f * float(view.height), view)) {
+        return;
+    }
+    const TextCache::Block* block = texts_.Get(text, linePx, style.bold, wrapPx, style.alignment);
+    if (!block) {
+        return;
+    }
+    const float w = float(block->width) * block->scale;
+    const float h = float(block->height) * block->scale;
+    const Vec2 toCentre = AnchorToCentre(style.anchor, {w, h});
+    const Vec2 centre{anchor.x + toCentre.x, anchor.y - toCentre.y};
+    if (OffScreen(centre, w, h, view)) {
+        return;
+    }
+    ApplyColor(block->texture, style.color);
+    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    const float rotation = transform.rotation();
+    if (rotation == 0) {
+        SDL_RenderCopyF(&renderer_, block->texture, nullptr, &dst);
+    } else {
+        const SDL_FPoint pivot{anchor.x - dst.x, anchor.y - dst.y};
+        SDL_RenderCopyExF(&renderer_, block->texture, nullptr, &dst, -double(rotation), &pivot,
+                          SDL_FLIP_NONE);
+    }
+    ++drawCalls_;
+}
+
+void Painter::DrawArmature(const Armature& figure, const ViewMapping& view) {
+    slots_ = figure.Pose();
+    // Slots live in one array, so their addresses break ties in file order.
+    std::sort(
+        slots_.begin(), slots_.end(), [](const Armature::SlotPose& a, const Armature::SlotPose& b) {
+            return a.slot->order != b.slot->order ? a.slot->order < b.slot->order : a.slot < b.slot;
+        });
+    for (const Armature::SlotPose& pose : slots_) {
+        if (!pose.slot || !pose.slot->sprite) {
+            continue;
+        }
+        const Vec2 native = pose.slot->sprite->worldSize();
+        DrawImage(*pose.slot->sprite, pose.position,
+                  {native.x * pose.scale.x, native.y * pose.scale.y}, pose.rotation, figure.color,
+                  view);
+    }
+}
+
+void Painter::Draw(const DrawItem& item, const ViewMapping& view) {
+    using Kind = DrawItem::Kind;
+    const Component& c = *item.component;
+    const Transform& t = c.transform();
+    switch (item.kind) {
+        case Kind::Sprite: {
+            const auto& r = static_cast<const SpriteRenderer&>(c);
+            Vec2 size = (r.size.x != 0 && r.size.y != 0) ? r.size : r.sprite->worldSize();
+            const Vec3 scale = t.lossyScale();
+            size = {size.x * scale.x * (r.flipX ? -1.0f : 1.0f), size.y * scale.y};
+            DrawImage(*r.sprite, t.position().xy(), size, t.rotation(), r.color, view);
+            break;
+        }
+        case Kind::Mesh: {
+            const auto& r = static_cast<const MeshRenderer&>(c);
+            const Material& m = *r.activeMaterial();
+            const Vec3 scale = t.lossyScale();
+            DrawImage(*m.mainTexture, t.position().xy(), {r.size.x * scale.x, r.size.y * scale.y},
+                      t.rotation(), m.color, view);
+            break;
+        }
+        case Kind::Text: {
+            const auto& r = static_cast<const TextMesh&>(c);
+            DrawText(r.text, {r.characterSize, r.wrapWidth, r.bold, r.anchor, r.alignment, r.color},
+                     t, view);
+            break;
+        }
+        case Kind::Armature:
+            DrawArmature(static_cast<const Armature&>(c), view);
+            break;
+        case Kind::UIImage: {
+            const auto& r = static_cast<const UIImage&>(c);
+            Vec2 size = (r.size.x != 0 && r.size.y != 0) ? r.size : r.sprite->worldSize();
+            const Vec3 scale = t.lossyScale();
+            DrawImage(*r.sprite, t.position().xy(), {size.x * scale.x, size.y * scale.y},
+                      t.rotation(), Multiply(r.color, item.tint), view);
+            break;
+        }
+        case Kind::UIText: {
+            const auto& r = static_cast<const UIText&>(c);
+            DrawText(r.text,
+                     {r.fontSize, r.wrapWidth, false, r.anchor, r.alignment,
+                      Multiply(r.color, item.tint)},
+                     t, view);
+            break;
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Assets.h"
+#include "engine/Movie.h"
+#include "engine/RenderBackend.h"
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextCache.h"
+
+namespace engine {
+class Log;
+}
+
+namespace engine::sdl {
+
+// The SDL_Renderer backend. Draws into a window (see Window.h) or, with the software
+// renderer, into an off-screen surface that needs no video device. While the engine's movie
+// player shows a picture, that picture is drawn instead of the scene.
+class SdlRenderBackend : public RenderBackend {
+public:
+    struct Stats {
+        long spriteRasterizations = 0;  // SVG rasters and PNG loads, since creation
+        long textRasterizations = 0;    // text blocks rendered, since creation
+        long drawCalls = 0;             // copies in the last frame
+        long frames = 0;
+    };
+
+    // nullptr (after a log line) when SDL cannot make the surface or renderer.
+    static std::unique_ptr<SdlRenderBackend> CreateSoftware(int width, int height, Assets& assets,
+                                                            Log& log);
+    // Accelerated with vsync, else the window's software renderer.
+    static std::unique_ptr<SdlRenderBackend> CreateForWindow(SharedWindow window, Assets& assets,
+                                                             Log& log);
+    ~SdlRenderBackend() override;
+
+    int width() const override;
+    int height() const override;
+    void Resize(int width, int height) override;
+    void Render(const World& world) override;
+    void Present() override;
+    bool SavePng(const std::filesystem::path& file) override;
+
+    // Draws a movie picture letterboxed on its background instead of a scene.
+    void RenderMovie(const MovieFrame& frame);
+    Stats stats() const;
+    SDL_Renderer& renderer() { return *renderer_; }
+    bool accelerated() const { return accelerated_; }
+
+private:
+    SdlRenderBackend(Assets& assets, Log& log);
+    bool MakeSoftwareTarget(int width, int height);
+    void MakeCaches();
+    void DropCaches();  // keeps their counts
+    void CheckScreenSize();
+
+    Assets& assets_;
+    Log& log_;
+    std::shared_ptr<SdlSubsystem> fontsInit_;
+    SharedWindow window_;
+    UniqueSurface surface_;  // software target; null when drawing into the window
+    UniqueRenderer renderer_;
+    bool accelerated_ = false;
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<Painter> painter_;
+    DrawList drawList_;
+    UniqueTexture movieTexture_;
+    int movieWidth_ = 0, movieHeight_ = 0;
+    long movieSerial_ = -1;
+    int lastWidth_ = 0, lastHeight_ = 0;
+    long spriteRasterizationsBefore_ = 0;  // counts of caches replaced by a resize
+    long textRasterizationsBefore_ = 0;
+    long frames_ = 0;
+};
+
+}  // namespace engine::sdl
