@@ -1,0 +1,99 @@
+#include "app/App.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+#include "app/AppPaths.h"
+#include "app/GameHooks.h"
+#include "app/GameStart.h"
+#include "app/HeadlessDriver.h"
+#include "app/SceneChecker.h"
+#include "app/WindowMode.h"
+#include "engine/Backends.h"
+#include "engine/Engine.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+engine::EngineConfig MakeConfig(const Options& options, const fs::path& assets) {
+    engine::EngineConfig config;
+    config.assets = assets;
+    config.dataFolder = FindDataFolder(options.dataFolder);
+    config.language = options.language;
+    config.seed = options.seed;
+    config.width = options.width;
+    config.height = options.height;
+    config.verbose = options.verbose;
+    if (!config.dataFolder.empty()) {
+        std::error_code ec;
+        fs::create_directories(config.dataFolder, ec);
+        if (ec) {
+            // The store then keeps its values in memory and says so itself.
+            std::cerr << "eggchute: cannot create the data folder " << config.dataFolder.string()
+                      << ": " << ec.message() << '\n';
+        }
+    }
+    return config;
+}
+
+int RunHeadless(const Options& options, const engine::EngineConfig& config) {
+    engine::EngineBackends backends;
+    backends.render = engine::MakeNullRenderBackend(config.width, config.height);
+    backends.audio = engine::MakeNullAudioBackend();
+    engine::Engine engine(config, std::move(backends));
+    GameHooks hooks;
+    if (!StartGame(engine, options, hooks, std::cerr)) {
+        return kExitStartFailed;
+    }
+    HeadlessDriver driver(engine, hooks, std::cout, std::cerr);
+    if (options.bot) {
+        driver.SetBot(true);
+    }
+    if (options.exitAfterFirstFrame) {
+        std::istringstream script("frames 1\n");
+        ScriptReader reader(script);
+        return driver.RunScript(reader);
+    }
+    if (!options.script) {
+        return driver.RunUntilQuit();
+    }
+    if (*options.script == "-") {
+        ScriptReader reader(std::cin);
+        return driver.RunScript(reader);
+    }
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "eggchute: cannot read the script " << *options.script << '\n';
+        return HeadlessDriver::kScriptError;
+    }
+    ScriptReader reader(file);
+    return driver.RunScript(reader);
+}
+
+}  // namespace
+
+int RunApp(const Options& options, const fs::path& executable) {
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    const fs::path assets = FindAssetsFolder(options.assetsFolder, executable);
+    if (assets.empty()) {
+        std::cerr << "eggchute: no assets folder found (try --assets DIR)\n";
+        return kExitStartFailed;
+    }
+    if (options.checkScenes) {
+        return CheckScenes(assets, std::cout, std::cerr) == 0 ? 0 : kExitStartFailed;
+    }
+    const engine::EngineConfig config = MakeConfig(options, assets);
+    if (options.headless) {
+        return RunHeadless(options, config);
+    }
+    return RunWindowed(options, config);
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks for. Empty paths mean "find the default".
+struct Options {
+    bool headless = false;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    std::string dataFolder;
+    std::string language;
+    int width = 1920, height = 1080;
+    unsigned long long seed = 0;  // 0 = from the clock
+    std::string scene;            // start scene; empty = main roster index 0
+    bool bot = false;
+    bool verbose = false;
+    std::string assetsFolder;
+    bool checkScenes = false;
+    bool exitAfterFirstFrame = false;  // start-up timing
+    bool help = false;
+};
+
+// Parses argv[1..]; on a bad argument returns nothing and sets `error`.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+const char* UsageText();
+
+}  // namespace app

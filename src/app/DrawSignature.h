@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// A hash of everything the renderer draws (cameras, sprites, texts, meshes, interface
+// elements, armatures, with their world transforms). Two frames with the same signature look
+// the same, so the window loop can skip drawing the second one and sleep instead. Playing
+// armatures always count as a change.
+std::uint64_t DrawSignature(engine::Engine& engine);
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "app/GameComponents.h"
+
+#include "app/GameHooks.h"
+#include "engine/Engine.h"
+#include "state/StatsJson.h"
+
+void RegisterGameComponents(engine::Registry& registry) {
+    engine::RegisterEngineComponents(registry);
+    // One line per game subsystem, each in its own src/<subsystem>/Register.cpp:
+    // state::Register(registry);
+    // startup::Register(registry);
+    // shell::Register(registry);
+    // localization::Register(registry);
+    // field::Register(registry);
+    // banter::Register(registry);
+    // classic::Register(registry);
+    // ads::Register(registry);
+    // animation::Register(registry);
+}
+
+void OnGameStart(engine::Engine& /*engine*/) {
+    // Static services that must exist before the first scene go here (localization tables).
+}
+
+void InstallGameHooks(app::GameHooks& hooks) {
+    hooks.statsJson = GameStats::StatsToJson;
+    // The autoplayer sets hooks.bot and hooks.botInput here.
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Input.h"
+
+namespace app {
+
+// What the application asks of the game beyond its components. The game fills these in
+// InstallGameHooks (src/app/GameComponents.cpp); every hook may stay empty.
+struct GameHooks {
+    // Every field of the run record by its name, for the driver's `state` ({} when empty).
+    std::function<nlohmann::json()> statsJson;
+    // Switches the autoplayer on or off (`bot on|off`, --bot).
+    std::function<void(bool)> bot;
+    // Called before every frame while the bot is on: the autoplayer adds its presses to the
+    // frame's platform events, so it plays through the same input path as a player.
+    std::function<void(engine::InputEvents&)> botInput;
+};
+
+}  // namespace app
