@@ -5,6 +5,7 @@
 
 #include "engine/Armature.h"
 #include "engine/Engine.h"
+#include "engine/Movie.h"
 #include "engine/Render.h"
 
 namespace app {
@@ -120,6 +121,12 @@ std::uint64_t DrawSignature(engine::Engine& engine) {
     bool alwaysChanging = false;
     h.Add(engine.screenWidth());
     h.Add(engine.screenHeight());
+    if (engine.movie().isPlaying()) {
+        // The movie's picture is drawn instead of the scene.
+        const engine::MovieFrame* frame = engine.movie().currentFrame();
+        h.Add(std::uint64_t(frame ? frame->serial + 1 : 0));
+        return h.value();
+    }
     engine.world().ForEachObject([&](engine::GameObject& o) {
         if (o.activeInHierarchy()) {
             AddObject(h, o, alwaysChanging);

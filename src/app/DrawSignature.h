@@ -11,7 +11,7 @@ namespace app {
 // A hash of everything the renderer draws (cameras, sprites, texts, meshes, interface
 // elements, armatures, with their world transforms). Two frames with the same signature look
 // the same, so the window loop can skip drawing the second one and sleep instead. Playing
-// armatures always count as a change.
+// armatures always count as a change; a playing movie counts by its pictures.
 std::uint64_t DrawSignature(engine::Engine& engine);
 
 }  // namespace app

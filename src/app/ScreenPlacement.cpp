@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
+#include "engine/UILayout.h"
 
 namespace app {
 namespace {
@@ -20,32 +21,35 @@ engine::Vec2 ColliderCentreLocal(const engine::Collider2D& collider) {
     return centre;
 }
 
-bool IsInterfaceElement(const engine::GameObject& object) {
-    return object.GetComponent<engine::UIButton>() || object.GetComponent<engine::UIImage>() ||
-           object.GetComponent<engine::UIText>();
-}
-
-// The interface canvas: 1920x1080 reference units centred on the screen, scaled to its height,
-// y up like the world.
-engine::Vec2 CanvasToScreen(engine::Vec2 canvas, int width, int height) {
-    const float pixelsPerUnit = float(height) / 10.8f;
-    return {float(width) * 0.5f + canvas.x * pixelsPerUnit,
-            float(height) * 0.5f - canvas.y * pixelsPerUnit};
+// The element a press would hit: a button before the picture or text that shows it.
+const engine::Component* InterfaceElement(const engine::GameObject& object) {
+    if (auto* button = object.GetComponent<engine::UIButton>()) {
+        return button;
+    }
+    for (const auto& component : object.components()) {
+        if (engine::IsUIElement(*component)) {
+            return component.get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 std::optional<engine::Vec2> ScreenCentre(engine::Engine& engine, const engine::GameObject& object) {
-    if (IsInterfaceElement(object) && !object.GetComponent<engine::Collider2D>()) {
-        return CanvasToScreen(object.transform().position().xy(), engine.screenWidth(),
-                              engine.screenHeight());
+    const auto* collider = object.GetComponent<engine::Collider2D>();
+    if (!collider) {
+        if (const engine::Component* element = InterfaceElement(object)) {
+            return engine::UIElementScreenCentre(*element, engine.screenWidth(),
+                                                 engine.screenHeight());
+        }
     }
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
         return std::nullopt;
     }
     engine::Vec2 world = object.transform().position().xy();
-    if (auto* collider = object.GetComponent<engine::Collider2D>()) {
+    if (collider) {
         world = object.transform().TransformPoint(ColliderCentreLocal(*collider));
     }
     return camera->WorldToScreenPoint(world);

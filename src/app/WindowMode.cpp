@@ -49,7 +49,6 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
     std::uint64_t drawnSignature = 0;
     float sinceDrawn = kRedrawAtLeastEverySeconds;
     bool first = true;
-    bool moviePlayed = false;
     engine::InputEvents events;
     while (!engine.platform().quitRequested()) {
         const float realDelta = first ? 0.0f : pacer.BeginFrame();
@@ -60,16 +59,12 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         if (options.bot && hooks.botInput) {
             hooks.botInput(events);
         }
-        // Simulate without drawing, then draw only when the picture would differ. A playing
-        // movie presents its own frames.
+        // Simulate without drawing, then draw only when the picture would differ.
         engine.Frame(events, realDelta, false);
         sinceDrawn += realDelta;
-        const bool moviePlaying = engine.movie().isPlaying();
         const std::uint64_t signature = DrawSignature(engine);
-        const bool draw =
-            !moviePlaying && (first || moviePlayed || signature != drawnSignature ||
-                              window->needsRedraw() || sinceDrawn >= kRedrawAtLeastEverySeconds);
-        moviePlayed = moviePlaying;
+        const bool draw = first || signature != drawnSignature || window->needsRedraw() ||
+                          sinceDrawn >= kRedrawAtLeastEverySeconds;
         if (draw) {
             engine.renderer().Render(engine.world());
             engine.renderer().Present();
