@@ -102,12 +102,7 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Tran
 }
 
 void Painter::DrawArmature(const Armature& figure, const ViewMapping& view) {
-    slots_ = figure.Pose();
-    // Slots live in one array, so their addresses break ties in file order.
-    std::sort(
-        slots_.begin(), slots_.end(), [](const Armature::SlotPose& a, const Armature::SlotPose& b) {
-            return a.slot->order != b.slot->order ? a.slot->order < b.slot->order : a.slot < b.slot;
-        });
+    figure.Pose(slots_);  // in draw order, into the kept buffer
     for (const Armature::SlotPose& pose : slots_) {
         if (!pose.slot || !pose.slot->sprite) {
             continue;

@@ -1,0 +1,281 @@
+#include "engine/sdl/Window.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlRenderBackend.h"
+
+namespace engine::sdl {
+namespace {
+
+bool KeyFor(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = Key::Return;
+            return true;
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::Down;
+            return true;
+        case SDLK_q:
+            key = Key::Q;
+            return true;
+        case SDLK_a:
+            key = Key::A;
+            return true;
+        case SDLK_p:
+            key = Key::P;
+            return true;
+        case SDLK_l:
+            key = Key::L;
+            return true;
+        case SDLK_F11:
+            key = Key::F11;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
+    // Back is a key for the game, not a quit; a finger is not also a mouse.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    std::shared_ptr<SdlSubsystem> video = SdlSubsystem::Video();
+    if (!video) {
+        log.Error(std::string("window: no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* raw =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
+    if (!raw) {
+        log.Error(std::string("window: ") + SDL_GetError());
+        return nullptr;
+    }
+    // The video subsystem stays up until the last holder of the window lets go.
+    SharedWindow window(raw, [video](SDL_Window* w) { SDL_DestroyWindow(w); });
+    return std::unique_ptr<Window>(new Window(std::move(window), log));
+}
+
+Window::Window(SharedWindow window, Log& log)
+    : window_(std::move(window)), log_(log), lastFrame_(SDL_GetPerformanceCounter()) {}
+
+Window::~Window() = default;
+
+std::unique_ptr<RenderBackend> Window::MakeRenderBackend(Assets& assets, Log& log) {
+    return SdlRenderBackend::CreateForWindow(window_, assets, log);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    if (SDL_Renderer* r = SDL_GetRenderer(window_.get())) {
+        SDL_GetRendererOutputSize(r, &w, &h);
+    } else {
+        SDL_GetWindowSize(window_.get(), &w, &h);
+    }
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    if (SDL_Renderer* r = SDL_GetRenderer(window_.get())) {
+        SDL_GetRendererOutputSize(r, &w, &h);
+    } else {
+        SDL_GetWindowSize(window_.get(), &w, &h);
+    }
+    return h;
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log_.Warning(std::string("window: full screen: ") + SDL_GetError());
+    }
+}
+
+// Window events come in window coordinates; the game works in drawable pixels.
+Vec2 Window::ToPixels(float windowX, float windowY) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    const int pw = width(), ph = height();
+    const float sx = ww > 0 ? float(pw) / float(ww) : 1;
+    const float sy = wh > 0 ? float(ph) / float(wh) : 1;
+    return {windowX * sx, windowY * sy};
+}
+
+void Window::PointerDown(Vec2 p) {
+    events_.pointer = p;
+    events_.pointerDown = true;
+    events_.pointerHeld = true;
+}
+
+void Window::PointerUp(Vec2 p) {
+    events_.pointer = p;
+    events_.pointerUp = true;
+    events_.pointerHeld = false;
+}
+
+void Window::PointerMove(Vec2 p) {
+    events_.pointer = p;
+    events_.pointerMoved = true;
+}
+
+void Window::OnKey(SDL_Keycode code, bool down, bool repeat) {
+    Key key;
+    if (!KeyFor(code, key)) {
+        return;
+    }
+    const auto i = std::size_t(key);
+    if (down) {
+        if (!repeat) {
+            events_.keyDown[i] = true;
+        }
+        events_.keyHeld[i] = true;
+        if (key == Key::F11 && !repeat) {
+            SetFullscreen(!fullscreen());
+        }
+    } else {
+        events_.keyUp[i] = true;
+        events_.keyHeld[i] = false;
+    }
+}
+
+void Window::OnFocusLost() {
+    events_.focusChange = -1;
+    // Releases would go to another window; let go of everything now.
+    if (events_.pointerHeld) {
+        PointerUp(events_.pointer);
+    }
+    fingerDown_ = false;
+    for (std::size_t i = 0; i < events_.keyHeld.size(); ++i) {
+        if (events_.keyHeld[i]) {
+            events_.keyHeld[i] = false;
+            events_.keyUp[i] = true;
+        }
+    }
+}
+
+const InputEvents& Window::PollEvents() {
+    // Held states and the pointer position carry over; edges are per frame.
+    events_.pointerDown = events_.pointerUp = events_.pointerMoved = false;
+    events_.keyDown.fill(false);
+    events_.keyUp.fill(false);
+    events_.focusChange = 0;
+    events_.resized = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events_.quitRequested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        events_.quitRequested = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        events_.resized = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        events_.focusChange = 1;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        OnFocusLost();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                OnFocusLost();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                events_.focusChange = 1;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                OnKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    PointerDown(ToPixels(float(e.button.x), float(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    PointerUp(ToPixels(float(e.button.x), float(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    PointerMove(ToPixels(float(e.motion.x), float(e.motion.y)));
+                }
+                break;
+            case SDL_FINGERDOWN:
+                if (!fingerDown_) {
+                    fingerDown_ = true;
+                    finger_ = e.tfinger.fingerId;
+                    PointerDown({e.tfinger.x * float(width()), e.tfinger.y * float(height())});
+                }
+                break;
+            case SDL_FINGERUP:
+                if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                    fingerDown_ = false;
+                    PointerUp({e.tfinger.x * float(width()), e.tfinger.y * float(height())});
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                    PointerMove({e.tfinger.x * float(width()), e.tfinger.y * float(height())});
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return events_;
+}
+
+float Window::EndFrame() {
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    const bool idle = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    const double target = 1.0 / (idle ? kMinimisedFramesPerSecond : kMaxFramesPerSecond);
+    const double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+    if (elapsed < target) {
+        SDL_Delay(Uint32((target - elapsed) * 1000.0));
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float delta = float(double(now - lastFrame_) / frequency);
+    lastFrame_ = now;
+    return delta;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Input.h"
+#include "engine/RenderBackend.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine {
+class Log;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    int width = 1280;  // window size before any resize
+    int height = 720;
+    std::string title = "eggchute";
+    bool fullscreen = false;
+};
+
+// The game's window and its platform events. Typical loop (the engine exists first, since the
+// backend needs its assets):
+//
+//   auto window = engine::sdl::Window::Open(engine.log());
+//   engine.SetRenderBackend(window->MakeRenderBackend(engine.assets(), engine.log()));
+//   float dt = 1.0f / 60;
+//   for (;;) {
+//       const engine::InputEvents& events = window->PollEvents();
+//       engine.Frame(events, dt, true);
+//       engine.renderer().Present();
+//       if (events.quitRequested || engine.platform().quitRequested()) break;
+//       dt = window->EndFrame();
+//   }
+//
+// Mouse and touch are one pointer in drawable pixels with a top-left origin (the first finger
+// down leads until it lifts). Escape and the Android Back key are Key::Escape; Return (and the
+// keypad Enter), Space, the arrows, Q, A, P, L and F11 are reported; F11 also toggles full
+// screen. Focus changes (also the app going to the background) arrive as focusChange, and a
+// focus loss releases what was held. Closing the window is quitRequested.
+class Window {
+public:
+    // nullptr (after a log line) when no window can be opened.
+    static std::unique_ptr<Window> Open(Log& log, const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The renderer for this window (accelerated with vsync, else software), for
+    // Engine::SetRenderBackend. It keeps the window alive as long as it lives.
+    std::unique_ptr<RenderBackend> MakeRenderBackend(Assets& assets, Log& log);
+
+    // Turns the events since the last call into one frame's input; the reference stays valid
+    // until the next call.
+    const InputEvents& PollEvents();
+
+    // Ends a frame: holds the pace at most kMaxFramesPerSecond when presenting does not wait
+    // for the display (and at a slow idle pace while minimised), so the game never spins.
+    // Returns the real seconds since the previous call: the next frame's delta.
+    float EndFrame();
+
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
+    int width() const;  // drawable pixels
+    int height() const;
+    SDL_Window& handle() { return *window_; }
+
+    static constexpr int kMaxFramesPerSecond = 60;
+    static constexpr int kMinimisedFramesPerSecond = 10;
+
+private:
+    Window(SharedWindow window, Log& log);
+    Vec2 ToPixels(float windowX, float windowY) const;
+    void OnKey(SDL_Keycode key, bool down, bool repeat);
+    void OnFocusLost();
+    void PointerDown(Vec2 p);
+    void PointerUp(Vec2 p);
+    void PointerMove(Vec2 p);
+
+    SharedWindow window_;
+    Log& log_;
+    InputEvents events_;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+    Uint64 lastFrame_ = 0;
+};
+
+}  // namespace engine::sdl
