@@ -49,6 +49,8 @@ struct ArmatureData {
     std::vector<AnimationData> animations;
 };
 
+class Armature;
+
 // Plays named animations on an armature; the figure is drawn from its slots.
 class ArmatureAnimation {
 public:
@@ -63,6 +65,7 @@ public:
 
 private:
     friend class Armature;
+    const Armature* owner_ = nullptr;  // whose data Play looks names up in
     const ArmatureData* data_ = nullptr;
     std::string current_;
     int animationIndex_ = -1;
@@ -79,9 +82,16 @@ public:
     int sortingOrder = 0;
     Color color;
 
+    Armature() { player_.owner_ = this; }
+    Armature(const Armature& other);  // a copy starts stopped
+    Armature& operator=(const Armature&) = delete;
+
     ArmatureAnimation& animation() { return player_; }
+    // Plays defaultAnimation unless a component before this one has already started one.
     void OnEnable() override;
-    void Advance(float dt);  // engine only
+    void OnDisable() override;
+    // Engine only: advance by the game delta. A finished animation holds its last frame.
+    void Advance(float dt);
     // World transform of every slot's sprite for rendering.
     struct SlotPose {
         const ArmatureData::Slot* slot;
@@ -89,10 +99,19 @@ public:
         float rotation;
         Vec2 scale;
     };
+    // In draw order (slot order, then slot index).
     std::vector<SlotPose> Pose() const;
+    // The same into a caller's buffer, which keeps its capacity: for the per-frame renderer.
+    void Pose(std::vector<SlotPose>& out) const;
 
 private:
+    // 2D affine transform: columns (a, b) and (c, d), translation (x, y).
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, x = 0, y = 0;
+    };
+    static Affine Compose(const Affine& parent, const Affine& child);
     ArmatureAnimation player_;
+    mutable std::vector<Affine> bones_;  // scratch for Pose
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     virtual float Position(Voice voice) const = 0;  // seconds into the clip
     virtual void SetListenerVolume(float volume) = 0;
     virtual void Update() = 0;  // once per frame: reclaim finished voices
+    // Voice ids are never reused: a finished or stopped voice stays finished for its holder.
 };
 
 // Game-facing audio: the listener (master) volume and the journal of started effects and
@@ -54,8 +55,9 @@ public:
     void Play();
     void Stop();
     void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1);
-    bool isPlaying() const;
-    // Playback position in seconds; setting it before Play starts there.
+    bool isPlaying() const;  // its clip or one of its one-shots still sounds
+    // Playback position in seconds; setting it before Play starts there (while playing, it
+    // also jumps there at once).
     float time() const;
     void SetTime(float seconds);
     void SetVolume(float v);
@@ -69,9 +71,13 @@ public:
     AudioSource& operator=(const AudioSource&) = delete;
 
 private:
+    struct OneShot {
+        AudioBackend::Voice voice;
+        float scale;
+    };
     AudioBackend::Voice voice_ = -1;
-    std::vector<AudioBackend::Voice> oneShots_;
-    float startOffset_ = 0;
+    std::vector<OneShot> oneShots_;
+    float startOffset_ = 0;  // where the next Play starts: the time set since the last Play
 };
 
 }  // namespace engine

@@ -10,13 +10,24 @@ namespace engine {
 
 class Rigidbody2D;
 
-// Base of the 2D colliders. A collider without a Rigidbody2D on its object is static.
+// Base of the 2D colliders. A collider without a Rigidbody2D on its object is static. Size,
+// offset and points are in the object's local units: the world scale applies to them.
 class Collider2D : public Component {
 public:
     bool isTrigger = false;
     Vec2 offset{0, 0};
-    // Engine only: the physics backend keeps its own shape data here.
+    // Engine only: the physics backend keeps its own shape data here (null while the collider
+    // takes no part, and in copies).
     void* backendHandle = nullptr;
+
+    Collider2D() = default;
+    Collider2D(const Collider2D& other);
+    Collider2D& operator=(const Collider2D& other);
+
+    // The collider joins the physics world while active and enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -43,6 +54,10 @@ public:
     BodyType bodyType = BodyType::Kinematic;
     float gravityScale = 1;
     bool simulated = true;
+
+    // Tell the physics world that the object's colliders gained or lost their body.
+    void OnEnable() override;
+    void OnDestroy() override;
 };
 
 // The physics world of the active scene.
@@ -54,6 +69,12 @@ public:
     virtual Collider2D* OverlapPoint(Vec2 world) = 0;
     // Frame step: bodies follow objects, step by dt, deliver begin-contact to both objects.
     virtual void Step(float dt) = 0;
+
+    // Engine only: called by the components above.
+    virtual void AddCollider(Collider2D& /*collider*/) {}
+    virtual void RemoveCollider(Collider2D& /*collider*/) {}
+    // The object's Rigidbody2D appeared (removing = false) or is going away.
+    virtual void BodyChanged(Rigidbody2D& /*body*/, bool /*removing*/) {}
 };
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/Audio.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Backends.h"
+
+namespace engine {
+
+namespace {
+
+// The driver drains the journal; without a driver it must not grow for ever.
+constexpr std::size_t kJournalLimit = 1024;
+
+}  // namespace
+
+Audio::Audio(std::unique_ptr<AudioBackend> backend)
+    : backend_(backend ? std::move(backend) : MakeNullAudioBackend()) {
+    journal_.reserve(64);
+}
+
+Audio::~Audio() = default;
+
+void Audio::SetListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    backend_->SetListenerVolume(listenerVolume_);
+}
+
+void Audio::Journal(std::string_view label) {
+    if (journal_.size() >= kJournalLimit) {
+        journal_.erase(journal_.begin(), journal_.begin() + kJournalLimit / 2);
+    }
+    journal_.emplace_back(label);
+}
+
+std::vector<std::string> Audio::TakeJournal() {
+    std::vector<std::string> taken;
+    taken.swap(journal_);
+    journal_.reserve(64);
+    return taken;
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <utility>
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+
+namespace engine {
+
+namespace {
+
+AudioBackend* Output() {
+    return Engine::exists() ? &Engine::Get().audio().backend() : nullptr;
+}
+
+}  // namespace
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      clip(other.clip),
+      volume(other.volume),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake) {}
+
+void AudioSource::Play() {
+    AudioBackend* output = Output();
+    if (!output) {
+        return;
+    }
+    if (voice_ >= 0) {
+        output->Stop(voice_);
+        voice_ = -1;
+    }
+    const float offset = std::exchange(startOffset_, 0.0f);
+    if (clip) {
+        voice_ = output->Play(*clip, volume, loop, offset);
+    }
+}
+
+void AudioSource::Stop() {
+    startOffset_ = 0;
+    AudioBackend* output = Output();
+    if (!output) {
+        return;
+    }
+    if (voice_ >= 0) {
+        output->Stop(voice_);
+        voice_ = -1;
+    }
+    for (const OneShot& shot : oneShots_) {
+        output->Stop(shot.voice);
+    }
+    oneShots_.clear();
+}
+
+void AudioSource::PlayOneShot(const AudioClipRef& shotClip, float volumeScale) {
+    AudioBackend* output = Output();
+    if (!output || !shotClip) {
+        return;
+    }
+    std::erase_if(oneShots_,
+                  [output](const OneShot& shot) { return !output->IsPlaying(shot.voice); });
+    const AudioBackend::Voice voice = output->Play(*shotClip, volume * volumeScale, false, 0);
+    if (voice >= 0) {
+        oneShots_.push_back({voice, volumeScale});
+    }
+}
+
+bool AudioSource::isPlaying() const {
+    const AudioBackend* output = Output();
+    if (!output) {
+        return false;
+    }
+    if (voice_ >= 0 && output->IsPlaying(voice_)) {
+        return true;
+    }
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [output](const OneShot& shot) { return output->IsPlaying(shot.voice); });
+}
+
+float AudioSource::time() const {
+    const AudioBackend* output = Output();
+    if (output && voice_ >= 0 && output->IsPlaying(voice_)) {
+        return output->Position(voice_);
+    }
+    return startOffset_;
+}
+
+// The position also holds for the next Play; a sounding clip jumps there at once.
+void AudioSource::SetTime(float seconds) {
+    startOffset_ = std::max(seconds, 0.0f);
+    AudioBackend* output = Output();
+    if (output && clip && voice_ >= 0 && output->IsPlaying(voice_)) {
+        output->Stop(voice_);
+        voice_ = output->Play(*clip, volume, loop, startOffset_);
+    }
+}
+
+void AudioSource::SetVolume(float v) {
+    volume = v;
+    AudioBackend* output = Output();
+    if (!output) {
+        return;
+    }
+    if (voice_ >= 0) {
+        output->SetVolume(voice_, volume);
+    }
+    for (const OneShot& shot : oneShots_) {
+        output->SetVolume(shot.voice, volume * shot.scale);
+    }
+}
+
+void AudioSource::Awake() {
+    if (playOnAwake) {
+        Play();
+    }
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::OnDestroy() {
+    Stop();
+}
+
+}  // namespace engine
