@@ -1,0 +1,60 @@
+#include "field/BombAndLightning.h"
+
+#include "engine/Animation.h"
+#include "engine/Physics.h"
+#include "field/ItemParts.h"
+
+namespace field {
+namespace {
+constexpr float kBrokenSeconds = 2.0f;
+// Depth of a dodged item's root; only marks it, nothing draws by depth.
+constexpr float kDodgedDepth = -1.0f;
+}  // namespace
+
+engine::GameObject& BombAndLightning::root() const {
+    engine::GameObject* parent = gameObject().parent();
+    return parent ? *parent : gameObject();
+}
+
+void BombAndLightning::OnEnable() {
+    isFouled = false;
+    if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) {
+        collider->isTrigger = false;
+    }
+    root().transform().SetPosition({0, 0, 0});
+    ResetForms(gameObject(), egg, brokenEgg);
+}
+
+void BombAndLightning::Update() {
+    const auto* player = gameObject().GetComponent<engine::Animation>();
+    if (!isFouled && !(player && player->isPlaying())) {
+        Report(root(), "Fallen");
+        isFouled = true;
+        Break(egg, brokenEgg);
+        Invoke("Disable", kBrokenSeconds);
+        return;
+    }
+    const bool onTrack = root().transform().position().z == 0;
+    auto* collider = gameObject().GetComponent<engine::Collider2D>();
+    if (collider && !collider->isTrigger && onTrack && !WolfFacesRoll(player)) {
+        collider->isTrigger = true;
+        root().transform().SetPosition({0, 0, kDodgedDepth});
+        return;
+    }
+    const auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (body && !body->simulated && onTrack && WolfFacesRoll(player)) {
+        Collision();
+    }
+}
+
+void BombAndLightning::Collision() {
+    isFouled = true;
+    Report(root(), "Picked");
+    Disable();
+}
+
+void BombAndLightning::Disable() {
+    root().SetActive(false);
+}
+
+}  // namespace field

@@ -1,0 +1,45 @@
+#include "field/Egg.h"
+
+#include "engine/Animation.h"
+#include "engine/Physics.h"
+#include "field/ItemParts.h"
+
+namespace field {
+namespace {
+constexpr float kBrokenSeconds = 2.0f;
+}
+
+void Egg::OnEnable() {
+    isFouled = false;
+    ResetForms(gameObject(), egg, brokenEgg);
+}
+
+void Egg::Update() {
+    const auto* player = gameObject().GetComponent<engine::Animation>();
+    if (!isFouled && !(player && player->isPlaying())) {
+        isFouled = true;
+        Break(egg, brokenEgg);
+        Report(gameObject(), "Fallen");
+        Invoke("Disable", kBrokenSeconds);
+        return;
+    }
+    // The catch window is wherever the roll takes the body out of the simulation.
+    const auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!body || body->simulated) {
+        return;
+    }
+    if (WolfFacesRoll(player)) {
+        Collision();
+    }
+}
+
+void Egg::Collision() {
+    Report(gameObject(), "Picked");
+    gameObject().SetActive(false);
+}
+
+void Egg::Disable() {
+    gameObject().SetActive(false);
+}
+
+}  // namespace field

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace field {
+
+// A rolling item that is its own moving part: the root carries the roll animation and the
+// rigid body; children are [0] the intact form and [1] the broken form. Caught while its roll
+// holds the body out of the simulation and the wolf faces the roll's chute; fallen when the
+// roll ends uncaught.
+class Egg : public engine::Component {
+public:
+    engine::ObjectRef egg;
+    engine::ObjectRef brokenEgg;
+    bool isFouled = false;
+
+    void OnEnable() override;
+    void Update() override;
+
+    void Collision();
+    void Disable();
+};
+
+}  // namespace field

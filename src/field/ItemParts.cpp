@@ -1,0 +1,41 @@
+#include "field/ItemParts.h"
+
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "state/Stats.h"
+
+namespace field {
+
+void ResetForms(engine::GameObject& holder, engine::ObjectRef& intact, engine::ObjectRef& broken) {
+    if (!intact && holder.childCount() >= 2) {
+        intact = &holder.child(0);
+        broken = &holder.child(1);
+    }
+    if (intact) {
+        intact->SetActive(true);
+    }
+    if (broken) {
+        broken->SetActive(false);
+    }
+}
+
+void Break(engine::ObjectRef& intact, engine::ObjectRef& broken) {
+    if (intact) {
+        intact->SetActive(false);
+    }
+    if (broken) {
+        broken->SetActive(true);
+    }
+}
+
+bool WolfFacesRoll(const engine::Animation* player) {
+    return player && player->clip && GameStats::Stats::wolfPose == player->clip->name;
+}
+
+void Report(engine::GameObject& itemRoot, const char* outcome) {
+    if (engine::GameObject* fieldObject = itemRoot.parent()) {
+        fieldObject->SendMessage(outcome, itemRoot.ref());
+    }
+}
+
+}  // namespace field

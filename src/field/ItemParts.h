@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Handle.h"
+
+namespace engine {
+class Animation;
+class GameObject;
+}  // namespace engine
+
+namespace field {
+
+// Shared steps of the two item behaviours.
+
+// Shows the intact form and hides the broken one, finding both among `holder`'s first two
+// children on the first activation.
+void ResetForms(engine::GameObject& holder, engine::ObjectRef& intact, engine::ObjectRef& broken);
+// Hides the intact form and shows the broken one.
+void Break(engine::ObjectRef& intact, engine::ObjectRef& broken);
+// Whether the wolf faces the chute that `player`'s current roll clip is named after.
+bool WolfFacesRoll(const engine::Animation* player);
+// Sends an outcome message to the field object, the parent of the item root.
+void Report(engine::GameObject& itemRoot, const char* outcome);
+
+}  // namespace field

@@ -1,0 +1,321 @@
+#include "field/MainScript.h"
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "field/Chutes.h"
+#include "field/PaceSchedule.h"
+#include "shell/SoundPlayer.h"
+#include "state/Stats.h"
+
+namespace field {
+namespace {
+
+constexpr float kWideAspect = 1.7777778f;  // 16:9
+constexpr float kFieldHalfHeight = 5.4f;
+constexpr int kWolfPoseStart = 3;  // "RD"
+// The first launch comes on the first falling frame, whatever the first delay.
+constexpr float kFirstLaunchHeadStart = 10.0f;
+constexpr std::size_t kPoseNameChute = 5;  // "Wolf_LD": characters 5 and 6 spell the chute
+
+using GameStats::SoundPlayer;
+using GameStats::Stats;
+
+}  // namespace
+
+void MainScript::Start() {
+    gameOver = false;
+    GameStats::SavePoint();
+    if (pause) {
+        // Wakes the pause panel's components once before play.
+        pause->SetActive(true);
+        pause->SetActive(false);
+    }
+    SizeCamera();
+    if (engine::GameObject* holder = engine().world().Find("Phrases")) {
+        phrases = holder->GetComponent<banter::Phrases>();
+    }
+    ShowModeIndicator();
+    SetWolf(kWolfPoseStart);
+    if (eggs.empty()) {
+        engine().log().Debug("Add eggs pls!");
+    }
+    BuildPool();
+    if (engine::GameObject* display = engine().world().Find("Scores")) {
+        scores = display->GetComponent<engine::TextMesh>();
+    }
+    time = engine().time().time() - kFirstLaunchHeadStart;
+    StartRoutine(ShowDialog("WhatToDo"));
+}
+
+void MainScript::SizeCamera() {
+    engine::Camera* camera = engine::Camera::main();
+    const int height = engine().screenHeight();
+    if (!camera || height <= 0) {
+        return;
+    }
+    const float aspect = float(engine().screenWidth()) / float(height);
+    camera->orthographicSize =
+        aspect < kWideAspect ? kWideAspect / aspect * kFieldHalfHeight : kFieldHalfHeight;
+}
+
+void MainScript::ShowModeIndicator() {
+    engine::GameObject* button = engine().world().Find(Stats::isGameModeA ? "GameA" : "GameB");
+    if (button && button->childCount() > 0) {
+        button->child(0).SetActive(true);
+    }
+}
+
+void MainScript::BuildPool() {
+    eggsOnScene.clear();
+    eggsAnims.clear();
+    cloneNames_.assign(eggs.size(), std::string());
+    eggsOnScene.reserve(eggs.size() * kCopiesPerTemplate);
+    eggsAnims.reserve(eggs.size() * kCopiesPerTemplate);
+    for (std::size_t i = 0; i < eggs.size(); ++i) {
+        if (engine::GameObject* original = eggs[i].get()) {
+            CopyTemplate(*original, cloneNames_[i]);
+        } else {
+            // Empty slots keep copy j of template i at 25 * i + j for the templates after it.
+            engine().log().Debug("Add eggs pls!");
+            eggsOnScene.resize(eggsOnScene.size() + kCopiesPerTemplate);
+            eggsAnims.resize(eggsAnims.size() + kCopiesPerTemplate);
+        }
+        if (i < eggsCount.size()) {
+            totalCount += eggsCount[i];
+        } else {
+            engine().log().Debug("Write eggs count pls!");
+        }
+    }
+}
+
+void MainScript::CopyTemplate(engine::GameObject& original, std::string& cloneName) {
+    cloneName = original.name() + "(Clone)";
+    // Copies of a hidden template start hidden: nothing rolls before it is launched.
+    original.SetActive(false);
+    for (int j = 0; j < kCopiesPerTemplate; ++j) {
+        engine::GameObject& copy = engine().world().Instantiate(original);
+        copy.SetParent(&gameObject(), true);
+        engine::Animation* player = copy.GetComponent<engine::Animation>();
+        if (!player && copy.childCount() > 0) {
+            player = copy.child(0).GetComponent<engine::Animation>();
+        }
+        eggsOnScene.emplace_back(&copy);
+        eggsAnims.emplace_back(player);
+    }
+    original.SetActive(true);
+}
+
+void MainScript::Update() {
+    engine::Time& clock = engine().time();
+    if (isEggsFalling) {
+        if (PaceStep()) {
+            return;
+        }
+        clock.SetTimeScale(gameSpeed);
+        if (clock.time() - time >= delay) {
+            PutEgg();
+            time = clock.time();
+        }
+        HandleChuteTap();
+    }
+    if (isDialogOpened) {
+        if (engine().input().GetKeyDown(engine::Key::Escape) && rewardPropositionScreen &&
+            rewardPropositionScreen->activeInHierarchy()) {
+            DeclineRewardProposition();
+        }
+    } else if (gameOver) {
+        HandleBackKey();
+    } else if (engine().input().GetMouseButtonDown()) {
+        HandleControls();
+    } else {
+        HandleBackKey();
+    }
+}
+
+bool MainScript::PaceStep() {
+    const PaceRow* row = FindPaceRow(Stats::scores);
+    if (!row) {
+        return false;
+    }
+    if (row->ending) {
+        PlayEnding();
+        return true;
+    }
+    delay = row->delay;
+    if (row->speed) {
+        gameSpeed = *row->speed;
+    }
+    if (!row->scene.empty() && engine().world().activeScene().name != row->scene) {
+        GameStats::SavePoint();
+        engine().world().LoadScene(row->scene);
+    }
+    return false;
+}
+
+void MainScript::PlayEnding() {
+    Stats::scores = 1001;
+    ShowScore();
+    if (pause) {
+        pause->SetActive(true);
+    }
+    isEggsFalling = false;
+    engine().time().SetTimeScale(0);
+    engine().movie().Play("Clip.mp4", engine::Color{0, 0, 0, 1});
+}
+
+engine::GameObject* MainScript::ObjectUnderPointer() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return nullptr;
+    }
+    const engine::Vec2 world = camera->ScreenToWorldPoint(engine().input().mousePosition());
+    engine::Collider2D* hit = engine().physics().OverlapPoint(world);
+    return hit ? &hit->gameObject() : nullptr;
+}
+
+void MainScript::HandleChuteTap() {
+    if (!engine().input().GetMouseButtonDown()) {
+        return;
+    }
+    engine::GameObject* hit = ObjectUnderPointer();
+    if (!hit) {
+        return;
+    }
+    if (auto chute = ChuteIndex(hit->name())) {
+        SoundPlayer::PlaySound("Button");
+        SetWolf(*chute);
+    }
+}
+
+void MainScript::HandleControls() {
+    engine::GameObject* hit = ObjectUnderPointer();
+    if (!hit) {
+        return;
+    }
+    const std::string& name = hit->name();
+    if (name == "Pause") {
+        TogglePause();
+    } else if (name == "GameA" || name == "GameB") {
+        SoundPlayer::PlaySound("Button");
+        StartRoutine(ShowDialog(name));
+    }
+}
+
+void MainScript::TogglePause() {
+    if (isEggsFalling) {
+        GameStats::SavePoint();
+        SoundPlayer::PlaySound("Button");
+        if (pause) {
+            pause->SetActive(true);
+        }
+        isEggsFalling = false;
+        engine().time().SetTimeScale(0);
+    } else {
+        SoundPlayer::PlaySound("Button");
+        if (pause) {
+            pause->SetActive(false);
+        }
+        isEggsFalling = true;
+    }
+}
+
+void MainScript::HandleBackKey() {
+    if (!engine().input().GetKeyDown(engine::Key::Escape)) {
+        return;
+    }
+    if (rewardPropositionScreen && rewardPropositionScreen->activeInHierarchy()) {
+        DeclineRewardProposition();
+    } else {
+        StartRoutine(ShowDialog("Exit"));
+    }
+}
+
+void MainScript::SetWolf(int i) {
+    if (i < 0 || std::size_t(i) >= wolfs.size() || !wolfs[std::size_t(i)]) {
+        return;
+    }
+    if (lastWolf) {
+        lastWolf->SetActive(false);
+    }
+    engine::GameObject& pose = *wolfs[std::size_t(i)];
+    pose.SetActive(true);
+    lastWolf = &pose;
+    Stats::wolfPose = pose.name().size() > kPoseNameChute + 1
+                          ? pose.name().substr(kPoseNameChute, 2)
+                          : std::string();
+}
+
+void MainScript::PutEgg() {
+    // Nothing to draw from: a level without weights launches nothing.
+    if (totalCount <= 0) {
+        return;
+    }
+    const int r = engine().random().Range(0, totalCount);
+    int running = 0;
+    std::size_t chosen = eggs.size();
+    for (std::size_t i = 0; i < eggs.size() && i < eggsCount.size(); ++i) {
+        running += eggsCount[i];
+        if (running > r) {
+            chosen = i;
+            break;
+        }
+    }
+    if (chosen == eggs.size() || !eggs[chosen]) {
+        return;
+    }
+    const engine::GameObject& original = *eggs[chosen];
+    const bool anti = original.tag() == "Anti";
+    const int copies = Stats::isGameModeA && anti ? engine().random().Range(1, 3) : 1;
+
+    const std::string& kind = original.name();
+    if (phrases) {
+        if (kind == "Bomb") {
+            phrases->NewBomb();
+        } else if (kind == "Lightning") {
+            phrases->NewLightning();
+        } else if (kind == "Heart") {
+            phrases->NewHeart();
+        } else if (kind == "Glue") {
+            phrases->NewGlue();
+        }
+    }
+
+    // The pool is scanned by name so copies of other templates are never taken.
+    const std::string& cloneName = cloneNames_[chosen];
+    std::size_t from = 0;
+    for (int n = 0; n < copies; ++n) {
+        std::size_t k = from;
+        while (k < eggsOnScene.size() && !(eggsOnScene[k] && !eggsOnScene[k]->activeSelf() &&
+                                           eggsOnScene[k]->name() == cloneName)) {
+            ++k;
+        }
+        if (k >= eggsOnScene.size()) {
+            continue;
+        }
+        int d = engine().random().Range(0, 4);
+        if (Stats::isGameModeA && !anti) {
+            while (d == Stats::fouls) {
+                d = engine().random().Range(0, 4);
+            }
+        }
+        if (eggsAnims[k] && std::size_t(d) < clips.size()) {
+            eggsAnims[k]->clip = clips[std::size_t(d)];
+        }
+        eggsOnScene[k]->SetActive(true);
+        from = k + 1;
+    }
+}
+
+void MainScript::ShowScore() {
+    if (scores) {
+        scores->text = std::to_string(Stats::scores);
+    }
+}
+
+void MainScript::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        OnSceneManagerFocus(false);
+    }
+}
+
+}  // namespace field

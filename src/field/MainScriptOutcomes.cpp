@@ -1,0 +1,172 @@
+// What a caught or fallen item does to the run: score, misses, hits, glue and hearts, and the
+// two-second hold after a miss or a hit.
+#include "engine/Engine.h"
+#include "field/MainScript.h"
+#include "shell/SoundPlayer.h"
+#include "state/Stats.h"
+
+namespace field {
+namespace {
+
+constexpr float kTopSpeedForCatches = 2.35f;
+constexpr float kSpeedPerCatch = 0.02f;
+constexpr float kGlueSlowdown = 0.5f;
+constexpr float kGlueSeconds = 12.0f;
+constexpr float kGlueNeedsScaleAbove = 0.75f;
+constexpr float kHoldSeconds = 2.0f;
+constexpr int kMissesToLose = 3;
+
+using GameStats::SoundPlayer;
+using GameStats::Stats;
+
+}  // namespace
+
+void MainScript::Picked(engine::GameObject& item) {
+    const std::string& name = item.name();
+    engine::Time& clock = engine().time();
+    if (name == "Bomb(Clone)") {
+        SoundPlayer::PlaySound("Explosion");
+        if (phrases) {
+            phrases->PickedBomb();
+        }
+        HitSequence(item, wolfBomb.get());
+    } else if (name == "Lightning(Clone)") {
+        SoundPlayer::PlaySound("Lighting1");
+        Invoke("Lightning2", 0.3f);
+        Invoke("Lightning3", 0.6f);
+        if (phrases) {
+            phrases->PickedLightning();
+        }
+        HitSequence(item, wolfLightning.get());
+    } else if (name == "Glue(Clone)") {
+        SoundPlayer::PlaySound("Glue");
+        if (phrases) {
+            phrases->PickedGlue();
+        }
+        if (clock.timeScale() > kGlueNeedsScaleAbove) {
+            SlowDown();
+            Invoke("SpeedUp", kGlueSeconds);
+        }
+    } else if (name == "Heart(Clone)") {
+        SoundPlayer::PlaySound("Life");
+        if (phrases) {
+            phrases->PickedHeart();
+        }
+        if (Stats::fouls >= 1) {
+            --Stats::fouls;
+        }
+    } else {
+        SoundPlayer::PlaySound("Pick");
+        ++Stats::scores;
+        ShowScore();
+        if (gameSpeed < kTopSpeedForCatches) {
+            clock.SetTimeScale(clock.timeScale() + kSpeedPerCatch);
+            gameSpeed = clock.timeScale();
+        }
+    }
+}
+
+void MainScript::HitSequence(engine::GameObject& item, engine::GameObject* hitPose) {
+    if (hitPose) {
+        hitPose->SetActive(true);
+    }
+    if (lastWolf && lastWolf.get() != hitPose) {
+        lastWolf->SetActive(false);
+    }
+    lastWolf = hitPose;
+    // Nothing is caught until the player turns the wolf to a chute again.
+    Stats::wolfPose.clear();
+    ++Stats::fouls;
+    Hold(item);
+}
+
+void MainScript::Fallen(engine::GameObject& item) {
+    const std::string& name = item.name();
+    SoundPlayer::PlaySound("Fall");
+    if (name == "Bomb(Clone)") {
+        if (phrases) {
+            phrases->FallenBomb();
+        }
+    } else if (name == "Lightning(Clone)") {
+        if (phrases) {
+            phrases->FallenLightning();
+        }
+    } else if (name == "Glue(Clone)") {
+        if (phrases) {
+            phrases->FallenGlue();
+        }
+    } else if (name == "Heart(Clone)") {
+        if (phrases) {
+            phrases->FallenHeart();
+        }
+    } else {
+        SoundPlayer::PlaySound("WolfOops");
+        if (phrases) {
+            phrases->FallenEgg();
+        }
+        ++Stats::fouls;
+        Hold(item);
+    }
+}
+
+void MainScript::Hold(engine::GameObject& item) {
+    engine::Time& clock = engine().time();
+    gameSpeed = clock.timeScale();
+    clock.SetTimeScale(1);
+    isEggsFalling = false;
+    DisableAllEggs(item);
+    Invoke("StartFalling", kHoldSeconds);
+}
+
+void MainScript::StartFalling() {
+    // At or past the last miss: a resumed or continued run may already stand above it.
+    if (Stats::fouls >= kMissesToLose) {
+        engine().log().Debug("Конец Игры");
+        gameOver = true;
+        EndGame();
+        return;
+    }
+    engine().time().SetTimeScale(gameSpeed);
+    isEggsFalling = true;
+}
+
+void MainScript::StopFalling() {
+    engine::Time& clock = engine().time();
+    gameSpeed = clock.timeScale();
+    clock.SetTimeScale(1);
+    isEggsFalling = false;
+}
+
+void MainScript::SlowDown() {
+    gameSpeed -= kGlueSlowdown;
+    if (glueLayers == 0 && glue) {
+        glue->SetActive(true);
+    }
+    ++glueLayers;
+}
+
+void MainScript::SpeedUp() {
+    gameSpeed += kGlueSlowdown;
+    --glueLayers;
+    if (glueLayers == 0 && glue) {
+        glue->SetActive(false);
+    }
+}
+
+void MainScript::Lightning2() {
+    SoundPlayer::PlaySound("Lighting2");
+}
+
+void MainScript::Lightning3() {
+    SoundPlayer::PlaySound("Lighting3");
+}
+
+void MainScript::DisableAllEggs(engine::GameObject& keep) {
+    for (engine::ObjectRef& item : eggsOnScene) {
+        if (item && item.get() != &keep) {
+            item->SetActive(false);
+        }
+    }
+}
+
+}  // namespace field

@@ -1,0 +1,67 @@
+#include "field/Register.h"
+
+#include "engine/Registry.h"
+#include "field/BombAndLightning.h"
+#include "field/Egg.h"
+#include "field/MainScript.h"
+#include "field/advOnLose.h"
+
+namespace field {
+namespace {
+
+void RegisterMainScript(engine::Registry& registry) {
+    registry.Add<MainScript>("MainScript")
+        .Field("wolfs", &MainScript::wolfs)
+        .Field("eggs", &MainScript::eggs)
+        .Field("eggsCount", &MainScript::eggsCount)
+        .Field("clips", &MainScript::clips)
+        .Field("wolfBomb", &MainScript::wolfBomb)
+        .Field("wolfLightning", &MainScript::wolfLightning)
+        .Field("glue", &MainScript::glue)
+        .Field("dialog", &MainScript::dialog)
+        .Field("dialogText", &MainScript::dialogText)
+        .Field("pause", &MainScript::pause)
+        .Field("whatToDo", &MainScript::whatToDo)
+        .Field("adv", &MainScript::adv)
+        .Field("advOnLose", &MainScript::advOnLose)
+        .Field("rewardPropositionScreen", &MainScript::rewardPropositionScreen)
+        .Message("Picked", &MainScript::Picked)
+        .Message("Fallen", &MainScript::Fallen)
+        .Message("StartFalling", &MainScript::StartFalling)
+        .Message("StopFalling", &MainScript::StopFalling)
+        .Message("SlowDown", &MainScript::SlowDown)
+        .Message("SpeedUp", &MainScript::SpeedUp)
+        .Message("Lightning2", &MainScript::Lightning2)
+        .Message("Lightning3", &MainScript::Lightning3)
+        .Message("DisableAllEggs", &MainScript::DisableAllEggs)
+        .Message("SetWolf", &MainScript::SetWolf)
+        .Message("PutEgg", &MainScript::PutEgg)
+        .Message("EndGame", &MainScript::EndGame)
+        .Message("TryShowRewardProposition", &MainScript::TryShowRewardProposition)
+        .Message("AcceptRewardProposition", &MainScript::AcceptRewardProposition)
+        .Message("DeclineRewardProposition", &MainScript::DeclineRewardProposition)
+        .Message("RewardVideoClosed", &MainScript::RewardVideoClosed)
+        .Message("RewardVideoRewarded", &MainScript::RewardVideoRewarded)
+        .Message("OnSceneManagerFocus", &MainScript::OnSceneManagerFocus);
+}
+
+template <class Item>
+void RegisterItem(engine::Registry& registry, const char* name) {
+    registry.Add<Item>(name)
+        .Field("egg", &Item::egg)
+        .Field("brokenEgg", &Item::brokenEgg)
+        .Field("isFouled", &Item::isFouled)
+        .Message("Collision", &Item::Collision)
+        .Message("Disable", &Item::Disable);
+}
+
+}  // namespace
+
+void Register(engine::Registry& registry) {
+    RegisterMainScript(registry);
+    RegisterItem<Egg>(registry, "Egg");
+    RegisterItem<BombAndLightning>(registry, "BombAndLightning");
+    registry.Add<advOnLose>("advOnLose").Field("loadingScreen", &advOnLose::loadingScreen);
+}
+
+}  // namespace field

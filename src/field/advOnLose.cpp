@@ -1,0 +1,87 @@
+#include "field/advOnLose.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Render.h"
+#include "state/Stats.h"
+
+#if __has_include("ads/InterstitialAdShow.h")
+#include "ads/InterstitialAdShow.h"
+#define EGGCHUTE_FIELD_HAS_INTERSTITIAL 1
+#endif
+
+namespace field {
+namespace {
+constexpr float kLoadingSeconds = 0.5f;
+constexpr float kAdSeconds = 0.2f;
+}  // namespace
+
+void advOnLose::OnEnable() {
+    // A lost run is never resumed.
+    engine().store().DeleteKey(GameStats::Keys::Scores);
+    if (engine::GameObject* finalScores = gameObject().FindChild("FinalScores")) {
+        if (auto* text = finalScores->GetComponent<engine::TextMesh>()) {
+            text->text = std::to_string(GameStats::Stats::scores);
+        }
+    }
+}
+
+void advOnLose::Update() {
+    // Taps count only once the panel has fully scaled in.
+    if (transform().localScale().x != 1.0f || !engine().input().GetMouseButtonDown()) {
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return;
+    }
+    const engine::Vec2 point = camera->ScreenToWorldPoint(engine().input().mousePosition());
+    engine::Collider2D* hit = engine().physics().OverlapPoint(point);
+    if (!hit) {
+        return;
+    }
+    const std::string& name = hit->gameObject().name();
+    if (name == "Yes") {
+        StartRoutine(PlayAgain());
+    } else if (name == "No") {
+        StartRoutine(Stop());
+    }
+}
+
+engine::Routine advOnLose::PlayAgain() {
+    if (loadingScreen) {
+        loadingScreen->SetActive(true);
+    }
+    co_await engine::WaitSeconds(kLoadingSeconds);
+    ShowInterstitial();
+    co_await engine::WaitSeconds(kAdSeconds);
+    engine().log().Debug("Сыграть еще раз");
+    GameStats::Stats::scores = 0;
+    GameStats::Stats::fouls = 0;
+    engine().time().SetTimeScale(1);
+    engine().world().LoadScene("level_1");
+}
+
+engine::Routine advOnLose::Stop() {
+    if (loadingScreen) {
+        loadingScreen->SetActive(true);
+    }
+    co_await engine::WaitSeconds(kLoadingSeconds);
+    ShowInterstitial();
+    co_await engine::WaitSeconds(kAdSeconds);
+    engine().log().Debug("Не играть еще раз");
+    engine().time().SetTimeScale(1);
+    engine().world().LoadScene("ChooseTheGame");
+}
+
+void advOnLose::ShowInterstitial() {
+#ifdef EGGCHUTE_FIELD_HAS_INTERSTITIAL
+    if (auto* ad = engine().world().FindObjectOfType<ads::InterstitialAdShow>()) {
+        ad->ShowInterstitialAd();
+    }
+#endif
+}
+
+}  // namespace field
