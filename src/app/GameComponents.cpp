@@ -2,15 +2,19 @@
 
 #include "app/GameHooks.h"
 #include "engine/Engine.h"
+#include "localization/Localization.h"
+#include "localization/Register.h"
+#include "shell/Register.h"
+#include "startup/Register.h"
 #include "state/StatsJson.h"
 
 void RegisterGameComponents(engine::Registry& registry) {
     engine::RegisterEngineComponents(registry);
     // One line per game subsystem, each in its own src/<subsystem>/Register.cpp:
     // state::Register(registry);
-    // startup::Register(registry);
-    // shell::Register(registry);
-    // localization::Register(registry);
+    startup::Register(registry);
+    shell::Register(registry);
+    localization::Register(registry);
     // field::Register(registry);
     // banter::Register(registry);
     // classic::Register(registry);
@@ -18,8 +22,13 @@ void RegisterGameComponents(engine::Registry& registry) {
     // animation::Register(registry);
 }
 
-void OnGameStart(engine::Engine& /*engine*/) {
+void OnGameStart(engine::Engine& engine) {
     // Static services that must exist before the first scene go here (localization tables).
+    try {
+        GameStats::Localization::LoadLanguage();
+    } catch (const GameStats::LocalizationError& error) {
+        GameStats::ReportLocalizationError(error, engine.log());
+    }
 }
 
 void InstallGameHooks(app::GameHooks& hooks) {

@@ -20,7 +20,7 @@ LinkSetting SettingOf(GameLink link) {
         case GameLink::ThisGame:
             return {"store", "thisGame", "market://details?id=com.eggchute.game"};
         case GameLink::OtherGame:
-            return {"store", "otherGame", "market://details?id=com.eggchute.classic"};
+            return {"store", "otherGame", "market://details?id=com.eggchute.balloons"};
         case GameLink::AllGames:
             return {"store", "allGames", "market://search?q=pub:Eggchute%20Team"};
     }

@@ -17,6 +17,9 @@ public:
     void Update() override;
     void OnYes();
     void OnNo();
+    // The quit button's way in: closes the two menu panels and opens the question, unless
+    // another dialog holds the backdrop.
+    void Ask();
 
 private:
     bool RatePromptShown() const;

@@ -1,6 +1,7 @@
 #include "shell/Register.h"
 
 #include "engine/Registry.h"
+#include "shell/AskToQuit.h"
 #include "shell/ClassicEntry.h"
 #include "shell/Conrols.h"
 #include "shell/GameA.h"
@@ -26,7 +27,9 @@ void Register(engine::Registry& registry) {
         .Field("coinMsg", &Quit::coinMsg)
         .Field("crosspromoPanel", &Quit::crosspromoPanel)
         .Message("OnYes", &Quit::OnYes)
-        .Message("OnNo", &Quit::OnNo);
+        .Message("OnNo", &Quit::OnNo)
+        .Message("Ask", &Quit::Ask);
+    registry.Add<AskToQuit>("AskToQuit").Field("quit", &AskToQuit::quit);
     registry.Add<QP>("QP");
     registry.Add<OtherGameLink>("OtherGameLink");
     registry.Add<vote>("vote");

@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""Writes the start-up and menu scenes (Privacy, Splash, ChooseTheGame), the "Sounds" holder
+prefab and the menu title material from one layout, so positions and layers stay consistent.
+
+Positions follow assets/sprites/menu/MANIFEST.md (world units, y up); children are placed
+relative to their parent. Scenes are authored in Russian: the English texts come from the
+localization resources (LocalizeCurrentButton) or from the elements' own English fields.
+
+Usage: tools/gen_shell_scenes.py   (rewrites the files under assets/)
+"""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+
+EFFECTS = ["Button", "TurnOn", "Pick", "Explosion", "Lighting1", "Lighting2", "Lighting3",
+           "Glue", "Life", "Fall", "WolfOops", "Fail", "Win", "RabbitSpeak"]
+
+INK = "#2b1d14"     # the outline colour of the art, for texts on light panels
+WHITE = "#ffffff"
+VEIL_SCALE = [1.5, 1.5, 1]  # veils reach past the 16:9 view on wider screens
+VIEW = [19.2, 10.8]
+
+
+# ---- building blocks ------------------------------------------------------------------------
+
+def obj(name, position=(0, 0), components=(), children=(), active=True, scale=None, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    o["position"] = [position[0], position[1], 0]
+    if scale:
+        o["scale"] = scale
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def camera(background):
+    return obj("Main Camera", tag="MainCamera", components=[
+        {"type": "Camera", "orthographicSize": 5.4, "backgroundColor": background}])
+
+
+def sprite(path, order):
+    return {"type": "SpriteRenderer", "sprite": "sprite:" + path, "sortingOrder": order}
+
+
+def box(width, height):
+    return {"type": "BoxCollider2D", "size": [width, height]}
+
+
+def circle(radius):
+    return {"type": "CircleCollider2D", "radius": radius}
+
+
+def text(value, size, colour, order, bold=True, wrap=0, anchor="MiddleCenter",
+         alignment="Center"):
+    t = {"type": "TextMesh", "text": value, "characterSize": size, "color": colour,
+         "sortingOrder": order, "bold": bold, "anchor": anchor, "alignment": alignment}
+    if wrap:
+        t["wrapWidth"] = wrap
+    return t
+
+
+def label(name, value, position, size, colour, order, **kw):
+    """A text from the menu table, keyed by its object's name."""
+    return obj(name, position, [text(value, size, colour, order, **kw),
+                                {"type": "LocalizeCurrentButton"}])
+
+
+def panel_switch(panel, show=True, click=True):
+    return {"type": "PanelSwitch", "panel": panel, "show": show, "clickSound": click}
+
+
+def veil(name, order, active=True):
+    """The dark veil over the menu; its collider keeps taps from what lies below."""
+    return obj(name, active=active, scale=VEIL_SCALE, components=[
+        sprite("menu/dialog_ground.svg", order), box(*VIEW)])
+
+
+# ---- Privacy --------------------------------------------------------------------------------
+
+POLICY_RU = (
+    "Яйцелов — игра для всей семьи, и мы бережно относимся к вашим данным.\n"
+    "• Что хранится: ваш прогресс (очки, промахи, режим, рекорд) и настройки звука — "
+    "только на этом устройстве. Никуда они не отправляются.\n"
+    "• Учётной записи нет: мы не спрашиваем имя, почту или контакты.\n"
+    "• В игре есть реклама, и каждый её запрос помечен как реклама для детей; "
+    "личные данные для неё не собираются.\n"
+    "• Магазин приложений или браузер открываются только по вашему нажатию.\n"
+    "Удалите игру — и вместе с ней с устройства уйдут все её данные.")
+
+POLICY_EN = (
+    "Eggchute is a game for the whole family, and we take care of your data.\n"
+    "• What is stored: your progress (score, misses, mode, record) and the sound setting, "
+    "only on this device. None of it is sent anywhere.\n"
+    "• There is no account: we never ask for a name, an e-mail address or contacts.\n"
+    "• The game shows ads, and every ad request is marked as directed at children; "
+    "no personal data is collected for them.\n"
+    "• The app store or the browser opens only when you tap a link.\n"
+    "Delete the game and all its data leaves the device with it.")
+
+
+def privacy_scene():
+    pp = obj("PP", (0, 0.4), [sprite("menu/privacy_panel.svg", 1)], [
+        label("PolicyTitle", "Политика конфиденциальности", (0, 3.56), 0.5, WHITE, 3),
+        obj("PolicyText", (-6.15, 2.62), [
+            text(POLICY_RU, 0.3, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
+                 alignment="Left"),
+            {"type": "SwapTheText", "text": POLICY_EN}]),
+        obj("Accept", (2.6, -3.12), [
+            sprite("menu/accept_button.svg", 2),
+            {"type": "UIButton", "size": [4.2, 1.2], "target": "PrivacyGate",
+             "component": "LoadGameAfterPP", "method": "Okay"}], [
+            label("AcceptLabel", "Принять", (0.3, 0.05), 0.5, WHITE, 3)]),
+        obj("PolicyLink", (-2.6, -3.12), [
+            sprite("menu/link_button.svg", 2),
+            {"type": "OpenURLPPScript"},
+            {"type": "UIButton", "size": [4.2, 1.2], "target": "PP/PolicyLink",
+             "component": "OpenURLPPScript", "method": "OpenURL"}], [
+            label("PolicyLinkLabel", "Подробнее", (0.3, 0.05), 0.5, WHITE, 3)]),
+    ])
+    return {"name": "Privacy", "objects": [
+        camera("#a9dcf5"),
+        obj("Ads"),  # the ad start-up lives here
+        obj("Background", components=[sprite("menu/privacy_background.svg", 0)]),
+        obj("PrivacyGate", components=[
+            {"type": "isPrivacyPolicyAccepted", "loadGameAfterPP": "PrivacyGate", "PP": "PP"},
+            {"type": "LoadGameAfterPP", "ppB": "PP/Accept"}]),
+        pp,
+    ]}
+
+
+# ---- Splash ---------------------------------------------------------------------------------
+
+def splash_scene():
+    return {"name": "Splash", "objects": [
+        camera("#a9dcf5"),
+        obj("Background", components=[sprite("menu/splash.svg", 0)]),
+        obj("Title", (0, 3.3), [sprite("shell/title_ru.png", 1),
+                                {"type": "SwapTheSprite", "sprite": "sprite:menu/title.png"}]),
+        # The Russian title says what the game is; the English one needs this line.
+        obj("Tagline", (0, 1.78), [text("the egg-catching game", 0.42, WHITE, 2),
+                                   {"type": "DisableScript"}]),
+        obj("Greeting", components=[
+            {"type": "DiasableReverse"},
+            {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
+             "playOnAwake": True}]),
+        obj("Splash", components=[{"type": "Splash"}]),
+    ]}
+
+
+# ---- ChooseTheGame --------------------------------------------------------------------------
+
+def question(names, title_ru, text_ru, panel_y):
+    """The dialog panel of a question with its title and text (its buttons are siblings)."""
+    panel, title, question_text = names
+    return obj(panel, (0, panel_y), [sprite("menu/dialog_panel.svg", 11)], [
+        label(title, title_ru, (0, 2.26), 0.5, WHITE, 13),
+        label(question_text, text_ru, (0, 0.55), 0.6, INK, 13, wrap=8.6),
+    ], active=False)
+
+
+def yes_no(offset_y, loading_on_yes=False):
+    yes_components = [sprite("menu/yes_button.svg", 12), box(2.4, 1.16), {"type": "Yes"}]
+    if loading_on_yes:
+        yes_components.append(panel_switch("Loading", click=False))
+    return [
+        obj("Yes", (-1.8, offset_y), yes_components, active=False),
+        obj("No", (1.8, offset_y), [sprite("menu/no_button.svg", 12), box(2.4, 1.16),
+                                    {"type": "No"}], active=False),
+    ]
+
+
+def mode_button(name, y, letter_ru):
+    # Child order matters: 0 the blinking lamp, 1-3 the question with Yes and No.
+    return obj(name, (0, y), [sprite("menu/button_big.svg", 2), box(6.1, 1.5), {"type": name}], [
+        obj(name + "Lamp", (-2.45, 0.05), [sprite("shell/lamp_on.svg", 4)]),
+        question((name + "Question", name + "QuestionTitle", name + "QuestionText"),
+                 "Игра " + letter_ru, "Начать игру " + letter_ru + "?", 0.3 - y),
+        *yes_no(-1.1 - y, loading_on_yes=True),
+        obj(name + "LampBase", (-2.45, 0.05), [sprite("shell/lamp_off.svg", 3)]),
+        label(name + "Label", "Игра " + letter_ru, (0.3, 0.05), 0.6, WHITE, 5),
+    ])
+
+
+def round_button(name, position, art, components, children=()):
+    return obj(name, position, [sprite("menu/" + art, 2), circle(0.6), *components], children)
+
+
+def close_cross(name, position, panel, order):
+    return obj(name, position, [sprite("menu/no_button.svg", order), box(2.4, 1.16),
+                                panel_switch(panel, show=False)], scale=[0.55, 0.55, 1])
+
+
+def menu_scene():
+    quit_panel = obj("Quit", components=[
+        {"type": "Quit", "dialogGround": "Menu/DialogGround", "coinMsg": "CoinMsg",
+         "crosspromoPanel": "Crosspromo"}], children=[
+        question(("QuitPanel", "QuitTitle", "QuitQuestion"), "Выход", "Выйти из игры?", 0.3),
+        *yes_no(-1.1),
+    ])
+    # The Game A/B buttons share their parent's child 0, the backdrop, with the quit question.
+    menu = obj("Menu", children=[
+        veil("DialogGround", 10, active=False),
+        mode_button("GameA", 1.2, "А"),
+        mode_button("GameB", -0.65, "Б"),
+    ])
+    crosspromo = obj("Crosspromo", (0, 0), [sprite("menu/crosspromo_panel.svg", 11), box(12, 7)], [
+        label("CrosspromoTitle", "Наши игры", (0, 2.96), 0.5, WHITE, 13),
+        obj("OtherGame", (-2.54, -0.2), [sprite("menu/tile_other_game.svg", 12), box(4.2, 4.2),
+                                         {"type": "OtherGameLink"}]),
+        obj("AllGames", (2.54, -0.2), [sprite("menu/tile_all_games.svg", 12), box(4.2, 4.2),
+                                       {"type": "QP"}]),
+        label("OtherGameCaption", "Воздушные шары", (-2.54, -2.85), 0.4, INK, 13),
+        label("AllGamesCaption", "Все наши игры", (2.54, -2.85), 0.4, INK, 13),
+        close_cross("CrosspromoClose", (5.55, 3.05), "Crosspromo", 14),
+    ], active=False)
+    coin_msg = obj("CoinMsg", (0, 0.3), [sprite("menu/coin_message.svg", 14), box(9, 5)], [
+        label("CoinMsgTitle", "Монетки", (0, 1.96), 0.5, WHITE, 16),
+        label("CoinMsgText", "В игре всё бесплатно — монетки не нужны! Лови яйца и ставь рекорды.",
+              (1.5, -0.5), 0.4, INK, 16, bold=False, wrap=4.8),
+        close_cross("CoinMsgClose", (4.15, 2.1), "CoinMsg", 17),
+    ], active=False)
+    # Stored at scale 0; the prompt scales itself up on the starts where it asks.
+    rate = obj("vote", scale=[0, 0, 1], components=[{"type": "vote"}], children=[
+        veil("VoteVeil", 10),
+        obj("VotePanel", (0, 0.3), [sprite("menu/vote_panel.svg", 11)]),
+        label("VoteTitle", "Нравится игра?", (0, 2.36), 0.5, WHITE, 13),
+        label("VoteText", "Поставите нам пять звёзд?", (0, -0.1), 0.55, INK, 13, wrap=8.2),
+        obj("vote_y", (-1.9, -1.35), [sprite("menu/vote_yes.svg", 12), box(2.8, 1.16)]),
+        obj("vote_n", (1.9, -1.35), [sprite("menu/vote_no.svg", 12), box(2.8, 1.16)]),
+    ])
+    loading = obj("Loading", components=[
+        {"type": "UIImage", "sprite": "sprite:menu/loading.svg", "size": [28.8, 16.2],
+         "sortingOrder": 20},
+        {"type": "LoadingPanel", "loadingText": "Loading/LoadingText"}], children=[
+        obj("LoadingText", (0, -2.0), [
+            {"type": "UIText", "text": "Загрузка...", "fontSize": 0.6, "color": INK,
+             "sortingOrder": 21}]),
+    ], active=False)
+    return {"name": "ChooseTheGame", "objects": [
+        camera("#a9dcf5"),
+        obj("Ads"),  # the banner lives here
+        {"prefab": "Sounds", "name": "Sounds"},
+        obj("Background", components=[sprite("menu/menu_background.svg", 0)]),
+        obj("Title", (0, 3.75), [
+            {"type": "MeshRenderer", "sharedMaterial": "material:shell_title",
+             "size": [8.64, 2.376], "sortingOrder": 1},
+            {"type": "SwapTheTexture", "texture": "texture:menu/title.png"}]),
+        # Before "Menu": its Back handling must see the backdrop that a question's No is about
+        # to close in the same frame, or it would reopen the quit question at once.
+        quit_panel,
+        menu,
+        obj("Classic", (0, -2.5), [sprite("menu/button_big.svg", 2), box(6.1, 1.5),
+                                   {"type": "ClassicEntry", "loadingScreen": "Loading"}], [
+            label("ClassicLabel", "Классика", (0, 0.05), 0.6, WHITE, 5)]),
+        round_button("QuitIcon", (-8.9, 4.7), "quit_icon.svg",
+                     [{"type": "AskToQuit", "quit": "Quit"}]),
+        round_button("Sound", (-7.6, 4.6), "sound_button.svg",
+                     [{"type": "SoundButton", "soundSwitcherOn": "Sound/SoundOn"}],
+                     [obj("SoundOn", components=[sprite("menu/sound_on_mark.svg", 3)])]),
+        round_button("CoinsButton", (7.6, 4.6), "coins_button.svg", [panel_switch("CoinMsg")]),
+        round_button("MoreGames", (8.85, 4.6), "more_games_button.svg",
+                     [panel_switch("Crosspromo")]),
+        crosspromo,
+        coin_msg,
+        rate,
+        obj("Notifications", components=[{"type": "Notif"}]),
+        loading,
+    ]}
+
+
+# ---- prefab and material --------------------------------------------------------------------
+
+def sounds_prefab():
+    return obj("Sounds", children=[
+        obj(name, components=[{"type": "AudioSource", "clip": f"sound:sounds/{name}.ogg",
+                               "volume": 1.0, "playOnAwake": False}])
+        for name in EFFECTS])
+
+
+def title_material():
+    return {"name": "shell_title", "mainTexture": "texture:shell/title_ru.png",
+            "color": [1, 1, 1, 1]}
+
+
+def dumps(value, indent=0):
+    """JSON with objects one key a line, and short arrays of plain values on one line."""
+    pad = "  " * (indent + 1)
+    if isinstance(value, dict):
+        if not value:
+            return "{}"
+        items = [f"{pad}{json.dumps(k, ensure_ascii=False)}: {dumps(v, indent + 1)}"
+                 for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + "  " * indent + "}"
+    if isinstance(value, list):
+        if all(not isinstance(v, (dict, list)) for v in value):
+            return "[" + ", ".join(json.dumps(v, ensure_ascii=False) for v in value) + "]"
+        items = [pad + dumps(v, indent + 1) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + "  " * indent + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
+def write(path, value, header):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    body = dumps(value)
+    path.write_text(f"// {header} Written by tools/gen_shell_scenes.py.\n{body}\n",
+                    encoding="utf-8")
+
+
+def main():
+    write(ASSETS / "scenes/main/Privacy.json", privacy_scene(),
+          "Build index 0: the privacy policy until it is accepted once.")
+    write(ASSETS / "scenes/main/Splash.json", splash_scene(),
+          "Build index 1: the splash that resumes a saved run or opens the menu.")
+    write(ASSETS / "scenes/main/ChooseTheGame.json", menu_scene(),
+          "Build index 2: the menu with its dialogs.")
+    write(ASSETS / "prefabs/Sounds.json", sounds_prefab(),
+          "The holder of the fourteen sound effects, one AudioSource child each.")
+    write(ASSETS / "materials/shell_title.json", title_material(),
+          "The menu title; SwapTheTexture gives its object an English copy.")
+
+
+if __name__ == "__main__":
+    main()
