@@ -24,6 +24,7 @@ bool ParseSize(const std::string& text, Options& options) {
     }
     options.width = width;
     options.height = height;
+    options.sizeGiven = true;
     return true;
 }
 

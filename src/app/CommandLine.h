@@ -13,6 +13,7 @@ struct Options {
     std::string dataFolder;
     std::string language;
     int width = 1920, height = 1080;
+    bool sizeGiven = false;       // the window keeps its own default size otherwise
     unsigned long long seed = 0;  // 0 = from the clock
     std::string scene;            // start scene; empty = main roster index 0
     bool bot = false;

@@ -2,14 +2,14 @@
 
 #include <iostream>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/DrawSignature.h"
-#include "app/FramePacer.h"
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
-#include "app/GameWindow.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/sdl/Window.h"
 
 namespace app {
 namespace {
@@ -21,61 +21,64 @@ constexpr float kRedrawAtLeastEverySeconds = 2.0f;
 }  // namespace
 
 int RunWindowed(const Options& options, const engine::EngineConfig& config) {
-    // The window and the audio device exist before the engine: this log serves their start-up
-    // and outlives both.
-    engine::Log platformLog;
-    platformLog.SetVerbose(options.verbose);
-    std::unique_ptr<GameWindow> window = OpenGameWindow(options, platformLog);
-    if (!window) {
-        std::cerr << "eggchute: no window could be opened (try --headless)\n";
-        return 1;
-    }
+    // The audio device is opened before the engine exists; this log serves its start-up.
+    engine::Log audioLog;
     engine::EngineBackends backends;
-    backends.render = window->TakeRenderBackend();
-    backends.audio = engine::MakeOpenALAudioBackend(platformLog);
+    backends.render = engine::MakeNullRenderBackend(config.width, config.height);
+    backends.audio = engine::MakeOpenALAudioBackend(audioLog);
     if (!backends.audio) {
-        backends.audio = engine::MakeNullAudioBackend();  // the factory said why, once
+        backends.audio = engine::MakeNullAudioBackend();  // the factory said so, once
     }
     engine::Engine engine(config, std::move(backends));
+
+    engine::sdl::WindowOptions windowOptions;
+    if (options.sizeGiven) {
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+    }
+    std::unique_ptr<engine::sdl::Window> window =
+        engine::sdl::Window::Open(engine.log(), windowOptions);
+    if (!window) {
+        std::cerr << "eggchute: no window could be opened (try --headless)\n";
+        return kExitStartFailed;
+    }
+    // Scenes may size themselves to the screen as they load: the window's renderer comes first.
+    engine.SetRenderBackend(window->MakeRenderBackend(engine.assets(), engine.log()));
+
     GameHooks hooks;
     if (!StartGame(engine, options, hooks, std::cerr)) {
-        return 1;
+        return kExitStartFailed;
     }
-    if (options.bot && hooks.bot) {
+    const bool bot = options.bot && hooks.bot;
+    if (bot) {
         hooks.bot(true);
     }
 
-    FramePacer pacer(window->refreshInterval());
     std::uint64_t drawnSignature = 0;
-    float sinceDrawn = kRedrawAtLeastEverySeconds;
-    bool first = true;
-    engine::InputEvents events;
-    while (!engine.platform().quitRequested()) {
-        const float realDelta = first ? 0.0f : pacer.BeginFrame();
-        window->PollEvents(events);
-        if (events.quitRequested) {
-            engine.platform().Quit();
-        }
-        if (options.bot && hooks.botInput) {
+    float sinceDrawn = 0;
+    float realDelta = 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);
+    for (bool first = true;; first = false) {
+        engine::InputEvents events = window->PollEvents();
+        if (bot && hooks.botInput) {
             hooks.botInput(events);
         }
-        // Simulate without drawing, then draw only when the picture would differ.
+        // Simulate without drawing, then draw only when the picture would differ: a still
+        // menu costs a frame of logic and a sleep.
         engine.Frame(events, realDelta, false);
         sinceDrawn += realDelta;
         const std::uint64_t signature = DrawSignature(engine);
-        const bool draw = first || signature != drawnSignature || window->needsRedraw() ||
-                          sinceDrawn >= kRedrawAtLeastEverySeconds;
-        if (draw) {
+        if (first || signature != drawnSignature || events.resized || events.focusChange != 0 ||
+            sinceDrawn >= kRedrawAtLeastEverySeconds) {
             engine.renderer().Render(engine.world());
             engine.renderer().Present();
             drawnSignature = signature;
             sinceDrawn = 0;
         }
-        if (first && options.exitAfterFirstFrame) {
+        if (events.quitRequested || engine.platform().quitRequested() ||
+            options.exitAfterFirstFrame) {
             break;
         }
-        first = false;
-        pacer.EndFrame(draw && window->vsync());
+        realDelta = window->EndFrame();
     }
     engine.store().Flush();
     return 0;
