@@ -1,0 +1,94 @@
+#include "banter/PhrasePlayer.h"
+
+#include "banter/VoiceMap.h"
+#include "engine/Engine.h"
+
+namespace banter {
+namespace {
+
+constexpr const char* kTemplate = "PhrasePlayer";
+
+// The component behind a handle, without touching it unless its object still holds it: a
+// handle kept from an earlier engine (tests) may name a slot that now holds another object.
+PhrasePlayer* Live(const engine::Ref<PhrasePlayer>& ref) {
+    engine::GameObject* owner = ref.owner().get();
+    if (!owner) {
+        return nullptr;
+    }
+    for (const auto& component : owner->components()) {
+        if (component.get() == static_cast<const engine::Component*>(ref.get())) {
+            return ref.get();
+        }
+    }
+    return nullptr;
+}
+
+void Fill(std::map<std::string, int, std::less<>>& map, std::span<const VoiceEntry> entries) {
+    map.clear();
+    for (const VoiceEntry& entry : entries) {
+        map.emplace(std::string(entry.text), entry.slot);
+    }
+}
+
+}  // namespace
+
+PhrasePlayer* PhrasePlayer::Instance() {
+    if (PhrasePlayer* live = Live(_instance)) {
+        return live;
+    }
+    engine::Engine& engine = Component::engine();
+    PhrasePlayer* player = engine.world().FindObjectOfType<PhrasePlayer>();
+    if (!player) {
+        engine::GameObject* prefab = engine.assets().Prefab(kTemplate);
+        if (!prefab) {
+            engine.log().Error("PhrasePlayer: no \"PhrasePlayer\" template, voices stay silent");
+            return nullptr;
+        }
+        engine::GameObject& copy = engine.world().Instantiate(*prefab, engine::Vec3{0, 0, 0}, 0);
+        copy.SetName(kTemplate);
+        player = copy.GetComponent<PhrasePlayer>();
+        if (!player) {
+            engine.log().Error("PhrasePlayer: the template has no PhrasePlayer component");
+        }
+    }
+    _instance = player;
+    return player;
+}
+
+void PhrasePlayer::Start() {
+    audioSource = gameObject().GetComponent<engine::AudioSource>();
+    AddPhrasestoDictionary();
+}
+
+void PhrasePlayer::AddPhrasestoDictionary() {
+    Fill(rabbitPhrasesToClip, RabbitVoiceEntries());
+    Fill(wolfPhrasesToClip, WolfVoiceEntries());
+}
+
+void PhrasePlayer::PlayWolfPhrase(const std::string& phrase) {
+    Play(phrase, wolfPhrasesToClip, WolfPhrases);
+}
+
+void PhrasePlayer::PlayRabbitPhrase(const std::string& phrase) {
+    Play(phrase, rabbitPhrasesToClip, RabbitPhrases);
+}
+
+void PhrasePlayer::Play(const std::string& phrase,
+                        const std::map<std::string, int, std::less<>>& map,
+                        const std::vector<engine::AudioClipRef>& clips) {
+    engine::Engine& engine = Component::engine();
+    engine.log().Debug("Запрос на фразу" + phrase);
+    const auto entry = map.find(phrase);
+    if (entry == map.end()) {
+        return;
+    }
+    const int slot = entry->second;
+    engine::AudioSource* source = audioSource.get();
+    if (slot < 0 || slot >= int(clips.size()) || !clips[std::size_t(slot)] || !source) {
+        return;
+    }
+    source->PlayOneShot(clips[std::size_t(slot)], 1.0f);
+    engine.audio().Journal("voice:" + phrase);
+}
+
+}  // namespace banter

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace banter {
+
+// Plays the recording of a Russian line, found by its exact text; English lines and blanks
+// play nothing. Reached through Instance(); each scene finds or creates its own player.
+class PhrasePlayer : public engine::Component {
+public:
+    engine::Ref<engine::AudioSource> audioSource;  // the one on this object, taken at start
+    // Clip arrays, set on the object (the "PhrasePlayer" template); a slot may be empty.
+    std::vector<engine::AudioClipRef> WolfPhrases;
+    std::vector<engine::AudioClipRef> RabbitPhrases;
+    // Line text to slot in the arrays above; built at start.
+    std::map<std::string, int, std::less<>> wolfPhrasesToClip;
+    std::map<std::string, int, std::less<>> rabbitPhrasesToClip;
+
+    static inline engine::Ref<PhrasePlayer> _instance;
+
+    // The shared player: the last one taken while it lives, else any active one, else a copy
+    // of the "PhrasePlayer" template at the origin. nullptr (logged) only without a template.
+    static PhrasePlayer* Instance();
+
+    void Start() override;
+    // Both log "Запрос на фразу" + the text, then play its recording once, if it has one,
+    // overlapping whatever still sounds.
+    void PlayWolfPhrase(const std::string& phrase);
+    void PlayRabbitPhrase(const std::string& phrase);
+    // Builds both maps anew from the voice tables, the rabbit's first.
+    void AddPhrasestoDictionary();
+
+private:
+    void Play(const std::string& phrase, const std::map<std::string, int, std::less<>>& map,
+              const std::vector<engine::AudioClipRef>& clips);
+};
+
+}  // namespace banter

@@ -1,0 +1,41 @@
+#include "banter/Register.h"
+
+#include "banter/PhrasePlayer.h"
+#include "banter/Phrases.h"
+#include "engine/Registry.h"
+
+namespace banter {
+
+void Register(engine::Registry& registry) {
+    // The balloons, the text and the voice player are taken from the object at start, so the
+    // scene sets only the timing and where the text sits over each balloon.
+    registry.Add<Phrases>("Phrases")
+        .Field("timeOut", &Phrases::timeOut)
+        .Field("wolfTextOffset", &Phrases::wolfTextOffset)
+        .Field("rabbitTextOffset", &Phrases::rabbitTextOffset)
+        .Field("roboRabbitTextOffset", &Phrases::roboRabbitTextOffset)
+        .Message("NewBomb", &Phrases::NewBomb)
+        .Message("NewLightning", &Phrases::NewLightning)
+        .Message("NewHeart", &Phrases::NewHeart)
+        .Message("NewGlue", &Phrases::NewGlue)
+        .Message("PickedBomb", &Phrases::PickedBomb)
+        .Message("PickedLightning", &Phrases::PickedLightning)
+        .Message("PickedGlue", &Phrases::PickedGlue)
+        .Message("PickedHeart", &Phrases::PickedHeart)
+        .Message("FallenBomb", &Phrases::FallenBomb)
+        .Message("FallenLightning", &Phrases::FallenLightning)
+        .Message("FallenGlue", &Phrases::FallenGlue)
+        .Message("FallenHeart", &Phrases::FallenHeart)
+        .Message("FallenEgg", &Phrases::FallenEgg)
+        .Message("Emotion", &Phrases::Emotion)
+        .Message("Record", &Phrases::Record)
+        .Message("Activate", &Phrases::Activate);
+    registry.Add<PhrasePlayer>("PhrasePlayer")
+        .Field("WolfPhrases", &PhrasePlayer::WolfPhrases)
+        .Field("RabbitPhrases", &PhrasePlayer::RabbitPhrases)
+        .Message("PlayWolfPhrase", &PhrasePlayer::PlayWolfPhrase)
+        .Message("PlayRabbitPhrase", &PhrasePlayer::PlayRabbitPhrase)
+        .Message("AddPhrasestoDictionary", &PhrasePlayer::AddPhrasestoDictionary);
+}
+
+}  // namespace banter
