@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,10 +32,13 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
 private:
+    bool SpawnOpener(const std::string& url, Log& log);
+    void ReapOpeners();
     std::string languageOverride_;
     UrlOpener opener_;
     std::string lastUrl_;
     bool quitRequested_ = false;
+    std::vector<int> openers_;  // desktop opener processes not yet reaped
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,12 +37,17 @@ public:
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
     bool persistent() const;  // false when running from memory
 
+    struct Db;  // the open database; defined in Store.cpp
+
 private:
-    struct Db;
+    void Open(const std::filesystem::path& dataFolder);
     void Write(std::string_view key, Value value);
+    void WriteFailed(const char* what);
+    void WarnWrongType(std::string_view key, const char* wanted) const;
     std::map<std::string, Value, std::less<>> values_;
     std::unique_ptr<Db> db_;
     Log& log_;
+    mutable std::set<std::string, std::less<>> wrongTypeLogged_;
 };
 
 }  // namespace engine

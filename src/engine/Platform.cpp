@@ -1,0 +1,97 @@
+#include "engine/Platform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/Log.h"
+
+extern char** environ;
+
+namespace engine {
+
+namespace {
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool HasSchemeIgnoreCase(std::string_view url, std::string_view scheme) {
+    if (url.size() <= scheme.size() || url[scheme.size()] != ':') {
+        return false;
+    }
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (Lower(url[i]) != scheme[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Log lines must not carry the control characters a refused link may hold.
+std::string Printable(std::string_view url) {
+    std::string out(url.substr(0, 200));
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Platform::IsAllowedUrl(std::string_view url) {
+    for (char c : url) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == ' ') {
+            return false;
+        }
+    }
+    if (HasSchemeIgnoreCase(url, "http") || HasSchemeIgnoreCase(url, "https")) {
+        const std::size_t colon = url.find(':');
+        // Something must follow "//", or there is no host to open.
+        return url.substr(colon + 1, 2) == "//" && url.size() > colon + 3;
+    }
+    return HasSchemeIgnoreCase(url, "market") && url.size() > 7;
+}
+
+bool Platform::OpenURL(std::string_view url, Log& log) {
+    if (!IsAllowedUrl(url)) {
+        log.Warning("OpenURL refused: " + Printable(url));
+        return false;
+    }
+    lastUrl_.assign(url);
+    log.Debug("OpenURL " + lastUrl_);
+    if (opener_) {
+        return opener_(lastUrl_);
+    }
+    return SpawnOpener(lastUrl_, log);
+}
+
+bool Platform::SpawnOpener(const std::string& url, Log& log) {
+    ReapOpeners();
+    // argv straight to the opener: the link never passes through a shell.
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        log.Error("OpenURL: cannot start xdg-open: " + std::string(std::strerror(rc)));
+        return false;
+    }
+    openers_.push_back(pid);
+    return true;
+}
+
+void Platform::ReapOpeners() {
+    std::erase_if(openers_, [](int pid) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
+    });
+}
+
+}  // namespace engine
