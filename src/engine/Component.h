@@ -9,6 +9,7 @@ namespace engine {
 
 class ComponentType;
 class Engine;
+struct ObjectBuilder;
 
 // Base of every component. The engine calls the virtual hooks in the order fixed by the frame
 // loop: Awake (first time the object is active in hierarchy), OnEnable (each activation), Start
@@ -66,10 +67,13 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend struct ObjectBuilder;
     GameObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    bool awake_ = false;  // Awake has run
+    bool live_ = false;   // OnEnable has run without a matching OnDisable
 };
 
 }  // namespace engine

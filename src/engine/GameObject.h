@@ -13,7 +13,9 @@
 namespace engine {
 
 class Component;
+class ObjectTable;
 class Scene;
+struct ObjectBuilder;
 
 // A scene object. Parents own their children; the scene (or the persistent set, or the asset
 // library for prefabs) owns root objects. Use ObjectRef to keep a reference across frames.
@@ -74,13 +76,16 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend struct ObjectBuilder;
     std::string name_;
     std::string tag_;
     bool activeSelf_ = true;
     bool prefabAsset_ = false;
     bool destroyRequested_ = false;
     bool awoken_ = false;
+    bool inWorld_ = false;  // part of the live world (not a prefab, not a scene being read)
     ObjectId id_;
+    ObjectTable* table_ = nullptr;  // where id_ is registered; outlives the object
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     Transform transform_{*this};

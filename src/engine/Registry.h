@@ -36,6 +36,9 @@ public:
     const std::string& name() const { return name_; }
     std::type_index typeIndex() const { return type_; }
     bool hasUpdate() const { return hasUpdate_; }
+    // False for the placeholder type of a component added at run time without registration:
+    // such components cannot be created from content or copied.
+    bool registered() const { return static_cast<bool>(clone_); }
 
     std::unique_ptr<Component> Create() const { return create_(); }
     std::unique_ptr<Component> Clone(const Component& original) const { return clone_(original); }
@@ -50,6 +53,7 @@ public:
 private:
     template <class T>
     friend class TypeBuilder;
+    friend class Registry;
     std::string name_;
     std::type_index type_;
     bool hasUpdate_ = false;
@@ -110,17 +114,24 @@ class Registry {
 public:
     template <class T>
     TypeBuilder<T> Add(std::string name) {
-        auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)));
+        auto& slot = byName_[name];
+        if (slot && slot->typeIndex() == std::type_index(typeid(T))) {
+            // Registered again: same object, so components already made keep a valid type.
+            slot->fields_.clear();
+            slot->remappers_.clear();
+            slot->methods_.clear();
+        } else {
+            slot = std::make_unique<ComponentType>(name, std::type_index(typeid(T)));
+        }
+        ComponentType& type = *slot;
         // Per-frame work only for types that override Update.
-        type->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        type->create_ = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        type->clone_ = [](const Component& c) {
+        type.hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        type.create_ = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        type.clone_ = [](const Component& c) {
             return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
         };
-        ComponentType& ref = *type;
-        byIndex_[ref.typeIndex()] = &ref;
-        byName_[std::move(name)] = std::move(type);
-        return TypeBuilder<T>(ref);
+        byIndex_[type.typeIndex()] = &type;
+        return TypeBuilder<T>(type);
     }
 
     const ComponentType* Find(std::string_view name) const;
@@ -136,16 +147,14 @@ private:
 
 template <class T>
 TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)()) {
-    type_.methods_[name] = {Method::Arg::None,
-                            [method](Component& c, const MessageArg&) {
+    type_.methods_[name] = {Method::Arg::None, [method](Component& c, const MessageArg&) {
                                 (static_cast<T&>(c).*method)();
                             }};
     return *this;
 }
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name,
-                                        void (T::*method)(GameObject&)) {
+TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)(GameObject&)) {
     type_.methods_[name] = {Method::Arg::Object, [method](Component& c, const MessageArg& a) {
                                 if (auto* ref = std::get_if<ObjectRef>(&a); ref && *ref) {
                                     (static_cast<T&>(c).*method)(**ref);

@@ -56,7 +56,7 @@ public:
     // Goes to the root of the active scene unless a parent is given.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation);
-    void Destroy(GameObject& object);  // at the end of the frame
+    void Destroy(GameObject& object);            // at the end of the frame
     void DontDestroyOnLoad(GameObject& object);  // moves a root object to the persistent set
 
     // First object active in hierarchy with that name / tag, over the scene then persistent.
@@ -70,12 +70,18 @@ public:
     template <class F>
     void ForEachObject(F&& f) const;
 
+    // The asset template of prefabs/NAME.json, loaded once (Assets::Prefab comes here);
+    // nullptr, after logging why, when it cannot be read.
+    GameObject* PrefabAsset(std::string_view name);
+
     // ---- frame steps, called by Engine::Frame in order ----
     void RunPendingStarts();
     void RunUpdates();
     void RunDueInvokes(float gameTime);
     void ResumeRoutines(float gameTime, float realTime);
+    void AdvancePlayers(float gameDelta);  // Animation and Armature components
     void DestroyPending();
+    void NotifyFocus(bool focused);  // OnApplicationFocus on every active component
 
     // ---- used by GameObject/Component ----
     void StartRoutine(Component& owner, Routine routine);
@@ -85,6 +91,7 @@ public:
     void OnActivated(GameObject& object);    // object became active in hierarchy
     void OnDeactivated(GameObject& object);  // object stopped being active in hierarchy
     void OnComponentAdded(Component& component);
+    void OnComponentEnabled(Component& component);  // enabled flag changed
 
 private:
     struct Impl;
@@ -95,6 +102,20 @@ private:
     // Iteration helpers for the templates below.
     void ForEachRoot(const std::function<void(GameObject&)>& f) const;
     friend class Engine;
+    friend class GameObject;
+    ObjectTable& objects();
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    void AttachRoot(std::unique_ptr<GameObject> object, bool persistent);
+    GameObject& Copy(const GameObject& original, GameObject* parent, const Vec3* position,
+                     const float* rotation);
+    bool BuildScene(const std::string& roster, int buildIndex);
+    void TearDown(GameObject& object);
+    void TearDownAll(std::vector<std::unique_ptr<GameObject>>& roots);
+    void ActivateTree(GameObject& object);
+    void ActivateComponent(Component& component);
+    void DeactivateTree(GameObject& object);
+    void RebuildFrameLists();
+    void Shutdown();  // engine teardown: OnDisable/OnDestroy everywhere, then everything goes
 };
 
 namespace detail {

@@ -1,0 +1,209 @@
+#include "engine/Assets.h"
+
+#include <cstdio>
+#include <map>
+
+#include "engine/AudioDecode.h"
+#include "engine/ContentLoaders.h"
+#include "engine/Engine.h"
+#include "engine/Fields.h"
+#include "engine/FileLoadContext.h"
+#include "engine/ImageInfo.h"
+#include "engine/JsonFile.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+template <class T>
+using CacheMap = std::map<std::string, std::shared_ptr<T>, std::less<>>;
+
+// Failures are cached as nullptr: a missing file is reported once, not on every use.
+struct Assets::Cache {
+    CacheMap<const Image> images;
+    CacheMap<const AudioClip> sounds;
+    CacheMap<const AnimationClip> clips;
+    CacheMap<const ArmatureData> armatures;
+    CacheMap<const TextAsset> texts;
+    CacheMap<Material> materials;
+    CacheMap<const TextAsset> resources;
+};
+
+namespace {
+
+void Report(Log::Level level, const std::string& line) {
+    if (Engine::exists()) {
+        Engine::Get().log().Write(level, line);
+    } else if (level != Log::Level::Debug) {
+        std::fprintf(stderr, "eggchute: %s\n", line.c_str());
+    }
+}
+
+// Content names stay inside the assets folder.
+bool IsSafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) {
+        return false;
+    }
+    const fs::path p(path);
+    for (const auto& part : p) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T, class Load>
+std::shared_ptr<T> Cached(CacheMap<T>& cache, std::string_view key, const char* kind, Load load) {
+    if (auto it = cache.find(key); it != cache.end()) {
+        return it->second;
+    }
+    std::shared_ptr<T> value;
+    if (!IsSafeRelative(key)) {
+        Report(Log::Level::Error, std::string(kind) + " '" + std::string(key) +
+                                      "': not a path inside the assets folder");
+    } else {
+        value = load();
+    }
+    cache.emplace(std::string(key), value);
+    return value;
+}
+
+std::shared_ptr<const Image> LoadImage(const fs::path& root, std::string_view path) {
+    auto image = std::make_shared<Image>();
+    image->path = std::string(path);
+    std::string error;
+    const fs::path file = root / "sprites" / fs::path(path);
+    if (!ReadImageSize(file, image->nativeWidth, image->nativeHeight, error)) {
+        Report(Log::Level::Error, file.string() + ": " + error);
+        return nullptr;
+    }
+    return image;
+}
+
+std::shared_ptr<const TextAsset> LoadText(const fs::path& file, std::string_view path,
+                                          bool quietIfMissing) {
+    std::error_code ec;
+    if (quietIfMissing && !fs::exists(file, ec)) {
+        Report(Log::Level::Debug, "no resource " + std::string(path));
+        return nullptr;
+    }
+    auto asset = std::make_shared<TextAsset>();
+    asset->path = std::string(path);
+    std::string error;
+    if (!ReadTextFile(file, asset->text, error)) {
+        Report(Log::Level::Error, file.string() + ": " + error);
+        return nullptr;
+    }
+    return asset;
+}
+
+}  // namespace
+
+Assets::Assets(fs::path root) : root_(std::move(root)), cache_(std::make_unique<Cache>()) {}
+
+Assets::~Assets() = default;
+
+SpriteRef Assets::Sprite(std::string_view path) {
+    return Cached(cache_->images, path, "sprite", [&] { return LoadImage(root_, path); });
+}
+
+TextureRef Assets::Texture(std::string_view path) {
+    return Cached(cache_->images, path, "texture", [&] { return LoadImage(root_, path); });
+}
+
+AudioClipRef Assets::Sound(std::string_view path) {
+    return Cached(cache_->sounds, path, "sound", [&]() -> AudioClipRef {
+        auto clip = std::make_shared<AudioClip>();
+        clip->path = std::string(path);
+        clip->name = fs::path(path).stem().string();
+        std::string error;
+        const fs::path file = root_ / fs::path(path);
+        if (!DecodeAudioFile(file, *clip, error)) {
+            Report(Log::Level::Error, file.string() + ": " + error);
+            return nullptr;
+        }
+        return clip;
+    });
+}
+
+AnimationClipRef Assets::Clip(std::string_view name) {
+    return Cached(cache_->clips, name, "clip", [&]() -> AnimationClipRef {
+        std::string error;
+        const fs::path file = root_ / "clips" / (std::string(name) + ".json");
+        AnimationClipRef clip = LoadAnimationClip(file, *this, error);
+        if (!clip) {
+            Report(Log::Level::Error, error.empty() ? file.string() + ": cannot load" : error);
+        }
+        return clip;
+    });
+}
+
+ArmatureDataRef Assets::Armature(std::string_view name) {
+    return Cached(cache_->armatures, name, "armature", [&]() -> ArmatureDataRef {
+        std::string error;
+        const fs::path file = root_ / "armatures" / (std::string(name) + ".json");
+        ArmatureDataRef data = LoadArmatureData(file, *this, error);
+        if (!data) {
+            Report(Log::Level::Error, error.empty() ? file.string() + ": cannot load" : error);
+        }
+        return data;
+    });
+}
+
+TextAssetRef Assets::Text(std::string_view path) {
+    return Cached(cache_->texts, path, "text",
+                  [&] { return LoadText(root_ / fs::path(path), path, false); });
+}
+
+MaterialRef Assets::SharedMaterial(std::string_view name) {
+    return Cached(cache_->materials, name, "material", [&]() -> MaterialRef {
+        const fs::path file = root_ / "materials" / (std::string(name) + ".json");
+        nlohmann::json j;
+        std::string error;
+        if (!ReadJsonFile(file, j, error)) {
+            Report(Log::Level::Error, file.string() + ": " + error);
+            return nullptr;
+        }
+        FileLoadContext context(file, *this);
+        auto material = std::make_shared<Material>();
+        material->name = std::string(name);
+        if (!j.is_object()) {
+            context.Fail("expected an object");
+        } else {
+            for (const auto& [key, value] : j.items()) {
+                FileLoadContext::Place place(context, key);
+                if (key == "name") {
+                    FieldCodec<std::string>::Read(value, material->name, context);
+                } else if (key == "mainTexture") {
+                    FieldCodec<SpriteRef>::Read(value, material->mainTexture, context);
+                } else if (key == "color") {
+                    FieldCodec<Color>::Read(value, material->color, context);
+                } else {
+                    context.Fail("unknown field '" + key + "' of a material");
+                }
+            }
+        }
+        if (context.failed()) {
+            if (Engine::exists()) {
+                context.Report(Engine::Get().log());
+            }
+            return nullptr;
+        }
+        return material;
+    });
+}
+
+GameObject* Assets::Prefab(std::string_view name) {
+    if (!Engine::exists()) {
+        return nullptr;
+    }
+    return Engine::Get().world().PrefabAsset(name);
+}
+
+TextAssetRef Assets::Resource(std::string_view path) {
+    return Cached(cache_->resources, path, "resource",
+                  [&] { return LoadText(root_ / "Resources" / fs::path(path), path, true); });
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+#include <chrono>
+
+#include "engine/Backends.h"
+#include "engine/PointerDispatch.h"
+#include "engine/WorldImpl.h"
+
+namespace engine {
+
+namespace {
+
+Engine* current = nullptr;  // the one engine context
+
+std::uint64_t ClockSeed() {
+    return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+struct Engine::PointerState {
+    PointerDispatch dispatch;
+    bool quitFlushed = false;
+};
+
+Engine::Engine(EngineConfig config, EngineBackends backends)
+    : config_(std::move(config)), pointer_(std::make_unique<PointerState>()) {
+    assert(!current && "one engine at a time");
+    current = this;
+    log_.SetVerbose(config_.verbose);
+    random_.Seed(config_.seed ? config_.seed : ClockSeed());
+    platform_.SetLanguageOverride(config_.language);
+    assets_ = std::make_unique<Assets>(config_.assets);
+    store_ = std::make_unique<Store>(config_.dataFolder, log_);
+    world_ = std::make_unique<World>();
+    render_ = backends.render ? std::move(backends.render)
+                              : MakeNullRenderBackend(config_.width, config_.height);
+    audio_ = std::make_unique<Audio>(backends.audio ? std::move(backends.audio)
+                                                    : MakeNullAudioBackend());
+    movie_ = backends.movie ? std::move(backends.movie)
+                            : MakeFfmpegMoviePlayer(*audio_, log_, config_.assets / "movies");
+    physics_ = MakeBox2DPhysics(*world_);
+}
+
+Engine::~Engine() {
+    // Handlers of the last scene still see every service; then the parts go in an order in
+    // which nothing refers to a part already gone.
+    world_->Shutdown();
+    physics_.reset();
+    movie_.reset();
+    world_.reset();
+    audio_.reset();
+    render_.reset();
+    store_.reset();
+    assets_.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Get() {
+    assert(current && "no engine");
+    return *current;
+}
+
+bool Engine::exists() {
+    return current != nullptr;
+}
+
+void Engine::SetRenderBackend(std::unique_ptr<RenderBackend> backend) {
+    render_ = backend ? std::move(backend) : MakeNullRenderBackend(config_.width, config_.height);
+}
+
+void Engine::Frame(const InputEvents& events, float realDelta, bool render) {
+    if (events.quitRequested) {
+        platform_.Quit();
+    }
+    if (movie_->isPlaying()) {
+        // The scene stands still under the movie: no clocks, no handlers, input dropped.
+        input_.SetFrame(InputEvents{});
+        movie_->Advance(realDelta);
+        audio_->backend().Update();
+        if (render) {
+            render_->Render(*world_);  // the backend draws the movie's picture
+            render_->Present();
+        }
+    } else {
+        World& world = *world_;
+        world.impl_->inFrame = true;
+        input_.SetFrame(events);
+        if (events.focusChange != 0) {
+            world.NotifyFocus(events.focusChange > 0);
+        }
+        time_.Advance(realDelta);
+        world.RunPendingStarts();
+        if (time_.deltaTime() > 0) {
+            physics_->Step(time_.deltaTime());
+        }
+        pointer_->dispatch.Dispatch(*this, input_.frame());
+        world.RunUpdates();
+        world.RunDueInvokes(time_.time());
+        world.ResumeRoutines(time_.time(), time_.realtimeSinceStartup());
+        world.AdvancePlayers(time_.deltaTime());
+        world.impl_->inFrame = false;
+        world.DestroyPending();
+        audio_->backend().Update();
+        if (render) {
+            render_->Render(world);
+            render_->Present();
+        }
+        if (world.hasPendingLoad()) {
+            world.ApplyPendingLoad();
+        }
+    }
+    if (platform_.quitRequested() && !pointer_->quitFlushed) {
+        pointer_->quitFlushed = true;
+        store_->Flush();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/JsonFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "cannot read: it is a folder";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = std::string("cannot read: ") + std::strerror(errno);
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read: input error";
+        return false;
+    }
+    text = std::move(buffer).str();
+    return true;
+}
+
+bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& value, std::string& error) {
+    std::string text;
+    if (!ReadTextFile(file, text, error)) {
+        return false;
+    }
+    try {
+        value = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        return true;
+    } catch (const nlohmann::json::parse_error& e) {
+        // Byte offsets mean little to whoever edits the file; give line and column.
+        const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        std::size_t line = 1;
+        std::size_t column = 1;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string what = e.what();
+        // nlohmann's text repeats the position in its own terms; keep its reason only.
+        if (const std::size_t colon = what.find(": syntax error"); colon != std::string::npos) {
+            what = what.substr(colon + 2);
+        }
+        error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+        return false;
+    }
+}
+
+std::string PointerSegment(std::string_view key) {
+    std::string out = "/";
+    for (char c : key) {
+        if (c == '~') {
+            out += "~0";
+        } else if (c == '/') {
+            out += "~1";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Reads scene and prefab files into object trees: objects, their components and fields, copies
+// of prefabs, and the references between objects of the file (resolved once all exist). Runs
+// no lifecycle; errors name the file and the JSON pointer of the value.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/FileLoadContext.h"
+
+namespace engine {
+
+class GameObject;
+class Registry;
+class Scene;
+
+class SceneReader : public FileLoadContext {
+public:
+    using PrefabLookup = std::function<GameObject*(std::string_view name)>;
+
+    SceneReader(std::filesystem::path file, Registry& registry, Assets& assets,
+                PrefabLookup prefabs);
+
+    // Fills scene.name and scene.roots; false when anything failed (roots left empty).
+    bool ReadScene(Scene& scene);
+    // One object tree, marked as a prefab asset; nullptr when anything failed.
+    std::unique_ptr<GameObject> ReadPrefab(std::string_view prefabName);
+
+    void ResolveObject(std::string ref, std::function<void(GameObject*)> assign) override;
+
+private:
+    struct Pending {
+        std::string ref;
+        std::function<void(GameObject*)> assign;
+        std::string pointer;
+    };
+    bool Parse(nlohmann::json& j);
+    std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j);
+    std::unique_ptr<GameObject> ReadPrefabInstance(const nlohmann::json& j);
+    bool ReadPlacement(GameObject& object, const std::string& key, const nlohmann::json& value);
+    void ReadComponent(GameObject& object, const nlohmann::json& j);
+    void ResolvePending(const std::vector<GameObject*>& roots, GameObject* prefabRoot);
+    GameObject* FindPath(const std::vector<GameObject*>& roots, std::string_view path,
+                         GameObject* prefabRoot) const;
+
+    Registry& registry_;
+    PrefabLookup prefabs_;
+    std::string prefabName_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace engine

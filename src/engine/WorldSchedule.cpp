@@ -1,0 +1,78 @@
+// The world's side of routines and delayed calls: checks, clocks and the scheduler.
+#include "engine/Engine.h"
+#include "engine/WorldImpl.h"
+
+namespace engine {
+
+namespace {
+
+SchedulerClock ClockNow() {
+    const Time& time = Engine::Get().time();
+    return {time.time(), time.realtimeSinceStartup(), time.deltaTime(), time.frameCount()};
+}
+
+std::string OwnerName(const Component& c) {
+    return c.type().name() + " on '" + c.gameObject().name() + "'";
+}
+
+}  // namespace
+
+void World::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.valid()) {
+        return;
+    }
+    GameObject& object = owner.gameObject();
+    if (!object.inWorld_ || !object.activeInHierarchy()) {
+        Engine::Get().log().Error("StartRoutine: " + OwnerName(owner) +
+                                  " is inactive; the routine does not run");
+        return;
+    }
+    impl_->scheduler.Start(owner, std::move(routine), ClockNow());
+}
+
+void World::StopRoutines(const Component& owner) {
+    impl_->scheduler.StopOwner(owner);
+}
+
+void World::ResumeRoutines(float gameTime, float realTime) {
+    SchedulerClock clock = ClockNow();
+    clock.gameTime = gameTime;
+    clock.realTime = realTime;
+    impl_->scheduler.Resume(clock, impl_->objects);
+}
+
+void World::Invoke(Component& owner, std::string_view method, float delaySeconds) {
+    Log& log = Engine::Get().log();
+    if (!owner.gameObject().inWorld_) {
+        log.Error("Invoke: " + OwnerName(owner) + " is not in the scene; '" + std::string(method) +
+                  "' does not run");
+        return;
+    }
+    const Method* m = owner.type().FindMethod(method);
+    if (!m) {
+        log.Error("Invoke: " + owner.type().name() + " has no method '" + std::string(method) +
+                  "'");
+        return;
+    }
+    impl_->scheduler.Invoke(owner, *m, Engine::Get().time().time() + delaySeconds);
+}
+
+void World::CancelInvoke(const Component& owner, std::string_view method) {
+    if (method.empty()) {
+        impl_->scheduler.CancelInvokes(owner, nullptr);
+        return;
+    }
+    if (const Method* m = owner.type().FindMethod(method)) {
+        impl_->scheduler.CancelInvokes(owner, m);
+    }
+}
+
+void World::RunDueInvokes(float gameTime) {
+    // Nothing is due while the time scale holds the game clock.
+    if (Engine::Get().time().deltaTime() <= 0) {
+        return;
+    }
+    impl_->scheduler.RunDueInvokes(gameTime, impl_->objects);
+}
+
+}  // namespace engine
