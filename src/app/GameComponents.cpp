@@ -1,7 +1,10 @@
 #include "app/GameComponents.h"
 
+#include "animation/Register.h"
 #include "app/GameHooks.h"
+#include "banter/Register.h"
 #include "engine/Engine.h"
+#include "field/Register.h"
 #include "localization/Localization.h"
 #include "localization/Register.h"
 #include "shell/Register.h"
@@ -15,11 +18,11 @@ void RegisterGameComponents(engine::Registry& registry) {
     startup::Register(registry);
     shell::Register(registry);
     localization::Register(registry);
-    // field::Register(registry);
-    // banter::Register(registry);
+    field::Register(registry);
+    banter::Register(registry);
     // classic::Register(registry);
     // ads::Register(registry);
-    // animation::Register(registry);
+    animation::Register(registry);
 }
 
 void OnGameStart(engine::Engine& engine) {
