@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
-#include "engine/UiCanvas.h"
+#include "engine/UILayout.h"
 
 namespace engine {
 
@@ -41,14 +41,15 @@ GameObject* PointerDispatch::ObjectUnder(Engine& engine, Vec2 screen) const {
 }
 
 UIButton* PointerDispatch::ButtonUnder(Engine& engine, Vec2 screen) const {
-    const Vec2 canvas = ScreenToCanvas(screen, engine.screenWidth(), engine.screenHeight());
+    const int width = engine.screenWidth();
+    const int height = engine.screenHeight();
     UIButton* best = nullptr;
     int bestOrder = 0;
     // Later in hierarchy order draws on top at the same sorting order.
     engine.world().ForEachObject([&](GameObject& o) {
         UIButton* button = o.GetComponent<UIButton>();
         if (!button || !button->enabled() || !o.activeInHierarchy() ||
-            !ButtonContains(*button, canvas)) {
+            !UIElementContains(*button, screen, width, height)) {
             return;
         }
         const int order = DrawOrder(o);
