@@ -1,0 +1,582 @@
+#!/usr/bin/env python3
+"""Writes the egg field's content from one layout, so the five levels stay consistent:
+
+- assets/scenes/main/level_1.json ... level_5.json
+- assets/prefabs/ the item templates (the levels' own eggs, Bomb, Lightning, Heart, Glue)
+- assets/clips/ the four roll clips (roll_LD.json holds the clip "LD", ...) and the lose
+  panel's scale-in
+- assets/armatures/ the wolf's two hit poses
+
+Geometry follows assets/sprites/field/MANIFEST.md. Run from anywhere:
+    python3 tools/gen_level_scenes.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+HEADER = "// Written by tools/gen_level_scenes.py; edit the script, not this file.\n"
+
+CHUTES = ["LD", "LU", "RU", "RD"]  # chute index order
+
+# ---- geometry (world units, from the field manifest) ------------------------------------------
+PATH = {"LU": ((-9.886, 3.481), (-3.286, 1.352)), "LD": ((-9.886, 0.181), (-3.286, -1.948))}
+PATH["RU"] = tuple((-x, y) for x, y in PATH["LU"])
+PATH["RD"] = tuple((-x, y) for x, y in PATH["LD"])
+CATCH = {"LU": (-2.9, 0.7), "LD": (-2.9, -2.5), "RU": (2.9, 0.7), "RD": (2.9, -2.5)}
+GROUND = {"LU": (-2.3, -4.1), "LD": (-3.1, -4.1), "RU": (2.3, -4.1), "RD": (3.1, -4.1)}
+CHUTE_CENTRE = {"LU": (-6.5, 2.0), "LD": (-6.5, -1.3), "RU": (6.5, 2.0), "RD": (6.5, -1.3)}
+WOLF_CENTRE = (0.0, -1.3)
+HIT_ROOT = (0.0, -4.25)
+ITEM_RADIUS = 0.37
+DEGREES_PER_UNIT = 360.0 / 2.3  # rolling without slipping on the rail
+
+# ---- the roll -----------------------------------------------------------------------------------
+# Seconds of game time at speed 1: down the rail, the drop into the basket (the catch window),
+# then, uncaught, the fall to the floor where the clip ends.
+RAIL_SECONDS = 3.0
+DROP_SECONDS = 0.25
+WINDOW_OPENS_BEFORE_RAIL_END = 0.1
+WINDOW_STAYS_AFTER_DROP = 0.05
+FALL_GRAVITY = 30.0  # units / s^2
+FALL_KEYS = 6
+
+# ---- sorting orders (manifest layer table; the pause veil sits under the dialogs so a question
+# asked while paused stays readable, and the pause button over the veil so it can be found) -----
+ORDER = {
+    "background": 0, "rabbit": 5, "chute": 10, "item": 20, "wolf": 30, "glue": 40,
+    "zone": 1, "board": 60, "lamp": 61, "board_text": 62, "veil": 75, "veil_text": 76,
+    "pause_button": 77, "panel": 80, "button": 81, "panel_text": 82, "loading": 100,
+}
+DARK = "#3b2716"
+LIGHT = "#ffe08a"
+WHITE = "#fffaf0"
+
+LEVELS = [
+    {"n": 1, "egg": "Egg", "camera": "#3a2414",
+     "weights": {"egg": 40, "Bomb": 2, "Lightning": 1, "Heart": 1, "Glue": 1},
+     "catch_ru": "яйца", "catch_en": "the eggs"},
+    {"n": 2, "egg": "Tomato", "camera": "#24401c",
+     "weights": {"egg": 40, "Bomb": 2, "Lightning": 2, "Heart": 1, "Glue": 1},
+     "catch_ru": "помидоры", "catch_en": "the tomatoes"},
+    {"n": 3, "egg": "Coal", "camera": "#16161c",
+     "weights": {"egg": 40, "Bomb": 3, "Lightning": 2, "Heart": 1, "Glue": 1},
+     "catch_ru": "уголь", "catch_en": "the coal"},
+    {"n": 4, "egg": "Flask", "camera": "#14303a",
+     "weights": {"egg": 40, "Bomb": 3, "Lightning": 3, "Heart": 1, "Glue": 2},
+     "catch_ru": "колбы", "catch_en": "the flasks"},
+    {"n": 5, "egg": "Cog", "camera": "#20242c",
+     "weights": {"egg": 40, "Bomb": 4, "Lightning": 3, "Heart": 1, "Glue": 2},
+     "catch_ru": "шестерёнки", "catch_en": "the cogs"},
+]
+BONUS = ["Bomb", "Lightning", "Heart", "Glue"]
+
+
+def r3(v):
+    return round(v, 3)
+
+
+def compact(value):
+    """Short scalar lists, and lists of them (vectors, keys), stay on one line."""
+    if isinstance(value, list):
+        return all(not isinstance(v, (dict, list)) or (isinstance(v, list) and compact(v))
+                   for v in value) and len(json.dumps(value)) <= 90
+    if isinstance(value, dict):
+        return len(value) <= 4 and all(not isinstance(v, (dict, list)) or compact(v)
+                                       for v in value.values()) and len(json.dumps(value)) <= 90
+    return True
+
+
+def dump(value, indent=0):
+    pad = "  " * indent
+    if compact(value) and isinstance(value, list) or not isinstance(value, (dict, list)):
+        return json.dumps(value, ensure_ascii=False)
+    if isinstance(value, dict):
+        if compact(value) and indent > 1:
+            return json.dumps(value, ensure_ascii=False)
+        items = ['%s  %s: %s' % (pad, json.dumps(k, ensure_ascii=False), dump(v, indent + 1))
+                 for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    items = [pad + "  " + dump(v, indent + 1) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+
+
+def write(rel, data):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(HEADER)
+        f.write(dump(data))
+        f.write("\n")
+
+
+def exists(rel):
+    return os.path.exists(os.path.join(ASSETS, rel))
+
+
+# ---- objects --------------------------------------------------------------------------------------
+
+def obj(name, position=(0, 0), components=(), children=(), active=True, tag=None, scale=None, z=0):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    o["position"] = [r3(position[0]), r3(position[1]), z]
+    if scale:
+        o["scale"] = [scale[0], scale[1], 1]
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def sprite(path, order, **extra):
+    c = {"type": "SpriteRenderer", "sprite": "sprite:" + path, "sortingOrder": order}
+    c.update(extra)
+    return c
+
+
+def text(value, size, color=DARK, order=ORDER["panel_text"], bold=False, wrap=0):
+    c = {"type": "TextMesh", "text": value, "characterSize": size, "color": color,
+         "sortingOrder": order}
+    if bold:
+        c["bold"] = True
+    if wrap:
+        c["wrapWidth"] = wrap
+    return c
+
+
+def english(value):
+    """The English twin of a Russian scene text (the scene holds the Russian one)."""
+    return {"type": "SwapTheText", "text": value}
+
+
+def label(name, ru, en, position, size, color=DARK, order=ORDER["panel_text"], bold=False,
+          wrap=0):
+    return obj(name, position, [text(ru, size, color, order, bold, wrap), english(en)])
+
+
+def box(size):
+    return {"type": "BoxCollider2D", "size": [size[0], size[1]]}
+
+
+def button(name, art, position, ru, en, size=0.44):
+    return obj(name, position, [sprite("field/ui/" + art, ORDER["button"]), box((2.5, 1.0))],
+               [label("Label", ru, en, (0, 0.04), size, WHITE, bold=True)])
+
+
+# ---- item templates (prefabs) ---------------------------------------------------------------------
+
+def forms(intact, broken):
+    return [obj("Intact", components=[sprite(intact, ORDER["item"])]),
+            obj("Broken", components=[sprite(broken, ORDER["item"])], active=False)]
+
+
+def moving_part(behaviour, intact, broken, trigger):
+    return [
+        {"type": "Animation", "playAutomatically": True},
+        {"type": "CircleCollider2D", "radius": ITEM_RADIUS, "isTrigger": trigger},
+        {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0, "simulated": True},
+        {"type": behaviour},
+    ], forms(intact, broken)
+
+
+def egg_prefab(name, intact, broken):
+    components, children = moving_part("Egg", intact, broken, True)
+    return obj(name, components=components, children=children)
+
+
+def anti_prefab(name, intact, broken):
+    # The root stays at the origin (its depth marks a dodge); the moving part rolls.
+    components, children = moving_part("BombAndLightning", intact, broken, False)
+    return obj(name, tag="Anti", children=[obj("Body", components=components, children=children)])
+
+
+def write_prefabs():
+    for level in LEVELS:
+        folder = "field/level%d/" % level["n"]
+        write("prefabs/%s.json" % level["egg"],
+              egg_prefab(level["egg"], folder + "item.svg", folder + "item_broken.svg"))
+    for name in BONUS:
+        stem = "field/common/" + name.lower()
+        make = anti_prefab if name in ("Bomb", "Lightning") else egg_prefab
+        write("prefabs/%s.json" % name, make(name, stem + ".svg", stem + "_broken.svg"))
+
+
+# ---- roll clips -----------------------------------------------------------------------------------
+
+def roll_clip(chute):
+    (x0, y0), (x1, y1) = PATH[chute]
+    cx, cy = CATCH[chute]
+    gx, gy = GROUND[chute]
+    spin = -1 if chute.startswith("L") else 1  # left chutes roll clockwise
+    rail = math.hypot(x1 - x0, y1 - y0)
+    t_rail = RAIL_SECONDS
+    t_drop = t_rail + DROP_SECONDS
+    fall = math.sqrt(2 * (cy - gy) / FALL_GRAVITY)
+    t_end = t_drop + fall
+
+    xs = [[0, r3(x0)], [t_rail, r3(x1)], [r3(t_drop), r3(cx)]]
+    ys = [[0, r3(y0)], [t_rail, r3(y1)], [r3(t_drop), r3(cy)]]
+    for k in range(1, FALL_KEYS + 1):
+        f = k / FALL_KEYS
+        t = fall * f
+        xs.append([r3(t_drop + t), r3(cx + (gx - cx) * f)])
+        ys.append([r3(t_drop + t), r3(cy - 0.5 * FALL_GRAVITY * t * t)])
+    ys[-1][1] = r3(gy)
+    rail_turn = spin * rail * DEGREES_PER_UNIT
+    window_opens = r3(t_rail - WINDOW_OPENS_BEFORE_RAIL_END)
+    window_closes = r3(t_drop + WINDOW_STAYS_AFTER_DROP)
+    return {
+        "name": chute, "length": r3(t_end), "loop": False,
+        "curves": [
+            {"path": "", "property": "position.x", "keys": xs},
+            {"path": "", "property": "position.y", "keys": ys},
+            {"path": "Intact", "property": "rotation",
+             "keys": [[0, 0], [t_rail, r3(rail_turn)], [r3(t_end), r3(rail_turn + spin * 240)]]},
+            # The catch window: out of the simulation while it drops into the basket.
+            {"path": "", "property": "simulated",
+             "keys": [[0, 1], [window_opens, 0], [window_closes, 1]]},
+            # Harmless on the rail; solid from the window on, so a bomb hits a wolf that faces it.
+            {"path": "", "property": "isTrigger", "keys": [[0, 1], [window_opens, 0]]},
+        ],
+    }
+
+
+def lose_panel_clip():
+    keys = [[0, 0.2], [0.22, 1.08], [0.32, 0.97], [0.4, 1]]
+    return {"name": "lose_panel_in", "length": 0.4, "loop": False,
+            "curves": [{"path": "", "property": "scale.x", "keys": keys},
+                       {"path": "", "property": "scale.y", "keys": keys}]}
+
+
+def write_clips():
+    for chute in CHUTES:
+        write("clips/roll_%s.json" % chute, roll_clip(chute))
+    write("clips/lose_panel_in.json", lose_panel_clip())
+
+
+# ---- hit-pose armatures ---------------------------------------------------------------------------
+
+def hit_bones(effects):
+    bones = [
+        {"name": "root", "parent": None, "position": [0, 0]},
+        {"name": "body", "parent": "root", "position": [0, 0]},
+        {"name": "head", "parent": "body", "position": [0.02, 3.47]},
+        {"name": "arm_l", "parent": "body", "position": [-0.38, 3.13]},
+        {"name": "arm_r", "parent": "body", "position": [0.38, 3.13]},
+    ]
+    for name, position in effects:
+        bones.append({"name": name, "parent": "root", "position": list(position)})
+    return bones
+
+
+def hit_slots(suffix, effects):
+    part = "sprite:field/wolf/hit/%s_" + suffix + ".svg"
+    slots = [
+        {"name": "arm_l", "bone": "arm_l", "sprite": part % "arm_l", "offset": [-0.86, 1.17],
+         "order": 0},
+        {"name": "arm_r", "bone": "arm_r", "sprite": part % "arm_r", "offset": [0.86, 1.17],
+         "order": 1},
+        {"name": "body", "bone": "body", "sprite": part % "body", "offset": [0.31, 1.69],
+         "order": 2},
+        {"name": "head", "bone": "head", "sprite": part % "head", "offset": [-0.22, 0.83],
+         "order": 3},
+    ]
+    for i, (bone, art, offset) in enumerate(effects):
+        slots.append({"name": bone, "bone": bone, "sprite": "sprite:field/wolf/hit/" + art,
+                      "offset": list(offset), "order": 4 + i})
+    return slots
+
+
+def shake(amplitude, period, duration, phase=1):
+    keys, t, sign = [{"t": 0, "rotation": 0}], period, phase
+    while t < duration - 1e-6:
+        keys.append({"t": r3(t), "rotation": sign * amplitude})
+        sign, t = -sign, t + period
+    keys.append({"t": duration, "rotation": 0})
+    return keys
+
+
+def wolf_bomb():
+    smoke = [("smoke", (0, 5.2))]
+    kaboom = [
+        {"bone": "body", "keys": [{"t": 0, "scale": [1, 1]}, {"t": 0.1, "scale": [1.04, 0.9]},
+                                  {"t": 0.35, "scale": [1, 1]}]},
+        {"bone": "head", "keys": [{"t": 0, "position": [0, 0]}, {"t": 0.15, "position": [0, 0.2]},
+                                  {"t": 0.35, "position": [0, 0]}]},
+        {"bone": "arm_l", "keys": shake(10, 0.1, 0.8)},
+        {"bone": "arm_r", "keys": shake(10, 0.1, 0.8, -1)},
+        {"bone": "smoke", "keys": [{"t": 0, "position": [0, -0.6], "scale": [0.4, 0.4]},
+                                   {"t": 0.5, "position": [0, 0.3], "scale": [1.2, 1.2]},
+                                   {"t": 1.0, "position": [0, 0.8], "scale": [0.01, 0.01]}]},
+    ]
+    idle = [
+        {"bone": "body", "keys": [{"t": 0, "scale": [1, 1]}, {"t": 1.0, "scale": [1, 0.98]},
+                                  {"t": 2.0, "scale": [1, 1]}]},
+        {"bone": "head", "keys": [{"t": 0, "rotation": 0}, {"t": 1.0, "rotation": -3},
+                                  {"t": 2.0, "rotation": 0}]},
+        {"bone": "arm_l", "keys": [{"t": 0, "rotation": 0}, {"t": 1.0, "rotation": 4},
+                                   {"t": 2.0, "rotation": 0}]},
+        {"bone": "arm_r", "keys": [{"t": 0, "rotation": 0}, {"t": 1.0, "rotation": -4},
+                                   {"t": 2.0, "rotation": 0}]},
+        {"bone": "smoke", "keys": [{"t": 0, "position": [0, -0.4], "scale": [0.3, 0.3]},
+                                   {"t": 1.4, "position": [0, 0.4], "scale": [0.6, 0.6]},
+                                   {"t": 2.0, "position": [0, 0.6], "scale": [0.01, 0.01]}]},
+    ]
+    return {
+        "name": "wolf_bomb",
+        "bones": hit_bones(smoke),
+        "slots": hit_slots("soot", [("smoke", "smoke.svg", (0, 0.5))]),
+        "animations": [
+            {"name": "idle", "duration": 2.0, "playTimes": 0, "tracks": idle},
+            {"name": "kaboom", "duration": 1.0, "playTimes": 1, "tracks": kaboom},
+        ],
+    }
+
+
+def blink(period, duration, first_on=True):
+    keys, t, on = [], 0.0, first_on
+    while t < duration - 1e-6:
+        s = 1 if on else 0.01
+        keys.append({"t": r3(t), "scale": [s, s]})
+        keys.append({"t": r3(min(t + period - 0.01, duration)), "scale": [s, s]})
+        on, t = not on, t + period
+    return keys
+
+
+def jitter(amplitude, period, duration):
+    keys, t, sign = [], 0.0, 1
+    while t < duration - 1e-6:
+        keys.append({"t": r3(t), "position": [sign * amplitude, 0]})
+        sign, t = -sign, t + period
+    keys.append({"t": duration, "position": [0, 0]})
+    return keys
+
+
+def wolf_zap():
+    sparks = [("spark_a", (-1.3, 4.6)), ("spark_b", (1.4, 3.9))]
+    hit = [
+        {"bone": "root", "keys": jitter(0.04, 1 / 30, 1.0)},
+        {"bone": "arm_l", "keys": shake(15, 0.08, 1.0)},
+        {"bone": "arm_r", "keys": shake(15, 0.08, 1.0, -1)},
+        {"bone": "spark_a", "keys": blink(0.1, 1.0)},
+        {"bone": "spark_b", "keys": blink(0.1, 1.0, False)},
+    ]
+    idle = [
+        {"bone": "arm_l", "keys": [{"t": 0, "rotation": 0}, {"t": 0.6, "rotation": 5},
+                                   {"t": 1.2, "rotation": 0}]},
+        {"bone": "arm_r", "keys": [{"t": 0, "rotation": 0}, {"t": 0.6, "rotation": -5},
+                                   {"t": 1.2, "rotation": 0}]},
+        {"bone": "spark_a", "keys": blink(0.3, 1.2)},
+        {"bone": "spark_b", "keys": blink(0.4, 1.2, False)},
+    ]
+    return {
+        "name": "wolf_zap",
+        "bones": hit_bones(sparks),
+        "slots": hit_slots("zap", [("spark_a", "spark.svg", (0, 0)),
+                                   ("spark_b", "spark.svg", (0, 0))]),
+        "animations": [
+            {"name": "idle", "duration": 1.2, "playTimes": 0, "tracks": idle},
+            {"name": "hit", "duration": 1.0, "playTimes": 1, "tracks": hit},
+        ],
+    }
+
+
+def write_armatures():
+    write("armatures/wolf_bomb.json", wolf_bomb())
+    write("armatures/wolf_zap.json", wolf_zap())
+
+
+# ---- the level scene ------------------------------------------------------------------------------
+
+def camera(level):
+    return obj("Main Camera", tag="MainCamera", z=-10,
+               components=[{"type": "Camera", "orthographicSize": 5.4,
+                            "backgroundColor": level["camera"]}])
+
+
+def setting(level):
+    folder = "field/level%d/" % level["n"]
+    rabbit = "field/common/robo_rabbit.svg" if level["n"] == 5 else "field/common/rabbit.svg"
+    objects = [obj("Background", components=[sprite(folder + "background.svg",
+                                                    ORDER["background"])]),
+               obj("Rabbit", (-5.0, 3.9), [sprite(rabbit, ORDER["rabbit"])])]
+    for chute in ("LU", "LD", "RU", "RD"):
+        objects.append(obj("Chute_" + chute, CHUTE_CENTRE[chute],
+                           [sprite(folder + "chute_%s.svg" % chute, ORDER["chute"])]))
+    return objects
+
+
+def tap_zones():
+    # Quarters of the screen, drawn nothing but sorted under every button so a press on a button
+    # finds the button; large enough for screens taller (4:3) or wider (21:9) than 16:9.
+    zones = []
+    for chute in CHUTES:
+        sx = -1 if chute[0] == "L" else 1
+        sy = 1 if chute[1] == "U" else -1
+        zones.append(obj(chute, (sx * 6.0, sy * 3.6),
+                         [{"type": "SpriteRenderer", "sortingOrder": ORDER["zone"]},
+                          box((12.0, 7.2))]))
+    return zones
+
+
+def wolf():
+    poses = [obj("Wolf_" + chute, WOLF_CENTRE,
+                 [sprite("field/wolf/wolf_%s.svg" % chute, ORDER["wolf"])], active=chute == "RD")
+             for chute in CHUTES]
+    poses.append(obj("WolfBomb", HIT_ROOT, [
+        {"type": "Armature", "armature": "armature:wolf_bomb", "sortingOrder": ORDER["wolf"]},
+        {"type": "AnimationControler", "armatureComponent": "WolfBomb"}], active=False))
+    poses.append(obj("WolfLightning", HIT_ROOT, [
+        {"type": "Armature", "armature": "armature:wolf_zap", "sortingOrder": ORDER["wolf"]},
+        {"type": "AnimationControlEF", "armatureComponent": "WolfLightning"}], active=False))
+    return poses
+
+
+def field(level):
+    templates = [level["egg"]] + BONUS
+    weights = [level["weights"]["egg"]] + [level["weights"][b] for b in BONUS]
+    return obj("Field", components=[{
+        "type": "MainScript",
+        "wolfs": ["Wolf_" + c for c in CHUTES],
+        "eggs": ["prefab:" + t for t in templates],
+        "eggsCount": weights,
+        "clips": ["clip:roll_" + c for c in CHUTES],
+        "wolfBomb": "WolfBomb",
+        "wolfLightning": "WolfLightning",
+        "glue": "GlueOverlay",
+        "dialog": "Dialog",
+        "dialogText": "Dialog/DialogText",
+        "pause": "PausePanel",
+        "whatToDo": "WhatToDo",
+        "adv": "Adv",
+        "advOnLose": "LosePanel",
+        "rewardPropositionScreen": "RewardPanel",
+    }])
+
+
+def hud(level):
+    start_score = str(200 * (level["n"] - 1))
+    lamp = obj("Lamp", (-0.58, 0.05), [sprite("field/ui/mode_indicator.svg", ORDER["lamp"])],
+               active=False)
+    return [
+        obj("GlueOverlay", components=[sprite("field/common/glue_overlay.svg", ORDER["glue"])],
+            active=False),
+        obj("ScoreBoard", (0, 4.75), [sprite("field/ui/score_board.svg", ORDER["board"])]),
+        # The board shows the score the level is reached with until the first catch.
+        obj("Scores", (0, 4.72), [text(start_score, 0.62, LIGHT, ORDER["board_text"], True)]),
+        obj("Pause", (8.85, 4.7), [sprite("field/ui/pause_button.svg", ORDER["pause_button"]),
+                                   {"type": "CircleCollider2D", "radius": 0.48}]),
+        obj("GameA", (4.9, 4.7), [sprite("field/ui/game_a_button.svg", ORDER["board"]),
+                                  box((2.0, 0.9))],
+            [lamp, label("Letter", "А", "A", (0.3, 0.03), 0.5, WHITE, ORDER["board_text"], True)]),
+        obj("GameB", (7.05, 4.7), [sprite("field/ui/game_b_button.svg", ORDER["board"]),
+                                   box((2.0, 0.9))],
+            [dict(lamp), label("Letter", "Б", "B", (0.3, 0.03), 0.5, WHITE, ORDER["board_text"],
+                               True)]),
+    ]
+
+
+def panels(level):
+    veil = obj("PausePanel", components=[sprite("field/ui/pause_panel.svg", ORDER["veil"])],
+               active=False, children=[
+                   label("Title", "Пауза", "Paused", (0, -1.55), 0.8, WHITE, ORDER["veil_text"],
+                         True),
+                   label("Hint", "Нажмите кнопку паузы, чтобы продолжить",
+                         "Tap the pause button to play on", (0, -2.4), 0.42, WHITE,
+                         ORDER["veil_text"]),
+               ])
+    dialog = obj("Dialog", components=[sprite("field/ui/panel.svg", ORDER["panel"])],
+                 active=False, children=[
+                     obj("DialogText", (0, 0.9), [text("", 0.7, DARK, bold=True, wrap=8.6)]),
+                     button("Yes", "button_yes.svg", (-2.2, -1.5), "Да", "Yes"),
+                     button("No", "button_no.svg", (2.2, -1.5), "Нет", "No"),
+                 ])
+    adv = obj("Adv", (0, -3.75), [sprite("field/extra/plaque.svg", ORDER["panel"])],
+              active=False, children=[
+                  label("Note", "Игра сохранена: в следующий раз продолжите с этого уровня",
+                        "Your game is saved: next time you go on from this level", (0.35, 0.04),
+                        0.34, DARK),
+              ])
+    what = obj("WhatToDo", components=[sprite("field/ui/whattodo_panel.svg", ORDER["panel"])],
+               active=False, children=[
+                   label("Title", "Как играть", "How to play", (0, 2.65), 0.6, DARK, bold=True),
+                   label("Caption",
+                         "Нажимайте на четверть экрана — волк повернёт корзину к этому жёлобу. "
+                         "Ловите %s, а от бомб и молний отворачивайтесь!" % level["catch_ru"],
+                         "Tap a quarter of the screen to turn the wolf's basket to that chute. "
+                         "Catch %s and turn away from bombs and lightning!" % level["catch_en"],
+                         (0, -2.05), 0.3, DARK, wrap=8.2),
+                   # The panel closes only through an object named "No": here, the play button.
+                   button("No", "button_yes.svg", (0, -3.5), "Играть!", "Play!", 0.48),
+               ])
+    lose = obj("LosePanel", scale=(0.2, 0.2), components=[
+        sprite("field/ui/lose_panel.svg", ORDER["panel"]),
+        {"type": "Animation", "clips": ["clip:lose_panel_in"], "clip": "clip:lose_panel_in",
+         "playAutomatically": True},
+        {"type": "advOnLose", "loadingScreen": "Loading"},
+    ], active=False, children=[
+        label("Title", "Игра окончена", "Game over", (0, 1.9), 0.7, DARK, bold=True),
+        obj("FinalScores", (0, 0.33), [text("0", 0.8, LIGHT, bold=True)]),
+        button("Yes", "button_yes.svg", (-2.0, -1.65), "Ещё раз", "Play again", 0.4),
+        button("No", "button_no.svg", (2.0, -1.65), "В меню", "Menu", 0.4),
+    ])
+    reward = obj("RewardPanel", components=[sprite("field/ui/panel.svg", ORDER["panel"])],
+                 active=False, children=[
+                     label("Question", "Посмотреть видео и получить ещё одну жизнь?",
+                           "Watch a video for one more life?", (0, 0.9), 0.55, DARK, bold=True,
+                           wrap=8.6),
+                     button("RewardYes", "button_yes.svg", (-2.2, -1.5), "Да", "Yes"),
+                     button("RewardNo", "button_no.svg", (2.2, -1.5), "Нет", "No"),
+                 ])
+    loading = obj("Loading", active=False, components=[
+        {"type": "UIImage", "sprite": "sprite:field/ui/loading.svg", "size": [19.2, 10.8],
+         "sortingOrder": ORDER["loading"]},
+        {"type": "LoadingPanel", "loadingText": "Loading/LoadingText"},
+    ], children=[
+        obj("LoadingText", (0, -2.85), [{"type": "UIText", "text": "Загрузка...",
+                                         "fontSize": 0.6, "color": DARK,
+                                         "sortingOrder": ORDER["loading"] + 1}]),
+    ])
+    return [veil, dialog, adv, what, lose, reward, loading]
+
+
+def services():
+    objects = []
+    if exists("prefabs/Phrases.json"):
+        objects.append({"prefab": "Phrases", "name": "Phrases"})
+    if exists("prefabs/Sounds.json"):
+        objects.append({"prefab": "Sounds", "name": "Sounds"})
+    ads = obj("Ads")
+    if os.path.exists(os.path.join(ROOT, "src/ads/InterstitialAdShow.h")):
+        ads["components"] = [{"type": "InterstitialAdShow"}]
+    objects.append(ads)
+    return objects
+
+
+def level_scene(level):
+    objects = [camera(level)]
+    objects += setting(level)
+    objects += tap_zones()
+    objects += wolf()
+    objects.append(field(level))
+    objects += hud(level)
+    objects += services()
+    objects += panels(level)
+    return {"name": "level_%d" % level["n"], "objects": objects}
+
+
+def main():
+    write_prefabs()
+    write_clips()
+    write_armatures()
+    for level in LEVELS:
+        write("scenes/main/level_%d.json" % level["n"], level_scene(level))
+
+
+if __name__ == "__main__":
+    main()
