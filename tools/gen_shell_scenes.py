@@ -87,23 +87,23 @@ def veil(name, order, active=True):
 # ---- Privacy --------------------------------------------------------------------------------
 
 POLICY_RU = (
-    "Яйцелов — игра для всей семьи, и мы бережно относимся к вашим данным.\n"
+    "Яйцелов — игра для всей семьи, и мы бережно относимся к вашим данным.\n\n"
     "• Что хранится: ваш прогресс (очки, промахи, режим, рекорд) и настройки звука — "
     "только на этом устройстве. Никуда они не отправляются.\n"
     "• Учётной записи нет: мы не спрашиваем имя, почту или контакты.\n"
     "• В игре есть реклама, и каждый её запрос помечен как реклама для детей; "
     "личные данные для неё не собираются.\n"
-    "• Магазин приложений или браузер открываются только по вашему нажатию.\n"
+    "• Магазин приложений или браузер открываются только по вашему нажатию.\n\n"
     "Удалите игру — и вместе с ней с устройства уйдут все её данные.")
 
 POLICY_EN = (
-    "Eggchute is a game for the whole family, and we take care of your data.\n"
+    "Eggchute is a game for the whole family, and we take care of your data.\n\n"
     "• What is stored: your progress (score, misses, mode, record) and the sound setting, "
     "only on this device. None of it is sent anywhere.\n"
     "• There is no account: we never ask for a name, an e-mail address or contacts.\n"
     "• The game shows ads, and every ad request is marked as directed at children; "
     "no personal data is collected for them.\n"
-    "• The app store or the browser opens only when you tap a link.\n"
+    "• The app store or the browser opens only when you tap a link.\n\n"
     "Delete the game and all its data leaves the device with it.")
 
 
@@ -111,7 +111,7 @@ def privacy_scene():
     pp = obj("PP", (0, 0.4), [sprite("menu/privacy_panel.svg", 1)], [
         label("PolicyTitle", "Политика конфиденциальности", (0, 3.56), 0.5, WHITE, 3),
         obj("PolicyText", (-6.15, 2.62), [
-            text(POLICY_RU, 0.3, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
+            text(POLICY_RU, 0.36, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
                  alignment="Left"),
             {"type": "SwapTheText", "text": POLICY_EN}]),
         obj("Accept", (2.6, -3.12), [
@@ -124,7 +124,7 @@ def privacy_scene():
             {"type": "OpenURLPPScript"},
             {"type": "UIButton", "size": [4.2, 1.2], "target": "PP/PolicyLink",
              "component": "OpenURLPPScript", "method": "OpenURL"}], [
-            label("PolicyLinkLabel", "Подробнее", (0.3, 0.05), 0.5, WHITE, 3)]),
+            label("PolicyLinkLabel", "Подробнее", (0.38, 0.05), 0.44, WHITE, 3)]),
     ])
     return {"name": "Privacy", "objects": [
         camera("#a9dcf5"),
@@ -143,11 +143,13 @@ def splash_scene():
     return {"name": "Splash", "objects": [
         camera("#a9dcf5"),
         obj("Background", components=[sprite("menu/splash.svg", 0)]),
-        obj("Title", (0, 3.3), [sprite("shell/title_ru.png", 1),
-                                {"type": "SwapTheSprite", "sprite": "sprite:menu/title.png"}]),
+        obj("Title", (0, 3.95), [sprite("shell/title_ru.png", 1),
+                                {"type": "SwapTheSprite", "sprite": "sprite:menu/title.png"}],
+            scale=[0.85, 0.85, 1]),
         # The Russian title says what the game is; the English one needs this line.
-        obj("Tagline", (0, 1.78), [text("the egg-catching game", 0.42, WHITE, 2),
-                                   {"type": "DisableScript"}]),
+        obj("Tagline", (0, 2.14), [sprite("shell/tagline_ribbon.svg", 2),
+                                  {"type": "DisableScript"}], [
+            obj("TaglineText", (0, 0.02), [text("the egg-catching game", 0.36, WHITE, 3)])]),
         obj("Greeting", components=[
             {"type": "DiasableReverse"},
             {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
@@ -251,7 +253,7 @@ def menu_scene():
         {"prefab": "Sounds", "name": "Sounds"},
         obj("Background", components=[sprite("menu/menu_background.svg", 0)]),
         obj("Title", (0, 3.75), [
-            {"type": "MeshRenderer", "sharedMaterial": "material:shell_title",
+            {"type": "MeshRenderer", "material": "material:shell_title",
              "size": [8.64, 2.376], "sortingOrder": 1},
             {"type": "SwapTheTexture", "texture": "texture:menu/title.png"}]),
         # Before "Menu": its Back handling must see the backdrop that a question's No is about

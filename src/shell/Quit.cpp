@@ -44,6 +44,19 @@ void Quit::OnNo() {
     SetDialog(false);
 }
 
+void Quit::Ask() {
+    if (dialogGround && dialogGround->activeSelf()) {
+        return;
+    }
+    if (coinMsg) {
+        coinMsg->SetActive(false);
+    }
+    if (crosspromoPanel) {
+        crosspromoPanel->SetActive(false);
+    }
+    SetDialog(true);
+}
+
 bool Quit::RatePromptShown() const {
     const vote* prompt = engine().world().FindObjectOfType<vote>();
     return prompt && prompt->isShown();
