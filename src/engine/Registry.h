@@ -73,8 +73,10 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-    template <class V>
-    TypeBuilder& Field(const std::string& name, V T::*member) {
+    // `member` may be a field of a base class of T.
+    template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T> TypeBuilder& Field(const std::string& name,
+                                                            V Owner::*member) {
         type_.fields_[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
         };
@@ -84,8 +86,10 @@ public:
         return *this;
     }
 
-    template <class E>
-    TypeBuilder& EnumField(const std::string& name, E T::*member, EnumCodec<E> codec) {
+    template <class E, class Owner>
+    requires std::is_base_of_v<Owner, T> TypeBuilder& EnumField(const std::string& name,
+                                                                E Owner::*member,
+                                                                EnumCodec<E> codec) {
         type_.fields_[name] = [member, codec](Component& c, const nlohmann::json& j,
                                               LoadContext& ctx) {
             codec.Read(j, static_cast<T&>(c).*member, ctx);

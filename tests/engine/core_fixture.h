@@ -1,0 +1,213 @@
+#pragma once
+// A blank engine on a temp assets folder, with a few test components that write what happens
+// to them into one journal, and helpers to write fixture scenes and run frames.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Registry.h"
+
+namespace coretest {
+
+namespace fs = std::filesystem;
+
+// What the probes saw, in order: "label.Event".
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// Records its lifecycle and messages; label defaults to the object's name.
+class Probe : public engine::Component {
+public:
+    std::string label;
+    engine::ObjectRef other;
+    engine::Ref<Probe> buddy;
+    engine::Color tint;
+    engine::Vec2 offset;
+    engine::Vec3 spot;
+    std::vector<int> numbers;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnPointerDown() override { Note("OnPointerDown"); }
+    void OnPointerUp() override { Note("OnPointerUp"); }
+    void OnPointerExit() override { Note("OnPointerExit"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus 1" : "Focus 0"); }
+    void Ping() { Note("Ping"); }
+    void Take(int n) { Note("Take " + std::to_string(n)); }
+    void Mark() { Note("Mark"); }
+
+    void Note(const std::string& event) {
+        Journal().push_back((label.empty() ? gameObject().name() : label) + "." + event);
+    }
+};
+
+// A probe with per-frame work.
+class Ticker : public Probe {
+public:
+    void Update() override { Note("Update"); }
+};
+
+// Behaviour given by the test after the scene is loaded.
+class Scripted : public Probe {
+public:
+    std::function<void(Scripted&)> onStart;
+    std::function<void(Scripted&)> onUpdate;
+    void Start() override {
+        Note("Start");
+        if (onStart) {
+            onStart(*this);
+        }
+    }
+    void Update() override {
+        if (onUpdate) {
+            onUpdate(*this);
+        }
+    }
+    using Component::StartRoutine;
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    CoreTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        assets_ = fs::temp_directory_path() / ("eggchute_core_" + std::to_string(::getpid()) + "_" +
+                                               info->test_suite_name() + "_" + info->name());
+        fs::remove_all(assets_);
+        fs::create_directories(assets_ / "scenes");
+        config_.assets = assets_;
+        config_.seed = 1;
+        Journal().clear();
+        StartEngine();
+    }
+    ~CoreTest() override {
+        engine_.reset();
+        fs::remove_all(assets_);
+        Journal().clear();
+    }
+
+    void StartEngine(engine::EngineBackends backends = {}) {
+        engine_.reset();
+        engine_ = std::make_unique<engine::Engine>(config_, std::move(backends));
+        Register(engine_->registry());
+    }
+
+    static void Register(engine::Registry& registry) {
+        const auto fields = [](auto builder) {
+            builder.Field("label", &Probe::label)
+                .Field("other", &Probe::other)
+                .Field("buddy", &Probe::buddy)
+                .Field("tint", &Probe::tint)
+                .Field("offset", &Probe::offset)
+                .Field("spot", &Probe::spot)
+                .Field("numbers", &Probe::numbers)
+                .Message("Ping", &Probe::Ping)
+                .Message("Take", &Probe::Take)
+                .Message("Mark", &Probe::Mark);
+        };
+        fields(registry.Add<Probe>("Probe"));
+        fields(registry.Add<Ticker>("Ticker"));
+        fields(registry.Add<Scripted>("Scripted"));
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    engine::World& world() { return engine_->world(); }
+    const fs::path& assets() const { return assets_; }
+
+    fs::path WriteAsset(const std::string& relative, const std::string& text) {
+        const fs::path file = assets_ / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+    // rosters: {"main": ["A", "B"], "classic": ["level_1"]}; scenes/<roster>/<name>.json.
+    void WriteRosters(const std::map<std::string, std::vector<std::string>>& rosters) {
+        nlohmann::json j = nlohmann::json::object();
+        for (const auto& [roster, names] : rosters) {
+            for (const auto& name : names) {
+                j[roster].push_back({{"name", name}, {"file", roster + "/" + name + ".json"}});
+            }
+        }
+        WriteAsset("scenes/roster.json", j.dump(2));
+        std::string error;
+        ASSERT_TRUE(world().LoadRosters(assets_ / "scenes/roster.json", error)) << error;
+    }
+
+    void WriteScene(const std::string& roster, const std::string& name,
+                    const nlohmann::json& objects) {
+        WriteAsset("scenes/" + roster + "/" + name + ".json",
+                   nlohmann::json{{"name", name}, {"objects", objects}}.dump(2));
+    }
+
+    // One roster "main" holding one scene "Test" with these objects, loaded at once.
+    void LoadObjects(const nlohmann::json& objects) {
+        WriteRosters({{"main", {"Test"}}});
+        WriteScene("main", "Test", objects);
+        ASSERT_TRUE(world().LoadSceneNow("main", 0)) << LogText();
+    }
+
+    void Frames(int count = 1, const engine::InputEvents& events = {}) {
+        for (int i = 0; i < count; ++i) {
+            engine_->Frame(events, 1.0f / 60.0f, false);
+        }
+    }
+
+    std::vector<std::string> TakeJournal() { return std::exchange(Journal(), {}); }
+
+    std::vector<std::string> LogLines() { return engine_->log().TakeLines(); }
+    std::string LogText() {
+        std::string text;
+        for (const auto& line : LogLines()) {
+            text += line + "\n";
+        }
+        return text;
+    }
+
+    template <class T>
+    T& Get(const std::string& path) {
+        engine::GameObject* object = world().FindAny(path);
+        EXPECT_NE(object, nullptr) << path;
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << path;
+        return *component;
+    }
+
+    engine::EngineConfig config_;
+
+private:
+    fs::path assets_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// {"name": N, "components": [{"type": T}], ...extra}
+inline nlohmann::json Obj(const std::string& name, const std::string& type = "Probe",
+                          nlohmann::json extra = nlohmann::json::object()) {
+    nlohmann::json o = {{"name", name}};
+    if (!type.empty()) {
+        o["components"] = nlohmann::json::array({{{"type", type}}});
+    }
+    for (auto& [key, value] : extra.items()) {
+        o[key] = value;
+    }
+    return o;
+}
+
+}  // namespace coretest
