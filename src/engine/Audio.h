@@ -15,6 +15,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     using Voice = int;  // a playing sound, -1 for none
+    // The clip must outlive the backend (the asset cache keeps clips for the whole run): a
+    // device backend keeps one buffer per clip.
     virtual Voice Play(const AudioClip& clip, float volume, bool loop, float offsetSeconds) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;

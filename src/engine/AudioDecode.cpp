@@ -19,16 +19,13 @@ bool DecodeAudioFile(const std::filesystem::path& file, AudioClip& clip, std::st
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SoundFileCloser> sound(sf_open(file.c_str(), SFM_READ, &info));
     if (!sound) {
-        error = file.string() + ": " + sf_strerror(nullptr);
+        error = std::string("cannot decode: ") + sf_strerror(nullptr);
         return false;
     }
     if (info.channels < 1 || info.samplerate < 1) {
-        error = file.string() + ": no audio channels";
+        error = "no audio channels";
         return false;
     }
-    // Vorbis decodes to floats; scale them to the full 16-bit range.
-    sf_command(sound.get(), SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-
     std::vector<short> interleaved;
     if (info.frames > 0) {
         interleaved.reserve(std::size_t(info.frames) * std::size_t(info.channels));
@@ -43,7 +40,7 @@ bool DecodeAudioFile(const std::filesystem::path& file, AudioClip& clip, std::st
                            chunk.begin() + std::ptrdiff_t(frames * info.channels));
     }
     if (sf_error(sound.get()) != SF_ERR_NO_ERROR) {
-        error = file.string() + ": " + sf_strerror(sound.get());
+        error = std::string("cannot decode: ") + sf_strerror(sound.get());
         return false;
     }
 

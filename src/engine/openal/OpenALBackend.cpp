@@ -198,26 +198,24 @@ std::optional<LoopbackAudio> MakeOpenALLoopbackAudio(int sampleRate, Log& log) {
         return std::nullopt;
     }
     DevicePtr device(openLoopback(nullptr));
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY,
-                                 sampleRate,
-                                 ALC_HRTF_SOFT,
-                                 ALC_FALSE,
-                                 ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_FALSE,
-                                 0};
+    // clang-format off
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_FREQUENCY, sampleRate,
+        ALC_HRTF_SOFT, ALC_FALSE,
+        ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+        0};
+    // clang-format on
     ContextPtr context(device ? alcCreateContext(device.get(), attributes) : nullptr);
     if (!context) {
-        log.Warning("audio: OpenAL loopback device refused 16-bit stereo");
+        log.Warning("audio: OpenAL loopback device refused float stereo");
         return std::nullopt;
     }
     auto backend = std::make_unique<OpenALAudioBackend>(std::move(device), std::move(context));
     ALCdevice* raw = backend->device();
     LoopbackAudio loopback;
-    loopback.render = [raw, renderSamples](short* out, int frames) {
+    loopback.render = [raw, renderSamples](float* out, int frames) {
         renderSamples(raw, out, frames);
     };
     loopback.backend = std::move(backend);

@@ -14,9 +14,10 @@ class Log;
 
 struct LoopbackAudio {
     std::unique_ptr<AudioBackend> backend;
-    // Mixes the next `frames` stereo frames (2 × frames interleaved 16-bit values) into `out`.
-    // Valid while `backend` lives.
-    std::function<void(short* out, int frames)> render;
+    // Mixes the next `frames` stereo frames (2 × frames interleaved values, full scale ±1)
+    // into `out`. Float output: no dither, no clipping, so silence is exactly 0. Valid while
+    // `backend` lives.
+    std::function<void(float* out, int frames)> render;
 };
 
 // Null when OpenAL Soft offers no loopback devices (the reason goes to the log).

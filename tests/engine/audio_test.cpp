@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/AudioDecode.h"
+#include "engine/Backends.h"
+#include "engine/openal/OpenALBackend.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using engine::AudioBackend;
+using engine::AudioClip;
+using engine::AudioClipRef;
+using engine::AudioSource;
+using engine::GameObject;
+
+std::shared_ptr<AudioClip> Silence(float seconds, int rate = 1000) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = rate;
+    clip->samples.assign(std::size_t(seconds * float(rate)), 0);
+    return clip;
+}
+
+bool WriteSound(const std::filesystem::path& file, int format, int channels, int rate,
+                const std::vector<short>& samples) {
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = rate;
+    info.format = format;
+    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+    if (!out) {
+        return false;
+    }
+    sf_writef_short(out, samples.data(), sf_count_t(samples.size()) / channels);
+    sf_close(out);
+    return true;
+}
+
+// The null backend, with a list of every voice it started.
+class WatchedBackend : public AudioBackend {
+public:
+    Voice Play(const AudioClip& clip, float volume, bool loop, float offset) override {
+        voices.push_back(inner_->Play(clip, volume, loop, offset));
+        return voices.back();
+    }
+    void Stop(Voice voice) override { inner_->Stop(voice); }
+    void SetVolume(Voice voice, float volume) override { inner_->SetVolume(voice, volume); }
+    bool IsPlaying(Voice voice) const override { return inner_->IsPlaying(voice); }
+    float Position(Voice voice) const override { return inner_->Position(voice); }
+    void SetListenerVolume(float volume) override { inner_->SetListenerVolume(volume); }
+    void Update() override { inner_->Update(); }
+
+    std::size_t playing() const {
+        return std::size_t(
+            std::count_if(voices.begin(), voices.end(), [this](Voice v) { return IsPlaying(v); }));
+    }
+    std::vector<Voice> voices;
+
+private:
+    std::unique_ptr<AudioBackend> inner_ = engine::MakeNullAudioBackend();
+};
+
+class AudioTest : public simtest::SimTest {
+protected:
+    AudioTest() {
+        auto watched = std::make_unique<WatchedBackend>();
+        watched_ = watched.get();
+        RestartWithAudio(std::move(watched));
+    }
+    AudioBackend& output() { return engine().audio().backend(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            output().Update();
+        }
+    }
+    AudioSource& Source(GameObject& object, AudioClipRef clip) {
+        auto& source = object.AddComponent<AudioSource>();
+        source.clip = std::move(clip);
+        return source;
+    }
+    WatchedBackend* watched_ = nullptr;  // null once a test swaps the backend
+};
+
+TEST_F(AudioTest, DecodesWavAndVorbisTo16BitSamples) {
+    std::vector<short> stereo;
+    for (int i = 0; i < 800; ++i) {
+        stereo.push_back(short(i * 10));
+        stereo.push_back(short(-i * 10));
+    }
+    const auto wav = assets() / "tone.wav";
+    ASSERT_TRUE(WriteSound(wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 8000, stereo));
+    AudioClip clip;
+    std::string error;
+    ASSERT_TRUE(engine::DecodeAudioFile(wav, clip, error)) << error;
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.sampleRate, 8000);
+    EXPECT_EQ(clip.samples, stereo);
+    EXPECT_FLOAT_EQ(clip.length(), 0.1f);
+    EXPECT_EQ(clip.name, "tone");
+
+    std::vector<short> sine;
+    for (int i = 0; i < 22050; ++i) {
+        sine.push_back(short(12000 * std::sin(float(i) * 440 * 2 * 3.14159f / 22050)));
+    }
+    const auto ogg = assets() / "tone.ogg";
+    ASSERT_TRUE(WriteSound(ogg, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, sine));
+    AudioClip vorbis;
+    ASSERT_TRUE(engine::DecodeAudioFile(ogg, vorbis, error)) << error;
+    EXPECT_EQ(vorbis.channels, 1);
+    EXPECT_NEAR(vorbis.length(), 1.0f, 0.01f);
+    // The level survives the float decoder: not normalised, not scaled down.
+    const short peak = *std::max_element(vorbis.samples.begin(), vorbis.samples.end());
+    EXPECT_NEAR(peak, 12000, 1500);
+
+    AudioClip missing;
+    EXPECT_FALSE(engine::DecodeAudioFile(assets() / "none.ogg", missing, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(AudioTest, NullBackendKeepsTimeLikeADevice) {
+    auto backend = engine::MakeNullAudioBackend();
+    const auto clip = Silence(0.5f);
+    const AudioBackend::Voice once = backend->Play(*clip, 1, false, 0.1f);
+    const AudioBackend::Voice looped = backend->Play(*clip, 1, true, 0);
+    EXPECT_TRUE(backend->IsPlaying(once));
+    EXPECT_FLOAT_EQ(backend->Position(once), 0.1f);
+    for (int i = 0; i < 12; ++i) {
+        backend->Update();
+    }
+    EXPECT_NEAR(backend->Position(once), 0.3f, 1e-4f);
+    for (int i = 0; i < 12; ++i) {
+        backend->Update();
+    }
+    EXPECT_FALSE(backend->IsPlaying(once));  // 0.1 + 0.4 s: the end
+    EXPECT_TRUE(backend->IsPlaying(looped));
+    EXPECT_NEAR(backend->Position(looped), 0.4f, 1e-4f);
+    for (int i = 0; i < 12; ++i) {
+        backend->Update();
+    }
+    EXPECT_NEAR(backend->Position(looped), 0.1f, 1e-4f);
+
+    // A stopped voice stays stopped even when its slot is taken again.
+    backend->Stop(looped);
+    EXPECT_FALSE(backend->IsPlaying(looped));
+    const AudioBackend::Voice next = backend->Play(*clip, 1, false, 0);
+    const AudioBackend::Voice another = backend->Play(*clip, 1, false, 0);
+    EXPECT_NE(next, looped);
+    EXPECT_NE(another, looped);
+    EXPECT_FALSE(backend->IsPlaying(looped));
+    EXPECT_EQ(backend->Play(*clip, 1, false, 0.6f), -1);  // starts past the end
+}
+
+TEST_F(AudioTest, SourcesRestartOverlapAndStopWithTheirObject) {
+    GameObject& object = Object("Sounds");
+    AudioSource& source = Source(object, Silence(1));
+    EXPECT_FALSE(source.isPlaying());
+
+    source.SetTime(0.275f);
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_FLOAT_EQ(source.time(), 0.275f);
+    Frames(30);
+    EXPECT_NEAR(source.time(), 0.775f, 1e-3f);
+    source.Play();  // restarts; the offset was for one play only
+    EXPECT_NEAR(source.time(), 0, 1e-6f);
+
+    Frames(30);
+    source.PlayOneShot(Silence(2));
+    source.PlayOneShot(Silence(2));
+    EXPECT_EQ(watched_->playing(), 3u);
+    Frames(40);  // the clip has ended, the one-shots go on
+    EXPECT_EQ(watched_->playing(), 2u);
+    EXPECT_TRUE(source.isPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(watched_->playing(), 0u);
+
+    source.Play();
+    source.PlayOneShot(Silence(2));
+    object.SetActive(false);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(watched_->playing(), 0u);
+    object.SetActive(true);
+    source.Play();
+    world().Destroy(object);
+    world().DestroyPending();
+    EXPECT_EQ(watched_->playing(), 0u);
+}
+
+TEST_F(AudioTest, PlayOnAwakeStartsWhenTheObjectFirstWakes) {
+    GameObject& object = Object("Music");
+    object.SetActive(false);
+    AudioSource& music = Source(object, Silence(1));
+    music.playOnAwake = true;
+    music.loop = true;
+    EXPECT_FALSE(music.isPlaying());
+    object.SetActive(true);
+    EXPECT_TRUE(music.isPlaying());
+    Frames(120);
+    EXPECT_TRUE(music.isPlaying());
+
+    // A copy plays on its own: switching it off leaves the original sounding.
+    GameObject& copy = world().Instantiate(object, nullptr);
+    EXPECT_EQ(watched_->playing(), 2u);
+    copy.SetActive(false);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(watched_->playing(), 1u);
+}
+
+TEST_F(AudioTest, ListenerVolumeIsClampedAndTheJournalDrains) {
+    engine().audio().SetListenerVolume(0);
+    EXPECT_FLOAT_EQ(engine().audio().listenerVolume(), 0);
+    engine().audio().SetListenerVolume(3);
+    EXPECT_FLOAT_EQ(engine().audio().listenerVolume(), 1);
+    engine().audio().Journal("Pick");
+    engine().audio().Journal("voice:Ну, погоди!");
+    EXPECT_EQ(engine().audio().TakeJournal(),
+              (std::vector<std::string>{"Pick", "voice:Ну, погоди!"}));
+    EXPECT_TRUE(engine().audio().TakeJournal().empty());
+}
+
+// What OpenAL Soft really mixes, through its loopback device.
+class LoopbackTest : public AudioTest {
+protected:
+    static constexpr int kRate = 22050;
+
+    void SetUp() override {
+        engine::Log log;
+        auto loopback = engine::MakeOpenALLoopbackAudio(kRate, log);
+        if (!loopback) {
+            GTEST_SKIP() << "no OpenAL loopback device";
+        }
+        render_ = std::move(loopback->render);
+        watched_ = nullptr;
+        RestartWithAudio(std::move(loopback->backend));
+        // One second whose samples tell their own position: 2000 + index / 10.
+        ramp_ = std::make_shared<AudioClip>();
+        ramp_->sampleRate = kRate;
+        for (int i = 0; i < kRate; ++i) {
+            ramp_->samples.push_back(short(2000 + i / 10));
+        }
+    }
+
+    // The left channel of the next `frames` frames, in 16-bit units.
+    std::vector<float> Render(int frames) {
+        std::vector<float> stereo(std::size_t(frames) * 2);
+        render_(stereo.data(), frames);
+        std::vector<float> left;
+        for (int i = 0; i < frames; ++i) {
+            left.push_back(stereo[std::size_t(i) * 2] * 32768);
+        }
+        return left;
+    }
+    // Where in the ramp a mixed sample of one voice comes from, given its gain.
+    static float RampPosition(float sample, float gain) { return (sample / gain - 2000) * 10; }
+
+    std::function<void(float*, int)> render_;
+    std::shared_ptr<AudioClip> ramp_;
+};
+
+TEST_F(LoopbackTest, PlayRestartsOneShotsSumSeeksStartLaterAndVolumeZeroIsSilent) {
+    GameObject& object = Object("Sounds");
+    AudioSource& source = Source(object, ramp_);
+
+    // A voice that starts on a used source fades in over one mixer update (2048 frames at
+    // most), so samples are read after that.
+    constexpr std::size_t kAt = 3000;
+    source.Play();
+    const std::vector<float> fresh = Render(4096);
+    const float gain = fresh[kAt] / float(ramp_->samples[kAt]);  // a centred voice's gain
+    ASSERT_GT(gain, 0.3f);
+    EXPECT_NEAR(RampPosition(fresh[kAt + 500], gain), kAt + 500, 40);
+
+    source.Play();  // from the start again, not from 4096
+    EXPECT_NEAR(RampPosition(Render(4096)[kAt], gain), kAt, 40);
+
+    source.Stop();
+    source.SetTime(0.5f);
+    source.Play();
+    EXPECT_NEAR(RampPosition(Render(4096)[kAt], gain), kRate / 2 + kAt, 40);
+
+    source.Stop();
+    Render(4096);
+    source.PlayOneShot(ramp_);
+    const float single = Render(4096)[kAt];
+    source.Stop();
+    Render(4096);
+    source.PlayOneShot(ramp_);
+    source.PlayOneShot(ramp_);
+    const float both = Render(4096)[kAt];
+    EXPECT_NEAR(both, 2 * single, 0.01f * single);
+
+    engine().audio().SetListenerVolume(0);
+    Render(4096);  // the listener's gain fades too
+    const std::vector<float> muted = Render(2048);
+    EXPECT_TRUE(std::all_of(muted.begin(), muted.end(), [](float s) { return s == 0; }));
+    EXPECT_TRUE(source.isPlaying());
+    engine().audio().SetListenerVolume(1);
+    Render(4096);
+    EXPECT_GT(Render(16)[0], 0);
+}
+
+}  // namespace
