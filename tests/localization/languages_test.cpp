@@ -1,0 +1,62 @@
+// What each device language shows on the start-up and menu screens, through the real binary.
+// Russian and Ukrainian devices get the Russian pictures and texts; the label table is the
+// language's own resource, English when there is none (Ukrainian, Belarusian, German).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "startup/GameRun.h"
+
+namespace {
+
+using game_test::Line;
+using game_test::Play;
+
+struct Expected {
+    const char* language;
+    const char* title;  // the splash title's picture
+    bool tagline;       // the English-only line under it
+    const char* policyStart;
+    const char* gameALabel;  // from the label table
+    const char* acceptLabel;
+};
+
+const Expected kLanguages[] = {
+    {"German", "menu/title.png", true, "Eggchute is", "Game A", "Accept"},
+    {"Ukrainian", "shell/title_ru.png", false, "Яйцелов —", "Game A", "Accept"},
+    {"Belarusian", "menu/title.png", true, "Eggchute is", "Game A", "Accept"},
+    {"Russian", "shell/title_ru.png", false, "Яйцелов —", "Игра А", "Принять"},
+    {"English", "menu/title.png", true, "Eggchute is", "Game A", "Accept"},
+};
+
+TEST(Languages, StartupAndMenuFollowTheDeviceLanguage) {
+    for (const Expected& e : kLanguages) {
+        const auto splash = Play("frames 2\nobject Title\nobject Tagline\n",
+                                 {"--lang", e.language, "--scene", "Splash"});
+        EXPECT_EQ(Line(splash, 0)["sprite"], e.title) << e.language;
+        EXPECT_EQ(Line(splash, 1)["activeSelf"], e.tagline) << e.language;
+
+        const auto privacy =
+            Play("frames 2\nobject PolicyText\nobject AcceptLabel\n", {"--lang", e.language});
+        const std::string policy = Line(privacy, 0)["text"].get<std::string>();
+        EXPECT_EQ(policy.rfind(e.policyStart, 0), 0u) << e.language << ": " << policy;
+        EXPECT_EQ(Line(privacy, 1)["text"], e.acceptLabel) << e.language;
+
+        const auto menu = Play("frames 2\nobject GameALabel\nobject GameBQuestionText\n",
+                               {"--lang", e.language, "--scene", "ChooseTheGame"});
+        EXPECT_EQ(Line(menu, 0)["text"], e.gameALabel) << e.language;
+        EXPECT_FALSE(Line(menu, 1)["text"].get<std::string>().empty()) << e.language;
+    }
+}
+
+TEST(Languages, AnUnknownLanguageNameFallsBackToEnglishAndNeverNamesAFileOutside) {
+    const auto r = Play("frames 2\nobject GameALabel\nlog\n",
+                        {"--lang", "../../etc/passwd", "--scene", "ChooseTheGame"});
+    EXPECT_EQ(Line(r, 0)["text"], "Game A");
+    for (const auto& line : Line(r, 1)) {
+        EXPECT_EQ(line.get<std::string>().find(".."), std::string::npos) << line;
+    }
+}
+
+}  // namespace
