@@ -17,7 +17,7 @@ namespace engine::ffmpeg {
 // Plays a movie file on FFmpeg: pictures are decoded at the movie's own rate, timed by the
 // real deltas given to Advance, and converted to RGBA for the render backend; the sound track
 // is decoded at Play and played as one clip through the audio backend. Headless runs decode
-// through the same path.
+// through the same path. The audio layer must outlive the player.
 class FfmpegMoviePlayer : public MoviePlayer {
 public:
     FfmpegMoviePlayer(Audio& audio, Log& log, std::filesystem::path moviesFolder);

@@ -49,6 +49,8 @@ public:
     void RenderMovie(const MovieFrame& frame);
     Stats stats() const;
     SDL_Renderer& renderer() { return *renderer_; }
+    // The off-screen frame (ARGB8888) of a software backend; nullptr when drawing a window.
+    const SDL_Surface* surface() const { return surface_.get(); }
     bool accelerated() const { return accelerated_; }
 
 private:

@@ -29,8 +29,7 @@ struct WindowOptions {
 //   float dt = 1.0f / 60;
 //   for (;;) {
 //       const engine::InputEvents& events = window->PollEvents();
-//       engine.Frame(events, dt, true);
-//       engine.renderer().Present();
+//       engine.Frame(events, dt, true);  // renders and presents
 //       if (events.quitRequested || engine.platform().quitRequested()) break;
 //       dt = window->EndFrame();
 //   }
