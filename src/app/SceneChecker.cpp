@@ -121,14 +121,6 @@ private:
         ++problems_;
     }
 
-    // The engine's own lines about a failed load name the field; pass them on.
-    void ProblemWithLog(const fs::path& file, const std::string& what) {
-        Problem(file, what);
-        for (const std::string& line : engine_->log().TakeLines()) {
-            err_ << "    " << line << '\n';
-        }
-    }
-
     void CheckScene(const std::string& roster, int index, const engine::RosterEntry& entry) {
         ++scenes_;
         const fs::path file = assets_ / "scenes" / entry.file;
@@ -144,9 +136,9 @@ private:
         const bool placeholder = IsPlaceholder(raw);
         placeholders_ += placeholder ? 1 : 0;
 
-        engine_->log().TakeLines();
+        // The engine has already named the file and field of each fault on stderr.
         if (!engine_->world().LoadSceneNow(roster, index)) {
-            ProblemWithLog(file, "scene '" + entry.name + "' does not load");
+            Problem(file, "scene '" + entry.name + "' does not load");
             return;
         }
         if (placeholder) {
@@ -164,9 +156,8 @@ private:
     void CheckAssets(const std::string& folder, Load load) {
         for (const fs::path& file : JsonFiles(assets_ / folder)) {
             ++files_;
-            engine_->log().TakeLines();
             if (!load(file.stem().string())) {
-                ProblemWithLog(file, "does not load");
+                Problem(file, "does not load");
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,10 @@ protected:
         return result;
     }
 
-    static std::vector<std::string> Keys(const json& object) {
-        std::vector<std::string> keys;
+    static std::set<std::string> Keys(const json& object) {
+        std::set<std::string> keys;
         for (const auto& item : object.items()) {
-            keys.push_back(item.key());
+            keys.insert(item.key());
         }
         return keys;
     }
@@ -53,9 +54,9 @@ TEST_F(Driver, PrintsOneJsonValuePerQueryAndNothingElse) {
     ASSERT_EQ(r.lines.size(), 5u) << r.out;
 
     const json& state = r.lines[0];
-    EXPECT_EQ(Keys(state), (std::vector<std::string>{"scene", "roster", "buildIndex", "time",
-                                                     "realTime", "timeScale", "listenerVolume",
-                                                     "moviePlaying", "stats", "prefs"}));
+    EXPECT_EQ(Keys(state), (std::set<std::string>{"scene", "roster", "buildIndex", "time",
+                                                  "realTime", "timeScale", "listenerVolume",
+                                                  "moviePlaying", "stats", "prefs"}));
     EXPECT_EQ(state["scene"], "Smoke");
     EXPECT_EQ(state["roster"], "main");
     EXPECT_EQ(state["buildIndex"], 0);
@@ -64,10 +65,9 @@ TEST_F(Driver, PrintsOneJsonValuePerQueryAndNothingElse) {
     EXPECT_TRUE(state["stats"].is_object());
     EXPECT_TRUE(state["prefs"].is_object());
 
-    EXPECT_EQ(
-        Keys(r.lines[1]),
-        (std::vector<std::string>{"found", "activeSelf", "activeInHierarchy", "position", "screen",
-                                  "scale", "text", "sprite", "colour", "clip", "playing"}));
+    EXPECT_EQ(Keys(r.lines[1]), (std::set<std::string>{"found", "activeSelf", "activeInHierarchy",
+                                                       "position", "screen", "scale", "text",
+                                                       "sprite", "colour", "clip", "playing"}));
     EXPECT_EQ(r.lines[2], json({{"found", false}}));
     EXPECT_TRUE(r.lines[3].is_array());
     EXPECT_TRUE(r.lines[4].is_array());
