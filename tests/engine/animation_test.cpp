@@ -240,11 +240,11 @@ TEST_F(AnimationTest, ClipTogglesSimulatedAndTriggerFlags) {
         std::size_t contacts;
     };
     auto frameAt = [&](float until) {
+        // Whole frames: the physics step, then the players.
         while (animation.playTime() < until && animation.isPlaying()) {
-            engine().physics().Step(kFrame);
-            animation.Advance(kFrame);
+            engine().Frame(engine::InputEvents{}, kFrame, false);
         }
-        engine().physics().Step(kFrame);
+        engine().Frame(engine::InputEvents{}, kFrame, false);
         engine::Collider2D* hit = engine().physics().OverlapPoint({0.4f, 0.4f});
         return Seen{collider.isTrigger, body.simulated, hit == &collider, log.touched.size()};
     };

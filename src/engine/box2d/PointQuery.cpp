@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Armature.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
 
@@ -62,6 +63,9 @@ int DrawOrder(const GameObject& object) {
                 drawn = true;
             } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
                 order = drawn ? std::max(order, mesh->sortingOrder) : mesh->sortingOrder;
+                drawn = true;
+            } else if (const auto* figure = dynamic_cast<const Armature*>(c)) {
+                order = drawn ? std::max(order, figure->sortingOrder) : figure->sortingOrder;
                 drawn = true;
             }
         }

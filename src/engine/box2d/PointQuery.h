@@ -15,8 +15,9 @@ namespace engine::box2d {
 // not the last physics step), so queries between steps see what is drawn.
 bool ColliderContainsPoint(const Collider2D& collider, Vec2 world);
 
-// The sorting order the object is drawn with: the highest of its sprite, text and mesh
-// renderers, else its nearest parent's; kNotDrawn when nothing in the chain draws.
+// The sorting order the object is drawn with: the highest of its sprite, text, mesh and
+// armature renderers, else its nearest parent's; kNotDrawn when nothing in the chain draws (an
+// invisible collider that must rank higher carries a SpriteRenderer without a sprite).
 constexpr int kNotDrawn = INT_MIN;
 int DrawOrder(const GameObject& object);
 
