@@ -484,10 +484,10 @@ def hud(level):
 def panels(level):
     veil = obj("PausePanel", components=[sprite("field/ui/pause_panel.svg", ORDER["veil"])],
                active=False, children=[
-                   label("Title", "Пауза", "Paused", (0, -1.55), 0.8, WHITE, ORDER["veil_text"],
+                   label("Title", "Пауза", "Paused", (0, -2.25), 0.8, WHITE, ORDER["veil_text"],
                          True),
                    label("Hint", "Нажмите кнопку паузы, чтобы продолжить",
-                         "Tap the pause button to play on", (0, -2.4), 0.42, WHITE,
+                         "Tap the pause button to play on", (0, -3.05), 0.45, WHITE,
                          ORDER["veil_text"]),
                ])
     dialog = obj("Dialog", components=[sprite("field/ui/panel.svg", ORDER["panel"])],
@@ -498,9 +498,8 @@ def panels(level):
                  ])
     adv = obj("Adv", (0, -3.75), [sprite("field/extra/plaque.svg", ORDER["panel"])],
               active=False, children=[
-                  label("Note", "Игра сохранена: в следующий раз продолжите с этого уровня",
-                        "Your game is saved: next time you go on from this level", (0.35, 0.04),
-                        0.34, DARK),
+                  label("Note", "Игра сохранена, продолжите позже", "Your game is saved for next time",
+                        (0.35, 0.04), 0.4, DARK),
               ])
     what = obj("WhatToDo", components=[sprite("field/ui/whattodo_panel.svg", ORDER["panel"])],
                active=False, children=[
