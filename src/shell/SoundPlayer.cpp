@@ -63,7 +63,8 @@ void SoundPlayer::PlaySound(const std::string& name) {
         holder = BindHolder(engine);
     }
     if (!holder) {
-        ReportOnce(engine.log(), "PlaySound: no \"Sounds\" object in the scene");
+        ReportOnce(engine.log(), "PlaySound: no \"Sounds\" object in scene '" +
+                                     engine.world().activeScene().name + "'");
         return;
     }
     engine::GameObject* effect = DirectChild(*holder, name);

@@ -1,0 +1,80 @@
+// Loading the tables through the engine's text resources: the language's own resource, the
+// English fallback, failures and their report.
+
+#include <gtest/gtest.h>
+
+#include "localization/Localization.h"
+#include "shell/EngineFixture.h"
+
+namespace {
+
+using GameStats::Localization;
+using GameStats::LocalizationError;
+
+constexpr const char* kEnglish = R"(<r>
+  <phrase scores="10">Ten!</phrase>
+  <menu name="Play">Play</menu>
+</r>)";
+
+class LoadLanguageTest : public shelltest::EngineTest {
+protected:
+    void WriteResource(const std::string& language, const std::string& xml) {
+        WriteAsset("Resources/Localization/" + language + ".xml", xml);
+    }
+    std::map<int, std::string> EnglishPhrases() { return {{10, "Ten!"}}; }
+    std::map<std::string, std::string> EnglishMenu() { return {{"Play", "Play"}}; }
+};
+
+TEST_F(LoadLanguageTest, ALanguageWithoutItsOwnResourceGetsTheEnglishTables) {
+    WriteResource("English", kEnglish);
+    WriteResource("Russian", R"(<r><menu name="Play">Играть</menu></r>)");
+    for (const char* language : {"German", "Ukrainian", "Unknown"}) {
+        StartEngine(language);
+        Localization::LoadLanguage();
+        EXPECT_EQ(Localization::phrases, EnglishPhrases()) << language;
+        EXPECT_EQ(Localization::menu, EnglishMenu()) << language;
+    }
+    // A load replaces both tables, so loading again gives the same, and a language with a
+    // resource of its own gets only that.
+    StartEngine("German");
+    Localization::LoadLanguage();
+    Localization::LoadLanguage();
+    EXPECT_EQ(Localization::menu, EnglishMenu());
+    engine().platform().SetLanguageOverride("Russian");
+    Localization::LoadLanguage();
+    EXPECT_TRUE(Localization::phrases.empty());
+    EXPECT_EQ(Localization::menu.at("Play"), "Играть");
+}
+
+TEST_F(LoadLanguageTest, FailuresNameTheResourceAndKeepWhatWasRead) {
+    StartEngine("German");
+    try {
+        Localization::LoadLanguage();
+        ADD_FAILURE() << "no English resource, yet no failure";
+    } catch (const LocalizationError& e) {
+        EXPECT_EQ(e.resource(), "Localization/English.xml");
+    }
+
+    WriteResource("English", kEnglish);
+    WriteResource("German",
+                  "<r>\n<menu name=\"Play\">Spielen</menu>\n<menu>ohne Namen</menu>\n</r>");
+    StartEngine("German");
+    try {
+        Localization::LoadLanguage();
+        ADD_FAILURE() << "malformed resource, yet no failure";
+    } catch (const LocalizationError& e) {
+        EXPECT_EQ(e.resource(), "Localization/German.xml");
+        EXPECT_EQ(e.line(), 3);
+        // Reported once however often the scenes load the tables.
+        GameStats::ReportLocalizationError(e, engine().log());
+        GameStats::ReportLocalizationError(e, engine().log());
+        int reports = 0;
+        for (const std::string& line : LogLines()) {
+            reports += line.find("Localization/German.xml:3") != std::string::npos;
+        }
+        EXPECT_EQ(reports, 1);
+    }
+    EXPECT_EQ(Localization::menu, (std::map<std::string, std::string>{{"Play", "Spielen"}}));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The seven localized scene elements on one fixture scene, for the languages whose rules
+// differ: German (English), Ukrainian (Russian pictures, English table), Belarusian (English,
+// but the Russian loading text) and Russian.
+
+#include <gtest/gtest.h>
+
+#include "engine/Audio.h"
+#include "engine/Render.h"
+#include "localization/Localization.h"
+#include "shell/EngineFixture.h"
+
+namespace {
+
+using shelltest::json;
+
+json Object(const std::string& name, json components, json extra = json::object()) {
+    json o = {{"name", name}, {"components", std::move(components)}};
+    o.update(extra);
+    return o;
+}
+
+struct Expected {
+    const char* language;
+    const char* picture;      // SwapTheSprite
+    const char* words;        // SwapTheText
+    const char* signTexture;  // SwapTheTexture; its twin always keeps "ru.svg"
+    bool englishOnlyShown;    // DisableScript
+    float voiceVolume;        // DiasableReverse
+    const char* playLabel;    // LocalizeCurrentButton
+    const char* loading;      // LoadingPanel
+};
+
+const Expected kCases[] = {
+    {"German", "en.svg", "Hello", "en.svg", true, 0.0f, "Play", "Loading..."},
+    {"Ukrainian", "ru.svg", "Привет", "ru.svg", false, 0.8f, "Play", "Загрузка..."},
+    {"Belarusian", "en.svg", "Hello", "en.svg", true, 0.0f, "Play", "Загрузка..."},
+    {"Russian", "ru.svg", "Привет", "ru.svg", false, 0.8f, "Играть!", "Загрузка..."},
+    {"English", "en.svg", "Hello", "en.svg", true, 0.0f, "Play", "Loading..."},
+};
+
+class SceneElementsTest : public shelltest::EngineTest {
+protected:
+    void WriteContent() {
+        const std::string svg =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"></svg>)";
+        WriteAsset("sprites/ru.svg", svg);
+        WriteAsset("sprites/en.svg", svg);
+        WriteAsset("materials/sign.json", R"({"name": "sign", "mainTexture": "texture:ru.svg"})");
+        WriteSound("voice");
+        WriteAsset("Resources/Localization/English.xml",
+                   R"(<r><menu name="PlayLabel">Play</menu></r>)");
+        WriteAsset("Resources/Localization/Russian.xml",
+                   R"(<r><menu name="PlayLabel">Играть!</menu></r>)");
+    }
+
+    json Scene() {
+        const json mesh = {{"type", "MeshRenderer"}, {"material", "material:sign"}};
+        return json::array({
+            Object("Picture", {{{"type", "SpriteRenderer"}, {"sprite", "sprite:ru.svg"}},
+                               {{"type", "SwapTheSprite"}, {"sprite", "sprite:en.svg"}}}),
+            Object("Words", {{{"type", "TextMesh"}, {"text", "Привет"}},
+                             {{"type", "SwapTheText"}, {"text", "Hello"}}}),
+            Object("Sign", {mesh, {{"type", "SwapTheTexture"}, {"texture", "texture:en.svg"}}}),
+            Object("Twin", {mesh}),
+            Object("EnglishOnly", {{{"type", "DisableScript"}}}),
+            Object(
+                "Voice",
+                {{{"type", "DiasableReverse"}},
+                 {{"type", "AudioSource"}, {"clip", "sound:sounds/voice.wav"}, {"volume", 0.8}}}),
+            Object("PlayLabel", {{{"type", "TextMesh"}, {"text", "Играть"}},
+                                 {{"type", "LocalizeCurrentButton"}}}),
+            Object("NoLabel",
+                   {{{"type", "TextMesh"}, {"text", "Нет"}}, {{"type", "LocalizeCurrentButton"}}}),
+            Object("Loading", {{{"type", "LoadingPanel"}, {"loadingText", "Loading/LoadingText"}}},
+                   {{"children", json::array({Object("LoadingText",
+                                                     {{{"type", "UIText"}, {"text", "..."}}})})}}),
+        });
+    }
+};
+
+TEST_F(SceneElementsTest, EachLanguageGetsItsPicturesTextsAndSounds) {
+    WriteContent();
+    for (const Expected& e : kCases) {
+        SCOPED_TRACE(e.language);
+        StartEngine(e.language);
+        GameStats::Localization::LoadLanguage();
+        LoadObjects(Scene());
+        // The two that act at creation have acted already; the others act at their start.
+        EXPECT_EQ(Get<engine::UIText>("Loading/LoadingText").text, e.loading);
+        EXPECT_FLOAT_EQ(Get<engine::AudioSource>("Voice").volume, e.voiceVolume);
+        Frames();
+        EXPECT_EQ(Get<engine::SpriteRenderer>("Picture").sprite->path, e.picture);
+        EXPECT_EQ(Get<engine::TextMesh>("Words").text, e.words);
+        EXPECT_EQ(Get<engine::MeshRenderer>("Sign").activeMaterial()->mainTexture->path,
+                  e.signTexture);
+        EXPECT_EQ(Get<engine::MeshRenderer>("Twin").activeMaterial()->mainTexture->path, "ru.svg");
+        EXPECT_EQ(Find("EnglishOnly").activeSelf(), e.englishOnlyShown);
+        EXPECT_EQ(Get<engine::TextMesh>("PlayLabel").text, e.playLabel);
+        EXPECT_EQ(Get<engine::TextMesh>("NoLabel").text, "Нет");
+    }
+}
+
+TEST_F(SceneElementsTest, ElementsWithoutWhatTheyChangeAreLeftAlone) {
+    WriteContent();
+    StartEngine("German");
+    LoadObjects(json::array({
+        Object("Bare", {{{"type", "SwapTheSprite"}, {"sprite", "sprite:en.svg"}},
+                        {{"type", "SwapTheText"}, {"text", "Hello"}},
+                        {{"type", "SwapTheTexture"}, {"texture", "texture:en.svg"}},
+                        {{"type", "LocalizeCurrentButton"}},
+                        {{"type", "DiasableReverse"}},
+                        {{"type", "LoadingPanel"}}}),
+    }));
+    Frames(2);
+    EXPECT_TRUE(Find("Bare").activeSelf());
+    // Before any table is loaded a label keeps its text too.
+    GameStats::Localization::menu.clear();
+    LoadObjects(json::array({Object("PlayLabel", {{{"type", "TextMesh"}, {"text", "Играть"}},
+                                                  {{"type", "LocalizeCurrentButton"}}})}));
+    Frames();
+    EXPECT_EQ(Get<engine::TextMesh>("PlayLabel").text, "Играть");
+}
+
+}  // namespace
