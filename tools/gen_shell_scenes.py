@@ -225,7 +225,7 @@ def menu_scene():
         close_cross("CrosspromoClose", (5.55, 3.05), "Crosspromo", 14),
     ], active=False)
     coin_msg = obj("CoinMsg", (0, 0.3), [sprite("menu/coin_message.svg", 14), box(9, 5)], [
-        label("CoinMsgTitle", "Монетки", (0, 1.96), 0.5, WHITE, 16),
+        label("CoinMsgTitle", "Монетки", (0, 1.96), 0.5, INK, 16),
         label("CoinMsgText", "В игре всё бесплатно — монетки не нужны! Лови яйца и ставь рекорды.",
               (1.5, -0.5), 0.4, INK, 16, bold=False, wrap=4.8),
         close_cross("CoinMsgClose", (4.15, 2.1), "CoinMsg", 17),
@@ -234,7 +234,7 @@ def menu_scene():
     rate = obj("vote", scale=[0, 0, 1], components=[{"type": "vote"}], children=[
         veil("VoteVeil", 10),
         obj("VotePanel", (0, 0.3), [sprite("menu/vote_panel.svg", 11)]),
-        label("VoteTitle", "Нравится игра?", (0, 2.36), 0.5, WHITE, 13),
+        label("VoteTitle", "Нравится игра?", (0, 2.36), 0.5, INK, 13),
         label("VoteText", "Поставите нам пять звёзд?", (0, -0.1), 0.55, INK, 13, wrap=8.2),
         obj("vote_y", (-1.9, -1.35), [sprite("menu/vote_yes.svg", 12), box(2.8, 1.16)]),
         obj("vote_n", (1.9, -1.35), [sprite("menu/vote_no.svg", 12), box(2.8, 1.16)]),
