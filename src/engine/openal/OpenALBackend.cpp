@@ -4,7 +4,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 #include <utility>
 
@@ -60,6 +62,11 @@ public:
     ALCdevice* device() const { return device_.get(); }
 
     Voice Play(const AudioClip& clip, float volume, bool loop, float offsetSeconds) override {
+        const float length = clip.length();
+        if (length <= 0 || (!loop && offsetSeconds >= length)) {
+            return -1;  // nothing left to hear
+        }
+        offsetSeconds = std::fmod(std::max(offsetSeconds, 0.0f), length);
         const ALuint buffer = BufferFor(clip);
         if (buffer == 0) {
             return -1;
