@@ -138,4 +138,18 @@ std::uint64_t DrawSignature(engine::Engine& engine) {
     return h.value();
 }
 
+std::uint64_t SceneIdentity(engine::Engine& engine) {
+    const engine::Scene& scene = engine.world().activeScene();
+    Hasher h;
+    h.Add(static_cast<const void*>(&scene));
+    h.Add(scene.buildIndex);
+    h.Add(std::string_view(scene.roster));
+    // Object ids carry a generation, so a reloaded scene's first root differs from the old one.
+    if (!scene.roots.empty()) {
+        const engine::ObjectId id = scene.roots.front()->id();
+        h.Add(std::uint64_t(id.index) << 32 | id.generation);
+    }
+    return h.value();
+}
+
 }  // namespace app

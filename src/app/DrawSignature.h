@@ -14,4 +14,7 @@ namespace app {
 // armatures always count as a change; a playing movie counts by its pictures.
 std::uint64_t DrawSignature(engine::Engine& engine);
 
+// Changes whenever a scene load replaced the active scene (also a reload of the same scene).
+std::uint64_t SceneIdentity(engine::Engine& engine);
+
 }  // namespace app

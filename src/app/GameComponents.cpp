@@ -2,6 +2,7 @@
 
 #include "animation/Register.h"
 #include "app/GameHooks.h"
+#include "classic/Register.h"
 #include "banter/Register.h"
 #include "engine/Engine.h"
 #include "field/Register.h"
@@ -20,7 +21,7 @@ void RegisterGameComponents(engine::Registry& registry) {
     localization::Register(registry);
     field::Register(registry);
     banter::Register(registry);
-    // classic::Register(registry);
+    classic::Register(registry);
     // ads::Register(registry);
     animation::Register(registry);
 }

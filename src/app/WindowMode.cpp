@@ -64,11 +64,15 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         }
         // Simulate without drawing, then draw only when the picture would differ: a still
         // menu costs a frame of logic and a sleep.
+        const std::uint64_t sceneBefore = SceneIdentity(engine);
         engine.Frame(events, realDelta, false);
         sinceDrawn += realDelta;
+        // A scene that has just loaded has not started yet: it is drawn from the next frame on,
+        // as the engine's own frame order would.
+        const bool justLoaded = SceneIdentity(engine) != sceneBefore;
         const std::uint64_t signature = DrawSignature(engine);
-        if (first || signature != drawnSignature || events.resized || events.focusChange != 0 ||
-            sinceDrawn >= kRedrawAtLeastEverySeconds) {
+        if (!justLoaded && (first || signature != drawnSignature || events.resized ||
+                            events.focusChange != 0 || sinceDrawn >= kRedrawAtLeastEverySeconds)) {
             engine.renderer().Render(engine.world());
             engine.renderer().Present();
             drawnSignature = signature;
