@@ -64,10 +64,16 @@ public:
 class Physics2D {
 public:
     virtual ~Physics2D() = default;
-    // The collider under a world point (active, enabled, its body simulated or none); the
-    // top-drawn one when several overlap; nullptr when none.
+    // The collider under a world point (active, enabled, its body simulated or none), as the
+    // objects stand now; nullptr when none. When several overlap, the top-drawn one: highest
+    // sortingOrder of a sprite, text, mesh or armature on the collider's object, else on its
+    // nearest parent that has one; colliders with nothing drawn rank below every drawn one;
+    // ties go to the later one in hierarchy order.
     virtual Collider2D* OverlapPoint(Vec2 world) = 0;
-    // Frame step: bodies follow objects, step by dt, deliver begin-contact to both objects.
+    // Frame step: bodies follow objects, step by dt, then OnContactBegin on every component of
+    // both objects for each pair of colliders (solid or trigger) that began touching: once per
+    // touch, again after they part or after one left the simulation. A pair touches when at
+    // least one of them has a Rigidbody2D; two colliders without bodies never do.
     virtual void Step(float dt) = 0;
 
     // Engine only: called by the components above.
