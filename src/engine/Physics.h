@@ -72,8 +72,8 @@ public:
     virtual Collider2D* OverlapPoint(Vec2 world) = 0;
     // Frame step: bodies follow objects, step by dt, then OnContactBegin on every component of
     // both objects for each pair of colliders (solid or trigger) that began touching: once per
-    // touch, again after they part or after one left the simulation. A pair touches when at
-    // least one of them has a Rigidbody2D; two colliders without bodies never do.
+    // touch, again after they part or after one left the simulation. Only pairs in which at
+    // least one side has a kinematic or dynamic Rigidbody2D touch: static ones never meet.
     virtual void Step(float dt) = 0;
 
     // Engine only: called by the components above.
