@@ -47,6 +47,11 @@ def camera(background):
         {"type": "Camera", "orthographicSize": 5.4, "backgroundColor": background}])
 
 
+def backfill(art):
+    """Sky and grass past the edges of a 16:9 background, for wider and narrower screens."""
+    return obj("Backfill", scale=[2, 2, 1], components=[sprite("shell/" + art, -1)])
+
+
 def sprite(path, order):
     return {"type": "SpriteRenderer", "sprite": "sprite:" + path, "sortingOrder": order}
 
@@ -129,6 +134,7 @@ def privacy_scene():
     return {"name": "Privacy", "objects": [
         camera("#a9dcf5"),
         obj("Ads"),  # the ad start-up lives here
+        backfill("backfill_privacy.svg"),
         obj("Background", components=[sprite("menu/privacy_background.svg", 0)]),
         obj("PrivacyGate", components=[
             {"type": "isPrivacyPolicyAccepted", "loadGameAfterPP": "PrivacyGate", "PP": "PP"},
@@ -142,6 +148,7 @@ def privacy_scene():
 def splash_scene():
     return {"name": "Splash", "objects": [
         camera("#a9dcf5"),
+        backfill("backfill_farm.svg"),
         obj("Background", components=[sprite("menu/splash.svg", 0)]),
         obj("Title", (0, 3.95), [sprite("shell/title_ru.png", 1),
                                 {"type": "SwapTheSprite", "sprite": "sprite:menu/title.png"}],
@@ -251,6 +258,7 @@ def menu_scene():
         camera("#a9dcf5"),
         obj("Ads"),  # the banner lives here
         {"prefab": "Sounds", "name": "Sounds"},
+        backfill("backfill_farm.svg"),
         obj("Background", components=[sprite("menu/menu_background.svg", 0)]),
         obj("Title", (0, 3.75), [
             {"type": "MeshRenderer", "material": "material:shell_title",
