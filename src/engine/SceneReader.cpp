@@ -155,16 +155,19 @@ std::unique_ptr<GameObject> SceneReader::ReadObject(const json& j) {
 
 std::unique_ptr<GameObject> SceneReader::ReadPrefabInstance(const json& j) {
     const json& prefab = j["prefab"];
-    Place place(*this, "prefab");
-    if (!prefab.is_string()) {
-        Fail("expected a prefab name");
-        return nullptr;
-    }
-    const std::string name = prefab.get<std::string>();
-    GameObject* asset = prefabs_(name);
-    if (!asset) {
-        Fail("no prefab '" + name + "' (see the lines above)");
-        return nullptr;
+    GameObject* asset = nullptr;
+    {
+        Place place(*this, "prefab");
+        if (!prefab.is_string()) {
+            Fail("expected a prefab name");
+            return nullptr;
+        }
+        const std::string name = prefab.get<std::string>();
+        asset = prefabs_(name);
+        if (!asset) {
+            Fail("no prefab '" + name + "' (see the lines above)");
+            return nullptr;
+        }
     }
     // Scene-placed copies keep the prefab's name.
     auto copy = CopyTree(*asset, Engine::Get().log());
