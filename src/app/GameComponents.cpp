@@ -1,9 +1,10 @@
 #include "app/GameComponents.h"
 
+#include "ads/Register.h"
 #include "animation/Register.h"
 #include "app/GameHooks.h"
-#include "classic/Register.h"
 #include "banter/Register.h"
+#include "classic/Register.h"
 #include "engine/Engine.h"
 #include "field/Register.h"
 #include "localization/Localization.h"
@@ -22,7 +23,7 @@ void RegisterGameComponents(engine::Registry& registry) {
     field::Register(registry);
     banter::Register(registry);
     classic::Register(registry);
-    // ads::Register(registry);
+    ads::Register(registry);
     animation::Register(registry);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace ads {
+
+void Register(engine::Registry& registry);
+
+}  // namespace ads
