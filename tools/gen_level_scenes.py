@@ -332,7 +332,7 @@ def wolf_bomb():
         "bones": hit_bones(smoke),
         "slots": hit_slots("soot", [("smoke", "smoke.svg", (0, 0.5))]),
         "animations": [
-            {"name": "idle", "duration": 2.0, "playTimes": 0, "tracks": idle},
+            {"name": "idle", "duration": 2.0, "playTimes": 3, "tracks": idle},
             {"name": "kaboom", "duration": 1.0, "playTimes": 1, "tracks": kaboom},
         ],
     }
