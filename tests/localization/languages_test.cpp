@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "startup/GameRun.h"
@@ -57,6 +59,30 @@ TEST(Languages, AnUnknownLanguageNameFallsBackToEnglishAndNeverNamesAFileOutside
     for (const auto& line : Line(r, 1)) {
         EXPECT_EQ(line.get<std::string>().find(".."), std::string::npos) << line;
     }
+}
+
+TEST(Languages, ABrokenResourceIsReportedOnceAndTheGameGoesOnWithWhatWasRead) {
+    namespace fs = std::filesystem;
+    driver_test::TempFolder assets;
+    fs::copy(EGGCHUTE_BUILD_ASSETS, assets.path(), fs::copy_options::recursive);
+    const fs::path english = assets.path() / "Resources/Localization/English.xml";
+    std::string xml = driver_test::ReadWholeFile(english);
+    const std::string kept = "<menu name=\"GameALabel\">Game A</menu>\n";
+    const auto cut = xml.find(kept);
+    ASSERT_NE(cut, std::string::npos);
+    xml.insert(cut + kept.size(), "    <menu>a label without its name</menu>\n");
+    std::ofstream(english, std::ios::binary) << xml;
+
+    const auto r =
+        Play("frames 2\nobject GameALabel\nobject GameBLabel\nload ChooseTheGame\nframes 2\nlog\n",
+             {"--assets", assets.path().string(), "--lang", "German", "--scene", "ChooseTheGame"});
+    EXPECT_EQ(Line(r, 0)["text"], "Game A");
+    EXPECT_EQ(Line(r, 1)["text"], "Игра Б");  // after the fault: the authored text stays
+    int reports = 0;
+    for (const auto& line : Line(r, 2)) {
+        reports += line.get<std::string>().find("Localization/English.xml:") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 1) << Line(r, 2).dump();
 }
 
 }  // namespace
