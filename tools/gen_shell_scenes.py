@@ -318,6 +318,19 @@ def dumps(value, indent=0):
     return json.dumps(value, ensure_ascii=False)
 
 
+def keep_ads(path, scene):
+    """The "Ads" object belongs to the ads layer: keep whatever components it has been given."""
+    if not path.exists():
+        return
+    text = path.read_text(encoding="utf-8")
+    old = json.loads(text[text.index("{"):])
+    for old_object in old.get("objects", []):
+        if old_object.get("name") == "Ads" and old_object.get("components"):
+            for new_object in scene["objects"]:
+                if new_object.get("name") == "Ads":
+                    new_object["components"] = old_object["components"]
+
+
 def write(path, value, header):
     path.parent.mkdir(parents=True, exist_ok=True)
     body = dumps(value)
@@ -326,12 +339,13 @@ def write(path, value, header):
 
 
 def main():
-    write(ASSETS / "scenes/main/Privacy.json", privacy_scene(),
-          "Build index 0: the privacy policy until it is accepted once.")
-    write(ASSETS / "scenes/main/Splash.json", splash_scene(),
-          "Build index 1: the splash that resumes a saved run or opens the menu.")
-    write(ASSETS / "scenes/main/ChooseTheGame.json", menu_scene(),
-          "Build index 2: the menu with its dialogs.")
+    scenes = [("Privacy", privacy_scene(), "Build index 0: the privacy policy until it is accepted once."),
+              ("Splash", splash_scene(), "Build index 1: the splash that resumes a saved run or opens the menu."),
+              ("ChooseTheGame", menu_scene(), "Build index 2: the menu with its dialogs.")]
+    for name, scene, header in scenes:
+        path = ASSETS / "scenes/main" / (name + ".json")
+        keep_ads(path, scene)
+        write(path, scene, header)
     write(ASSETS / "prefabs/Sounds.json", sounds_prefab(),
           "The holder of the fourteen sound effects, one AudioSource child each.")
     write(ASSETS / "materials/shell_title.json", title_material(),
