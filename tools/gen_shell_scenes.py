@@ -339,9 +339,13 @@ def write(path, value, header):
 
 
 def main():
-    scenes = [("Privacy", privacy_scene(), "Build index 0: the privacy policy until it is accepted once."),
-              ("Splash", splash_scene(), "Build index 1: the splash that resumes a saved run or opens the menu."),
-              ("ChooseTheGame", menu_scene(), "Build index 2: the menu with its dialogs.")]
+    scenes = [
+        ("Privacy", privacy_scene(),
+         "Build index 0: the privacy policy until it is accepted once."),
+        ("Splash", splash_scene(),
+         "Build index 1: the splash that resumes a saved run or opens the menu."),
+        ("ChooseTheGame", menu_scene(), "Build index 2: the menu with its dialogs."),
+    ]
     for name, scene, header in scenes:
         path = ASSETS / "scenes/main" / (name + ".json")
         keep_ads(path, scene)
