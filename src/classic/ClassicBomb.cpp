@@ -1,0 +1,45 @@
+#include "classic/ClassicBomb.h"
+
+#include "classic/ItemParts.h"
+#include "shell/SoundPlayer.h"
+#include "state/Stats.h"
+
+namespace classic {
+
+void ClassicBomb::Awake() {
+    ShowWhole(gameObject());
+    anim = gameObject().GetComponent<engine::Animation>();
+    bomb = gameObject().childCount() > 0 ? &gameObject().child(0) : nullptr;
+    blast = gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr;
+    rolling_ = true;
+}
+
+void ClassicBomb::Update() {
+    if (!rolling_ || (anim && anim->isPlaying())) {
+        return;
+    }
+    rolling_ = false;
+    KillMe();
+}
+
+void ClassicBomb::OnContactBegin(engine::GameObject& /*other*/) {
+    if (!rolling_) {
+        return;
+    }
+    rolling_ = false;
+    ++GameStats::Stats::fouls;
+    GameStats::SoundPlayer::PlaySound("Explosion");
+    if (anim) {
+        anim->Stop();
+    }
+    ShowBroken(bomb, blast);
+    Invoke("KillMe", blastSeconds);
+}
+
+void ClassicBomb::KillMe() {
+    if (engine::GameObject* item = gameObject().parent()) {
+        ReturnToLauncher(*item);
+    }
+}
+
+}  // namespace classic

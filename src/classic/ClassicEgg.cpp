@@ -1,0 +1,43 @@
+#include "classic/ClassicEgg.h"
+
+#include "classic/ItemParts.h"
+#include "shell/SoundPlayer.h"
+#include "state/Stats.h"
+
+namespace classic {
+
+void ClassicEgg::Awake() {
+    ShowWhole(gameObject());
+    anim = gameObject().GetComponent<engine::Animation>();
+    egg = gameObject().childCount() > 0 ? &gameObject().child(0) : nullptr;
+    brokenEgg = gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr;
+    rolling_ = true;
+}
+
+void ClassicEgg::Update() {
+    if (!rolling_ || (anim && anim->isPlaying())) {
+        return;
+    }
+    rolling_ = false;
+    ++GameStats::Stats::fouls;
+    GameStats::SoundPlayer::PlaySound("Fall");
+    ShowBroken(egg, brokenEgg);
+    Invoke("KillMe", brokenSeconds);
+}
+
+void ClassicEgg::OnContactBegin(engine::GameObject& /*other*/) {
+    if (!rolling_) {
+        return;
+    }
+    rolling_ = false;
+    ++GameStats::Stats::scores;
+    GameStats::SoundPlayer::PlaySound("Pick");
+    RefreshScoreDisplay();
+    KillMe();
+}
+
+void ClassicEgg::KillMe() {
+    ReturnToLauncher(gameObject());
+}
+
+}  // namespace classic

@@ -1,0 +1,126 @@
+#include "classic/ClassicWolf.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Render.h"
+#include "state/Stats.h"
+
+namespace classic {
+namespace {
+
+constexpr int kLD = 0, kLU = 1, kRU = 2, kRD = 3;
+constexpr std::array<std::string_view, 4> kPoseNames{"LD", "LU", "RU", "RD"};
+
+bool IsLeft(int chute) {
+    return chute == kLD || chute == kLU;
+}
+bool IsUpper(int chute) {
+    return chute == kLU || chute == kRU;
+}
+int Chute(bool left, bool upper) {
+    if (left) {
+        return upper ? kLU : kLD;
+    }
+    return upper ? kRU : kRD;
+}
+
+}  // namespace
+
+void ClassicWolf::Start() {
+    int chute = kRD;
+    for (std::size_t i = 0; i < kPoseNames.size(); ++i) {
+        if (GameStats::Stats::wolfPose == kPoseNames[i]) {
+            chute = static_cast<int>(i);
+        }
+    }
+    SetPose(chute);
+}
+
+void ClassicWolf::Update() {
+    if (engine().time().timeScale() == 0 || (backdrop && backdrop->activeSelf())) {
+        return;
+    }
+    int chute = ChuteFromKeys();
+    if (chute < 0 && engine().input().GetMouseButtonDown()) {
+        chute = ChuteFromPointer();
+    }
+    if (chute >= 0 && chute != pose_) {
+        SetPose(chute);
+    }
+}
+
+int ClassicWolf::ChuteFromKeys() const {
+    using engine::Key;
+    const engine::Input& input = engine().input();
+    const int current = pose_ < 0 ? kRD : pose_;
+    if (input.GetKeyDown(Key::Q)) {
+        return kLU;
+    }
+    if (input.GetKeyDown(Key::A)) {
+        return kLD;
+    }
+    if (input.GetKeyDown(Key::P)) {
+        return kRU;
+    }
+    if (input.GetKeyDown(Key::L)) {
+        return kRD;
+    }
+    if (input.GetKeyDown(Key::Left)) {
+        return Chute(true, IsUpper(current));
+    }
+    if (input.GetKeyDown(Key::Right)) {
+        return Chute(false, IsUpper(current));
+    }
+    if (input.GetKeyDown(Key::Up)) {
+        return Chute(IsLeft(current), true);
+    }
+    if (input.GetKeyDown(Key::Down)) {
+        return Chute(IsLeft(current), false);
+    }
+    return -1;
+}
+
+int ClassicWolf::ChuteFromPointer() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return -1;
+    }
+    const engine::Vec2 point = camera->ScreenToWorldPoint(engine().input().mousePosition());
+    if (const engine::Collider2D* hit = engine().physics().OverlapPoint(point)) {
+        const engine::GameObject& touched = hit->gameObject();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].get() == &touched) {
+                return static_cast<int>(i);
+            }
+        }
+        // Items and the basket lie on the screen; anything else is a button or a panel.
+        const bool onScreen =
+            touched.GetComponent<engine::Rigidbody2D>() || basket.get() == &touched;
+        if (!onScreen) {
+            return -1;
+        }
+    }
+    return Chute(point.x < screenCentre.x, point.y >= screenCentre.y);
+}
+
+void ClassicWolf::SetPose(int chute) {
+    if (chute < 0 || chute >= static_cast<int>(kPoseNames.size())) {
+        return;
+    }
+    pose_ = chute;
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        if (engine::GameObject* picture = poses[i].get()) {
+            picture->SetActive(static_cast<int>(i) == chute);
+        }
+    }
+    if (basket && std::size_t(chute) < basketPoints.size()) {
+        const engine::Vec2 p = basketPoints[std::size_t(chute)];
+        basket->transform().SetPosition({p.x, p.y, 0});
+    }
+    GameStats::Stats::wolfPose = std::string(kPoseNames[std::size_t(chute)]);
+}
+
+}  // namespace classic

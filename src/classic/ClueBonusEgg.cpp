@@ -1,0 +1,75 @@
+#include "classic/ClueBonusEgg.h"
+
+#include "classic/ItemParts.h"
+#include "engine/Engine.h"
+#include "shell/SoundPlayer.h"
+#include "state/Stats.h"
+
+namespace classic {
+namespace {
+
+using GameStats::Stats;
+
+constexpr float kBrokenSeconds = 1.0f;
+constexpr float kSlowDown = 0.55f;
+constexpr float kSlowRealSeconds = 7.5f;
+
+}  // namespace
+
+void ClueBonusEgg::Awake() {
+    ShowWhole(gameObject(), true);
+    anim = gameObject().GetComponent<engine::Animation>();
+    egg = gameObject().childCount() > 0 ? &gameObject().child(0) : nullptr;
+    brokenEgg = gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr;
+    RefreshScoreDisplay();
+}
+
+void ClueBonusEgg::Update() {
+    // A caught jar has hidden its whole form, so its stopped roll is no fall.
+    if ((anim && anim->isPlaying()) || !egg || !egg->activeSelf()) {
+        return;
+    }
+    GameStats::SoundPlayer::PlaySound("Fall");
+    ShowBroken(egg, brokenEgg);
+    Invoke("KillMe", kBrokenSeconds);
+}
+
+void ClueBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
+    GameStats::SoundPlayer::PlaySound("Glue");
+    Invoke("TimeScaleDown", 0);
+    // Counted on the game clock while it runs 0.55 slower: 7.5 s of real time.
+    const float slowFor = (engine().time().timeScale() - kSlowDown) * kSlowRealSeconds;
+    Invoke("TimeScaleUp", slowFor);
+    Invoke("KillMe", slowFor);
+    if (egg) {
+        egg->SetActive(false);
+    }
+    if (gameObject().childCount() > 2) {
+        gameObject().child(2).SetActive(true);
+    }
+    if (anim) {
+        anim->Stop();
+    }
+    transform().SetPosition({0, 0, 0});
+    transform().SetRotation(0);
+}
+
+void ClueBonusEgg::TimeScaleDown() {
+    auto& clock = engine().time();
+    if (clock.timeScale() > 1) {
+        clock.SetTimeScale(clock.timeScale() - kSlowDown);
+        Stats::gameSpeed -= kSlowDown;
+    }
+}
+
+void ClueBonusEgg::TimeScaleUp() {
+    auto& clock = engine().time();
+    clock.SetTimeScale(clock.timeScale() + kSlowDown);
+    Stats::gameSpeed += kSlowDown;
+}
+
+void ClueBonusEgg::KillMe() {
+    ReturnToLauncher(gameObject());
+}
+
+}  // namespace classic

@@ -1,0 +1,73 @@
+#include "classic/HealthBonusEgg.h"
+
+#include "classic/ItemParts.h"
+#include "engine/Engine.h"
+#include "shell/SoundPlayer.h"
+#include "state/Stats.h"
+
+namespace classic {
+namespace {
+
+using GameStats::Stats;
+
+constexpr float kBrokenSeconds = 1.0f;
+constexpr int kScoresPerLevel = 200;
+
+const char* FoulTag(int fouls) {
+    switch (fouls) {
+        case 1:
+            return "First Foul";
+        case 2:
+            return "Second Foul";
+        case 3:
+            return "Third Foul";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void HealthBonusEgg::Awake() {
+    f = false;
+    ShowWhole(gameObject());
+    anim = gameObject().GetComponent<engine::Animation>();
+    egg = gameObject().childCount() > 0 ? &gameObject().child(0) : nullptr;
+    brokenEgg = gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr;
+    RefreshScoreDisplay();
+}
+
+void HealthBonusEgg::Update() {
+    if ((anim && anim->isPlaying()) || f) {
+        return;
+    }
+    GameStats::SoundPlayer::PlaySound("Fall");
+    ShowBroken(egg, brokenEgg);
+    Invoke("KillMe", kBrokenSeconds);
+    f = true;
+}
+
+void HealthBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
+    GameStats::SoundPlayer::PlaySound("Life");
+    auto& world = engine().world();
+    if (const char* tag = FoulTag(Stats::fouls)) {
+        if (engine::GameObject* icon = world.FindWithTag(tag)) {
+            world.Destroy(*icon);
+        }
+    }
+    if (Stats::fouls > 0) {
+        --Stats::fouls;
+    }
+    auto& store = engine().store();
+    store.SetInt(GameStats::Keys::Level, Stats::scores / kScoresPerLevel);
+    store.SetInt(GameStats::Keys::Fouls, Stats::fouls);
+    store.SetInt(GameStats::Keys::GameMode, Stats::isGameModeA ? 0 : 1);
+    store.Flush();
+    KillMe();
+}
+
+void HealthBonusEgg::KillMe() {
+    ReturnToLauncher(gameObject());
+}
+
+}  // namespace classic

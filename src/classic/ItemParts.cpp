@@ -1,0 +1,45 @@
+#include "classic/ItemParts.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Render.h"
+#include "state/Stats.h"
+
+namespace classic {
+
+void ShowWhole(engine::GameObject& item, bool alsoHideThird) {
+    if (item.childCount() > 0) {
+        item.child(0).SetActive(true);
+    }
+    if (item.childCount() > 1) {
+        item.child(1).SetActive(false);
+    }
+    if (alsoHideThird && item.childCount() > 2) {
+        item.child(2).SetActive(false);
+    }
+}
+
+void ShowBroken(engine::ObjectRef& whole, engine::ObjectRef& broken) {
+    if (whole) {
+        whole->SetActive(false);
+    }
+    if (broken) {
+        broken->SetActive(true);
+    }
+}
+
+void RefreshScoreDisplay() {
+    engine::GameObject* display = engine::Engine::Get().world().Find("Scores");
+    if (auto* text = display ? display->GetComponent<engine::TextMesh>() : nullptr) {
+        text->text = std::to_string(GameStats::Stats::scores);
+    }
+}
+
+void ReturnToLauncher(engine::GameObject& item) {
+    if (engine::GameObject* launcher = engine::Engine::Get().world().Find("Generator")) {
+        launcher->SendMessage("KillEgg", item.ref());
+    }
+}
+
+}  // namespace classic

@@ -1,0 +1,185 @@
+#include "classic/Pause.h"
+
+#include <algorithm>
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Render.h"
+#include "localization/Localization.h"
+#include "shell/SoundPlayer.h"
+#include "state/Stats.h"
+
+namespace classic {
+namespace {
+
+using GameStats::Stats;
+
+constexpr float kWideAspect = 1.7777778f;
+constexpr float kHalfHeight = 5.402f;
+constexpr float kMusicAfter = 3.5f;  // game-clock seconds
+constexpr float kMusicVolume = 0.3f;
+constexpr float kPausedMusicVolume = 0.01f;
+constexpr int kScoresPerLevel = 200;
+constexpr int kLastLevelIndex = 4;
+constexpr int kMostFoulsResumed = 2;
+constexpr std::size_t kStartUpElement = 1;
+
+engine::AudioSource* SourceOf(const engine::ObjectRef& object) {
+    return object ? object->GetComponent<engine::AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+void Pause::Awake() {
+    auto& world = engine().world();
+    if (world.Find("SoundsDDOL") && world.Find("Sounds")) {
+        world.Destroy(*world.Find("Sounds"));
+    }
+    try {
+        GameStats::Localization::LoadLanguage();
+    } catch (const GameStats::LocalizationError& error) {
+        GameStats::ReportLocalizationError(error, engine().log());
+    }
+    if (device) {
+        const bool russian = GameStats::Localization::DetectLanguage() == "Russian";
+        device->mainTexture = russian ? ruTexture : enTexture;
+    }
+    music = world.Find("Music");
+    if (engine::Camera* camera = engine::Camera::main()) {
+        const int width = engine().screenWidth();
+        const int height = engine().screenHeight();
+        if (width > 0 && height > 0) {
+            const float aspect = static_cast<float>(width) / static_cast<float>(height);
+            camera->orthographicSize =
+                aspect >= kWideAspect ? kHalfHeight : kHalfHeight * kWideAspect / aspect;
+        }
+    }
+    if (Stats::scores >= 0 && Stats::scores % kScoresPerLevel == 0) {
+        // A run entering the device at score 0 clears the saved level, but only once the
+        // resume check has had its look at it: clearing it here would throw the saved run
+        // away before it could be resumed.
+        const engine::AudioSource* source = SourceOf(music);
+        if (Stats::scores == 0 && source && source->volume == 0) {
+            clearLevelAtCheck_ = true;
+        } else {
+            auto& store = engine().store();
+            store.SetInt(GameStats::Keys::Level, Stats::scores / kScoresPerLevel);
+            store.Flush();
+        }
+    }
+}
+
+void Pause::Update() {
+    auto& clock = engine().time();
+    if (clock.time() > kMusicAfter) {
+        if (!music) {
+            music = engine().world().Find("Music");
+        }
+        if (engine::AudioSource* source = SourceOf(music)) {
+            if (source->volume == 0) {
+                source->Play();
+                ResumeCheck();
+            }
+            const float volume = Stats::isPaused ? kPausedMusicVolume : kMusicVolume;
+            if (source->volume != volume) {
+                source->SetVolume(volume);
+            }
+        }
+    }
+    if (engine().input().GetKeyDown(engine::Key::Escape) && clock.timeScale() > 0 &&
+        !BackdropShown()) {
+        ShowExitQuestion(true);
+        gameSpeed2 = Stats::gameSpeed;
+        clock.SetTimeScale(0);
+        Stats::gameSpeed = 0;
+    }
+}
+
+void Pause::ResumeCheck() {
+    auto& store = engine().store();
+    const int level = store.GetInt(GameStats::Keys::Level, 0);
+    const int fouls = store.GetInt(GameStats::Keys::Fouls, 0);
+    // A negative level is no saved run (there is no scene below index 0).
+    if (level > 0 && fouls <= kMostFoulsResumed) {
+        Stats::scores = std::min(level * kScoresPerLevel, kLastLevelIndex * kScoresPerLevel);
+        Stats::fouls = fouls;
+        Stats::isGameModeA = store.GetInt(GameStats::Keys::GameMode, 0) == 0;
+        engine().world().LoadScene(std::min(level, kLastLevelIndex));
+        return;
+    }
+    SetChildren({kStartUpElement}, false);
+    if (clearLevelAtCheck_) {
+        clearLevelAtCheck_ = false;
+        store.SetInt(GameStats::Keys::Level, 0);
+        store.Flush();
+    }
+}
+
+void Pause::OnPointerDown() {
+    GameStats::SoundPlayer::PlaySound("Button");
+    auto& clock = engine().time();
+    if (clock.timeScale() > 0) {
+        PauseGame();
+        return;
+    }
+    if (BackdropShown() || engine().world().Find("WhatToDo")) {
+        return;
+    }
+    Stats::isPaused = false;
+    clock.SetTimeScale(gameSpeed);
+    Stats::gameSpeed = gameSpeed;
+    SetChildren({0, 2, 3}, false);
+    Stats::isControlsOn = true;
+}
+
+void Pause::OnApplicationFocus(bool focused) {
+    if (!focused && engine().time().timeScale() > 0) {
+        PauseGame();
+    }
+}
+
+void Pause::PauseGame() {
+    Stats::isPaused = true;
+    gameSpeed = Stats::gameSpeed;
+    engine().time().SetTimeScale(0);
+    Stats::gameSpeed = 0;
+    SetChildren({0, 2, 3}, true);
+    Stats::isControlsOn = false;
+}
+
+void Pause::OnYes() {
+    engine().platform().Quit();
+}
+
+void Pause::OnNo() {
+    ShowExitQuestion(false);
+    engine().time().SetTimeScale(gameSpeed2);
+    Stats::gameSpeed = gameSpeed2;
+    OnPointerDown();
+}
+
+void Pause::ShowExitQuestion(bool show) {
+    SetChildren({4, 5, 6}, show);
+    if (engine::GameObject* parent = gameObject().parent(); parent && parent->childCount() > 0) {
+        parent->child(0).SetActive(show);
+    }
+    if (engine::GameObject* adv = engine().world().Find("adv")) {
+        const float s = show ? 1.0f : 0.0f;
+        adv->transform().SetLocalScale({s, s, s});
+    }
+}
+
+void Pause::SetChildren(std::initializer_list<std::size_t> indices, bool active) {
+    for (const std::size_t i : indices) {
+        if (i < gameObject().childCount()) {
+            gameObject().child(i).SetActive(active);
+        }
+    }
+}
+
+bool Pause::BackdropShown() const {
+    const engine::GameObject* parent = gameObject().parent();
+    return parent && parent->childCount() > 0 && parent->child(0).activeSelf();
+}
+
+}  // namespace classic

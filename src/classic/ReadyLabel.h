@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace classic {
+
+// The start-up element under the pause button (its child 1): shown until the resume check of
+// the run. In a scene whose music already plays the check has run, so it hides at once.
+class ReadyLabel : public engine::Component {
+public:
+    void Start() override;
+};
+
+}  // namespace classic

@@ -1,0 +1,14 @@
+#include "classic/StartPanelGate.h"
+
+#include "engine/Engine.h"
+#include "state/Stats.h"
+
+namespace classic {
+
+void StartPanelGate::Awake() {
+    if (panel && (GameStats::Stats::scores == 0 || engine().time().timeScale() == 0)) {
+        panel->SetActive(true);
+    }
+}
+
+}  // namespace classic
