@@ -1,0 +1,147 @@
+// The saved-progress store: types and defaults, durability through a kill, bad files and
+// folders.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Store.h"
+
+namespace coretest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreTest : public ::testing::Test {
+protected:
+    StoreTest() {
+        folder_ = fs::temp_directory_path() /
+                  ("eggchute_store_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+    }
+    ~StoreTest() override { fs::remove_all(folder_); }
+
+    std::vector<std::string> Lines() { return log_.TakeLines(); }
+
+    fs::path folder_;
+    engine::Log log_;
+};
+
+TEST_F(StoreTest, TypedValuesDefaultsAndDeletionSurviveReopening) {
+    {
+        engine::Store store(folder_, log_);
+        EXPECT_TRUE(store.persistent());
+        store.SetInt("Scores", 120);
+        store.SetFloat("Volume", 0.25f);
+        store.SetInt("Launches", 3);
+        store.SetInt("Launches", 4);
+        store.SetInt("Gone", 1);
+        store.DeleteKey("Gone");
+        store.SetFloat("Flip", 1.5f);
+        store.SetInt("Flip", 2);  // a write of the other type replaces the value and its type
+    }
+    engine::Store store(folder_, log_);
+    struct Case {
+        const char* key;
+        bool present;
+        int asInt;      // GetInt(key, -1)
+        float asFloat;  // GetFloat(key, -1)
+    };
+    const std::vector<Case> cases = {
+        {"Scores", true, 120, -1}, {"Volume", true, -1, 0.25f}, {"Launches", true, 4, -1},
+        {"Gone", false, -1, -1},   {"Flip", true, 2, -1},       {"Never", false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.HasKey(c.key), c.present) << c.key;
+        EXPECT_EQ(store.GetInt(c.key, -1), c.asInt) << c.key;
+        EXPECT_EQ(store.GetFloat(c.key, -1), c.asFloat) << c.key;
+    }
+    EXPECT_EQ(Lines().size(), 4u) << "one line for each key read as the other type";
+    store.GetInt("Volume");
+    store.GetFloat("Scores");
+    EXPECT_TRUE(Lines().empty()) << "once per key";
+}
+
+TEST_F(StoreTest, KilledWriterLosesAtMostItsLastWrite) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        engine::Log log;
+        engine::Store store(folder_, log);
+        for (int i = 1;; ++i) {
+            store.SetInt("Counter", i);
+            // Reported only once the write has returned: committed as far as the store says.
+            if (::write(report[1], &i, sizeof i) != sizeof i) {
+                ::_exit(1);
+            }
+        }
+    }
+    ::close(report[1]);
+    int last = 0;
+    int value = 0;
+    while (last < 300 && ::read(report[0], &value, sizeof value) == sizeof value) {
+        last = value;
+    }
+    ::kill(child, SIGKILL);
+    // What the child finished before it died may be ahead of what we read so far.
+    while (::read(report[0], &value, sizeof value) == sizeof value) {
+        last = value;
+    }
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    engine::Store store(folder_, log_);
+    const int saved = store.GetInt("Counter", 0);
+    EXPECT_GE(saved, last);
+    EXPECT_LE(saved, last + 1) << "one write may have been in flight";
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(StoreTest, CorruptFileIsMovedAsideAndTheGameGoesOn) {
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "prefs.sqlite") << std::string(4096, 'x');
+    {
+        engine::Store store(folder_, log_);
+        const auto lines = Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("prefs.sqlite.corrupt-1"), std::string::npos) << lines[0];
+        EXPECT_TRUE(store.persistent());
+        EXPECT_FALSE(store.HasKey("Scores"));
+        store.SetInt("Scores", 5);
+    }
+    EXPECT_TRUE(fs::exists(folder_ / "prefs.sqlite.corrupt-1"));
+    engine::Store store(folder_, log_);
+    EXPECT_EQ(store.GetInt("Scores"), 5);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(StoreTest, UnwritableFolderKeepsValuesInMemoryWithOneError) {
+    // A folder below a plain file cannot exist, whoever runs the test.
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "file") << "x";
+    engine::Store store(folder_ / "file" / "data", log_);
+    EXPECT_FALSE(store.persistent());
+    store.SetInt("Scores", 9);
+    store.SetFloat("Volume", 0.5f);
+    EXPECT_EQ(store.GetInt("Scores"), 9);
+    EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
+    store.Flush();
+    EXPECT_EQ(Lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace coretest
