@@ -9,6 +9,9 @@
 namespace engine::sdl {
 namespace {
 
+constexpr float kSnapPixels = 1.0f;
+constexpr float kTextSnapScale = 0.06f;
+
 Uint8 Channel(float v) {
     return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -27,6 +30,19 @@ bool OffScreen(Vec2 centre, float w, float h, const ViewMapping& view) {
     const float r = 0.5f * std::sqrt(w * w + h * h);
     return centre.x + r < 0 || centre.y + r < 0 || centre.x - r > float(view.width) ||
            centre.y - r > float(view.height);
+}
+
+// A raster within a pixel of the wanted size is copied at its own size on whole pixels:
+// sharper, and the software renderer's unscaled copy is several times cheaper.
+SDL_FRect Snapped(SDL_Texture* texture, Vec2 centre, float w, float h) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (std::abs(float(tw) - w) <= kSnapPixels && std::abs(float(th) - h) <= kSnapPixels) {
+        w = float(tw);
+        h = float(th);
+        return {std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), w, h};
+    }
+    return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
 }
 
 Vec2 Abs(Vec2 v) {
@@ -51,7 +67,7 @@ void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotati
         return;
     }
     ApplyColor(texture, color);
-    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    const SDL_FRect dst = Snapped(texture, c, w, h);
     const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
     if (rotation == 0 && flip == 0) {
         SDL_RenderCopyF(&renderer_, texture, nullptr, &dst);
@@ -81,15 +97,17 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Tran
     if (!block) {
         return;
     }
-    const float w = float(block->width) * block->scale;
-    const float h = float(block->height) * block->scale;
+    // Text a few per cent off its line height reads the same and copies unscaled.
+    const float drawScale = std::abs(block->scale - 1) <= kTextSnapScale ? 1 : block->scale;
+    const float w = float(block->width) * drawScale;
+    const float h = float(block->height) * drawScale;
     const Vec2 toCentre = AnchorToCentre(style.anchor, {w, h});
     const Vec2 centre{anchor.x + toCentre.x, anchor.y - toCentre.y};
     if (OffScreen(centre, w, h, view)) {
         return;
     }
     ApplyColor(block->texture, style.color);
-    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    const SDL_FRect dst = Snapped(block->texture, centre, w, h);
     const float rotation = transform.rotation();
     if (rotation == 0) {
         SDL_RenderCopyF(&renderer_, block->texture, nullptr, &dst);
