@@ -552,9 +552,24 @@ def services():
         objects.append({"prefab": "Sounds", "name": "Sounds"})
     ads = obj("Ads")
     if os.path.exists(os.path.join(ROOT, "src/ads/InterstitialAdShow.h")):
-        ads["components"] = [{"type": "InterstitialAdShow"}]
+        ads["components"] = [{"type": "InterstitialAdShow",
+                              "interstitialID": "eggchute-interstitial-level"}]
     objects.append(ads)
     return objects
+
+
+def kept_ads_components(rel):
+    """The "Ads" object belongs to the ads layer: keep what it has been given there."""
+    path = os.path.join(ASSETS, rel)
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    for old in json.loads(text[text.index("{"):]).get("objects", []):
+        # Only components the ads layer has configured; a bare default is rewritten.
+        if old.get("name") == "Ads" and any(len(c) > 1 for c in old.get("components", [])):
+            return old["components"]
+    return None
 
 
 def level_scene(level):
@@ -574,7 +589,12 @@ def main():
     write_clips()
     write_armatures()
     for level in LEVELS:
-        write("scenes/main/level_%d.json" % level["n"], level_scene(level))
+        rel = "scenes/main/level_%d.json" % level["n"]
+        scene = level_scene(level)
+        kept = kept_ads_components(rel)
+        if kept:
+            next(o for o in scene["objects"] if o.get("name") == "Ads")["components"] = kept
+        write(rel, scene)
 
 
 if __name__ == "__main__":

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "banter/Phrases.h"
 #include "engine/Animation.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Render.h"
-#include "field/PhrasesSeam.h"
 
 namespace field {
 

@@ -2,15 +2,11 @@
 
 #include <string>
 
+#include "ads/InterstitialAdShow.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "state/Stats.h"
-
-#if __has_include("ads/InterstitialAdShow.h")
-#include "ads/InterstitialAdShow.h"
-#define EGGCHUTE_FIELD_HAS_INTERSTITIAL 1
-#endif
 
 namespace field {
 namespace {
@@ -77,11 +73,10 @@ engine::Routine advOnLose::Stop() {
 }
 
 void advOnLose::ShowInterstitial() {
-#ifdef EGGCHUTE_FIELD_HAS_INTERSTITIAL
+    // A scene without an interstitial skips the show and goes on to the load.
     if (auto* ad = engine().world().FindObjectOfType<ads::InterstitialAdShow>()) {
         ad->ShowInterstitialAd();
     }
-#endif
 }
 
 }  // namespace field
