@@ -109,7 +109,7 @@ POLICY_EN = (
     "• The game shows ads, and every ad request is marked as directed at children; "
     "no personal data is collected for them.\n"
     "• The app store or the browser opens only when you tap a link.\n\n"
-    "Delete the game and all its data leaves the device with it.")
+    "Deleting the game removes all of its data from the device.")
 
 
 def privacy_scene():
@@ -133,7 +133,8 @@ def privacy_scene():
     ])
     return {"name": "Privacy", "objects": [
         camera("#a9dcf5"),
-        obj("Ads"),  # the ad start-up lives here
+        obj("Ads", components=[  # the ad start-up: before any banner or interstitial
+            {"type": "AdInitialize", "IsTest": False, "isChildDirected": True}]),
         backfill("backfill_privacy.svg"),
         obj("Background", components=[sprite("menu/privacy_background.svg", 0)]),
         obj("PrivacyGate", components=[
@@ -256,7 +257,8 @@ def menu_scene():
     ], active=False)
     return {"name": "ChooseTheGame", "objects": [
         camera("#a9dcf5"),
-        obj("Ads"),  # the banner lives here
+        obj("Ads", components=[
+            {"type": "BannerAd", "bannerID": "eggchute-banner-menu", "adPosition": "Bottom"}]),
         {"prefab": "Sounds", "name": "Sounds"},
         backfill("backfill_farm.svg"),
         obj("Background", components=[sprite("menu/menu_background.svg", 0)]),

@@ -157,8 +157,8 @@ engine::GameObject& AdService::BuildBannerView(const Banner& banner) {
     strip.sprite = engine::Engine::Get().assets().Sprite(HouseBannerSprite());
     strip.size = size;
     strip.sortingOrder = kBannerOrder;
-    AddCaption(view, HouseCaption(CreativeKind::Banner), {0.5f, 0, 0}, size.y * 0.34f,
-               size.x * 0.7f, kBannerOrder + 1, {1, 1, 1, 1});
+    AddCaption(view, HouseCaption(CreativeKind::Banner), {0.45f, 0, 0}, size.y * 0.3f,
+               size.x * 0.8f, kBannerOrder + 1, {1, 1, 1, 1});
     return view;
 }
 
