@@ -8,10 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,23 @@
 #include "engine/Render.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderBackend.h"
+
+// Counts heap allocations, so the engine's run can show that a steady frame makes none.
+std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -291,10 +311,14 @@ void BM_EngineBackend(benchmark::State& state) {
         return;
     }
     const auto before = frame.stats();
+    const long allocationsBefore = allocations.load();
     for (auto _ : state) {
         frame.Draw();
     }
+    const long allocated = allocations.load() - allocationsBefore;
     const auto after = frame.stats();
+    state.counters["allocs_per_frame"] =
+        double(allocated) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["copies"] = double(after.drawCalls);
     // Steady frames rasterize nothing.
     state.counters["rasters"] = double(after.spriteRasterizations + after.textRasterizations -

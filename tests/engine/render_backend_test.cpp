@@ -65,6 +65,8 @@ TEST_F(RenderFixture, ColourAlphaScaleRotationAndMirroring) {
     // 4x1 turned a quarter: tall, not wide.
     engine::SpriteRenderer& turned = AddSprite("Turned", "blue.svg", {-4, -2}, {4, 1});
     turned.transform().SetRotation(90);
+    // Counter-clockwise: the left (red) half turns to the bottom.
+    AddSprite("TurnedHalves", "halves.svg", {-7.5f, -2}, {2, 1}).transform().SetRotation(90);
     engine::SpriteRenderer& mirrored = AddSprite("Mirrored", "halves.svg", {2, -2}, {4, 2});
     mirrored.flipX = true;
     AddSprite("Plain", "halves.svg", {6, -2}, {4, 2});
@@ -78,6 +80,8 @@ TEST_F(RenderFixture, ColourAlphaScaleRotationAndMirroring) {
     EXPECT_TRUE(Near(PixelAt({3, 3.7f}), kBackground)) << PixelAt({3, 3.7f});
     EXPECT_TRUE(Near(PixelAt({-4, -3.5f}), kBlue)) << PixelAt({-4, -3.5f});
     EXPECT_TRUE(Near(PixelAt({-5.5f, -2}), kBackground)) << PixelAt({-5.5f, -2});
+    EXPECT_TRUE(Near(PixelAt({-7.5f, -2.5f}), kRed)) << PixelAt({-7.5f, -2.5f});
+    EXPECT_TRUE(Near(PixelAt({-7.5f, -1.5f}), kGreen)) << PixelAt({-7.5f, -1.5f});
     EXPECT_TRUE(Near(PixelAt({1, -2}), kGreen)) << "mirrored left half " << PixelAt({1, -2});
     EXPECT_TRUE(Near(PixelAt({3, -2}), kRed)) << "mirrored right half " << PixelAt({3, -2});
     EXPECT_TRUE(Near(PixelAt({5, -2}), kRed)) << PixelAt({5, -2});
