@@ -487,8 +487,8 @@ def panels(level):
                    label("Title", "Пауза", "Paused", (0, -2.25), 0.8, WHITE, ORDER["veil_text"],
                          True),
                    label("Hint", "Нажмите кнопку паузы, чтобы продолжить",
-                         "Tap the pause button to play on", (0, -3.05), 0.45, WHITE,
-                         ORDER["veil_text"]),
+                         "Tap the pause button to play on", (0, -3.05), 0.48, WHITE,
+                         ORDER["veil_text"], True),
                ])
     dialog = obj("Dialog", components=[sprite("field/ui/panel.svg", ORDER["panel"])],
                  active=False, children=[
@@ -509,7 +509,7 @@ def panels(level):
                          "Ловите %s, а от бомб и молний отворачивайтесь!" % level["catch_ru"],
                          "Tap a quarter of the screen to turn the wolf's basket to that chute. "
                          "Catch %s and turn away from bombs and lightning!" % level["catch_en"],
-                         (0, -2.05), 0.3, DARK, wrap=8.2),
+                         (0, -2.05), 0.33, DARK, wrap=8.3),
                    # The panel closes only through an object named "No": here, the play button.
                    button("No", "button_yes.svg", (0, -3.5), "Играть!", "Play!", 0.48),
                ])
