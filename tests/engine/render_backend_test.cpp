@@ -206,6 +206,25 @@ TEST_F(RenderFixture, InterfaceDrawsAboveTheWorldOnTheCanvas) {
     EXPECT_EQ(Pixel(60, 90), (Rgb{255, 255, 255}));
 }
 
+TEST_F(RenderFixture, ArmatureSlotsFollowTheirBonesInSlotOrder) {
+    AddCamera();
+    auto data = std::make_shared<engine::ArmatureData>();
+    data->bones = {{"root", -1, {0, 0}, 0, {1, 1}}, {"arm", 0, {1, 0}, 90, {1, 1}}};
+    const auto sprite = [this](const char* file) { return engine_->assets().Sprite(file); };
+    // File order puts the cover last; its slot order puts it under the body.
+    data->slots = {{"body", 0, sprite("red.svg"), {0, 0}, 0, 0},
+                   {"hand", 1, sprite("green.svg"), {1, 0}, 0, 1},
+                   {"cover", 0, sprite("blue.svg"), {0, 0}, 0, -1}};
+    engine::GameObject& o = world().CreateObject("Figure");
+    o.transform().SetPosition({3, 0, 0});
+    o.AddComponent<engine::Armature>().armature = data;
+    Render();
+    EXPECT_EQ(PixelAt({3, 0}), kRed);
+    // The hand's offset turns with its bone: one unit up from the arm's joint.
+    EXPECT_EQ(PixelAt({4, 1}), kGreen);
+    EXPECT_EQ(PixelAt({5, 0}), kBackground);
+}
+
 TEST_F(RenderFixture, MeshMaterialCopyLeavesTheSharedOneAlone) {
     AddCamera();
     auto shared = std::make_shared<engine::Material>();
