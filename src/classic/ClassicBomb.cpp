@@ -5,6 +5,11 @@
 #include "state/Stats.h"
 
 namespace classic {
+namespace {
+
+constexpr const char* kBasket = "Basket";
+
+}  // namespace
 
 void ClassicBomb::Awake() {
     ShowWhole(gameObject());
@@ -22,8 +27,9 @@ void ClassicBomb::Update() {
     KillMe();
 }
 
-void ClassicBomb::OnContactBegin(engine::GameObject& /*other*/) {
-    if (!rolling_) {
+void ClassicBomb::OnContactBegin(engine::GameObject& other) {
+    // Only the basket catches: two items that meet on the screen pass each other.
+    if (!rolling_ || other.name() != kBasket) {
         return;
     }
     rolling_ = false;

@@ -5,6 +5,11 @@
 #include "state/Stats.h"
 
 namespace classic {
+namespace {
+
+constexpr const char* kBasket = "Basket";
+
+}  // namespace
 
 void ClassicEgg::Awake() {
     ShowWhole(gameObject());
@@ -25,8 +30,9 @@ void ClassicEgg::Update() {
     Invoke("KillMe", brokenSeconds);
 }
 
-void ClassicEgg::OnContactBegin(engine::GameObject& /*other*/) {
-    if (!rolling_) {
+void ClassicEgg::OnContactBegin(engine::GameObject& other) {
+    // Only the basket catches: two items that meet on the screen pass each other.
+    if (!rolling_ || other.name() != kBasket) {
         return;
     }
     rolling_ = false;
