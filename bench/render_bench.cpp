@@ -171,7 +171,11 @@ public:
             if (s.size.x == 0 && !engine::ReadImageSize(file, w, h, error)) {
                 return false;
             }
-            UniqueSurface image(IMG_LoadSizedSVG_RW(SDL_RWFromFile(file.c_str(), "rb"), w, h));
+            SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+            UniqueSurface image(source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr);
+            if (source) {
+                SDL_RWclose(source);  // the loader leaves its source open
+            }
             if (!image) {
                 error = "cannot rasterize " + file;
                 return false;
