@@ -89,6 +89,7 @@ void Pause::Update() {
     if (engine().input().GetKeyDown(engine::Key::Escape) && clock.timeScale() > 0 &&
         !BackdropShown()) {
         ShowExitQuestion(true);
+        questionOpenedInFrame_ = clock.frameCount();
         gameSpeed2 = Stats::gameSpeed;
         clock.SetTimeScale(0);
         Stats::gameSpeed = 0;
@@ -152,6 +153,11 @@ void Pause::OnYes() {
 }
 
 void Pause::OnNo() {
+    // The No button also answers on Escape, and updates after this object: the Escape that
+    // has just opened the question must not close it again in the same frame.
+    if (engine().time().frameCount() == questionOpenedInFrame_) {
+        return;
+    }
     ShowExitQuestion(false);
     engine().time().SetTimeScale(gameSpeed2);
     Stats::gameSpeed = gameSpeed2;

@@ -36,7 +36,8 @@ private:
     void SetChildren(std::initializer_list<std::size_t> indices, bool active);
     bool BackdropShown() const;
 
-    bool clearLevelAtCheck_ = false;  // the run starts at 0 and the saved level awaits the check
+    bool clearLevelAtCheck_ = false;
+    long questionOpenedInFrame_ = -1;  // the run starts at 0 and the saved level awaits the check
 };
 
 }  // namespace classic
