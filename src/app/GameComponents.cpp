@@ -4,6 +4,7 @@
 #include "animation/Register.h"
 #include "app/GameHooks.h"
 #include "banter/Register.h"
+#include "bot/Install.h"
 #include "classic/Register.h"
 #include "engine/Engine.h"
 #include "field/Register.h"
@@ -38,5 +39,5 @@ void OnGameStart(engine::Engine& engine) {
 
 void InstallGameHooks(app::GameHooks& hooks) {
     hooks.statsJson = GameStats::StatsToJson;
-    // The autoplayer sets hooks.bot and hooks.botInput here.
+    bot::Install(hooks);
 }
