@@ -85,8 +85,7 @@ std::shared_ptr<const TextAsset> LoadText(const fs::path& file, std::string_view
                                           bool quietIfMissing) {
     std::error_code ec;
     if (quietIfMissing && !fs::exists(file, ec)) {
-        Report(Log::Level::Debug, "no resource " + std::string(path));
-        return nullptr;
+        return nullptr;  // a resource that may be absent, like a language without a table
     }
     auto asset = std::make_shared<TextAsset>();
     asset->path = std::string(path);

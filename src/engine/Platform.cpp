@@ -63,7 +63,6 @@ bool Platform::OpenURL(std::string_view url, Log& log) {
         return false;
     }
     lastUrl_.assign(url);
-    log.Debug("OpenURL " + lastUrl_);
     if (opener_) {
         return opener_(lastUrl_);
     }

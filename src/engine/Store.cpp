@@ -192,8 +192,7 @@ Store::~Store() = default;
 
 void Store::Open(const fs::path& dataFolder) {
     if (dataFolder.empty()) {
-        log_.Debug("store: no data folder, values are kept in memory");
-        return;
+        return;  // asked for: memory only
     }
     std::error_code ec;
     fs::create_directories(dataFolder, ec);

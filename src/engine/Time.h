@@ -5,9 +5,9 @@ namespace engine {
 // The game clock (scaled) and the real clock (unscaled), in seconds since start.
 class Time {
 public:
-    float time() const { return time_; }                // game clock
+    float time() const { return time_; }  // game clock
     float realtimeSinceStartup() const { return realTime_; }
-    float deltaTime() const { return delta_; }          // game delta of this frame
+    float deltaTime() const { return delta_; }  // game delta of this frame
     float unscaledDeltaTime() const { return realDelta_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -15,9 +15,10 @@ public:
 
     static constexpr float kMaxRealDelta = 1.0f / 3.0f;
 
-    // Engine only: advance both clocks by one frame of realDelta seconds (capped).
+    // Engine only: advance both clocks by one frame of realDelta seconds (capped; a negative
+    // or NaN delta counts as 0, so the clocks never run backwards).
     void Advance(float realDelta) {
-        realDelta_ = realDelta > kMaxRealDelta ? kMaxRealDelta : realDelta;
+        realDelta_ = realDelta > kMaxRealDelta ? kMaxRealDelta : (realDelta > 0 ? realDelta : 0);
         delta_ = realDelta_ * timeScale_;
         realTime_ += realDelta_;
         time_ += delta_;

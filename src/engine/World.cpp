@@ -191,24 +191,53 @@ void World::ForEachRoot(const std::function<void(GameObject&)>& f) const {
     }
 }
 
-GameObject* World::Find(std::string_view name) const {
-    GameObject* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (!found && o.name() == name && o.activeInHierarchy()) {
-            found = &o;
+namespace {
+
+// Depth-first over the active part of the trees, stopping at the first match: lookups by name
+// may run every frame, and inactive subtrees cannot hold a match.
+template <class Match>
+GameObject* FirstActive(const std::vector<std::unique_ptr<GameObject>>& roots, Match& match) {
+    for (const auto& root : roots) {
+        if (!root->activeSelf()) {
+            continue;
         }
-    });
-    return found;
+        if (match(*root)) {
+            return root.get();
+        }
+        const auto walk = [&match](const auto& self, GameObject& o) -> GameObject* {
+            for (std::size_t i = 0; i < o.childCount(); ++i) {
+                GameObject& child = o.child(i);
+                if (!child.activeSelf()) {
+                    continue;
+                }
+                if (match(child)) {
+                    return &child;
+                }
+                if (GameObject* found = self(self, child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        if (GameObject* found = walk(walk, *root)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* World::Find(std::string_view name) const {
+    auto match = [name](const GameObject& o) { return o.name() == name; };
+    GameObject* found = FirstActive(active_->roots, match);
+    return found ? found : FirstActive(persistent_, match);
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (!found && o.tag() == tag && o.activeInHierarchy()) {
-            found = &o;
-        }
-    });
-    return found;
+    auto match = [tag](const GameObject& o) { return o.tag() == tag; };
+    GameObject* found = FirstActive(active_->roots, match);
+    return found ? found : FirstActive(persistent_, match);
 }
 
 GameObject* World::FindAny(std::string_view path) const {

@@ -177,7 +177,6 @@ bool World::BuildScene(const std::string& rosterName, int buildIndex) {
     for (std::size_t i = 0; i < active_->roots.size(); ++i) {
         ActivateTree(*active_->roots[i]);
     }
-    engine.log().Debug("scene '" + active_->name + "' loaded from " + entry.file);
     return true;
 }
 

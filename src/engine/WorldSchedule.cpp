@@ -1,4 +1,6 @@
 // The world's side of routines and delayed calls: checks, clocks and the scheduler.
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/WorldImpl.h"
 
@@ -46,6 +48,10 @@ void World::Invoke(Component& owner, std::string_view method, float delaySeconds
     if (!owner.gameObject().inWorld_) {
         log.Error("Invoke: " + OwnerName(owner) + " is not in the scene; '" + std::string(method) +
                   "' does not run");
+        return;
+    }
+    if (std::isnan(delaySeconds)) {
+        log.Error("Invoke: '" + std::string(method) + "' with no delay (NaN) does not run");
         return;
     }
     const Method* m = owner.type().FindMethod(method);
