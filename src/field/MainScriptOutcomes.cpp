@@ -123,6 +123,8 @@ void MainScript::StartFalling() {
     if (Stats::fouls >= kMissesToLose) {
         engine().log().Debug("Конец Игры");
         gameOver = true;
+        // A pause tap during the hold may have set items falling again; a lost run stands still.
+        isEggsFalling = false;
         EndGame();
         return;
     }

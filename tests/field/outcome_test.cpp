@@ -68,6 +68,21 @@ TEST_F(OutcomeTest, MissHoldsTwoSecondsThenEndsTheRunOnceThreeOrMoreMissesStand)
     }
 }
 
+TEST_F(OutcomeTest, PauseTapDuringTheLastHoldDoesNotKeepALostRunFalling) {
+    Stats::fouls = 2;
+    StartPlaying();
+    MissAnEgg();
+    Tap("Pause");  // resumes falling during the hold
+    Frames(2);
+    EXPECT_TRUE(field().isEggsFalling);
+    Seconds(2.1f);
+    EXPECT_TRUE(field().gameOver);
+    EXPECT_FALSE(field().isEggsFalling);
+    Sounds();
+    Seconds(8.0f);
+    EXPECT_FALSE(Played(Sounds(), "Fail"));  // the run ended once
+}
+
 TEST_F(OutcomeTest, LosePanelAnswersOnlyOnceScaledInAndStartsOverOrLeaves) {
     struct Case {
         const char* answer;
