@@ -263,3 +263,21 @@ TEST(SceneCheck, NamesEveryBrokenFileAndFails) {
 }
 
 }  // namespace
+
+// The same seed and script give the same run, line for line, on the game's own scenes (with the
+// autoplayer on where the build has one).
+TEST(GameRun, SameSeedSameRun) {
+    const std::string script = "bot on\nrun 30\nstate\nsounds\nlog\n";
+    for (const char* scene : {"level_1", "classic/level_1"}) {
+        SCOPED_TRACE(scene);
+        auto run = [&] {
+            return RunDriver(script, {"--scene", scene, "--seed", "99", "--lang", "English",
+                                      "--assets", EGGCHUTE_BUILD_ASSETS});
+        };
+        const DriverResult first = run();
+        const DriverResult second = run();
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        ASSERT_EQ(first.lines.size(), 3u) << first.out;
+        EXPECT_EQ(first.out, second.out);
+    }
+}
