@@ -63,6 +63,8 @@ bool Platform::OpenURL(std::string_view url, Log& log) {
         return false;
     }
     lastUrl_.assign(url);
+    // Headless runs open nothing; the log line is how the driver sees the link.
+    log.Debug("OpenURL " + lastUrl_);
     if (opener_) {
         return opener_(lastUrl_);
     }

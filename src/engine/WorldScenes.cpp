@@ -174,6 +174,8 @@ bool World::BuildScene(const std::string& rosterName, int buildIndex) {
     }
     impl_->listsDirty = true;
     // Every active object wakes and is enabled before any Start runs (next frame).
+    // Said before the new scene's own handlers speak; the driver's log counts loads by it.
+    engine.log().Debug("scene '" + active_->name + "' loaded from " + entry.file);
     for (std::size_t i = 0; i < active_->roots.size(); ++i) {
         ActivateTree(*active_->roots[i]);
     }
