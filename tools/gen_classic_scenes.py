@@ -216,7 +216,7 @@ def pause_button():
     ], [
         obj("PausePanel", LCD_CENTRE, [sprite("classic/pause_panel.svg", "panel")], active=False,
             parent_at=at),
-        obj("Ready", (0, -1.66), [text("ready", 0.34, LCD_INK, "front"),
+        obj("Ready", (0, 2.45), [text("ready", 0.4, LCD_INK, "front"),
                                   {"type": "SwapTheText", "text": TEXTS["ready"][1]},
                                   {"type": "ReadyLabel"}], parent_at=at),
         words("PauseWord", "pause_word", (0.85, 1.55), 0.6, INK, "panel_text", parent_at=at,
@@ -297,7 +297,7 @@ def game_over():
     at = LCD_CENTRE
     return obj("GameOver", at, [sprite("classic/game_over.svg", "game_over")], [
         words("GameOverText", "game_over", at, 0.5, LCD_LIGHT, "game_over_text", parent_at=at),
-        words("GameOverHint", "game_over_hint", (0, -1.66), 0.3, LCD_INK, "game_over_text",
+        words("GameOverHint", "game_over_hint", (0, 0.2), 0.28, LCD_LIGHT, "game_over_text",
               parent_at=at),
     ], active=False)
 

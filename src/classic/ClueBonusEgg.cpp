@@ -36,6 +36,7 @@ void ClueBonusEgg::Update() {
 
 void ClueBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
     GameStats::SoundPlayer::PlaySound("Glue");
+    slowed_ = false;
     Invoke("TimeScaleDown", 0);
     // Counted on the game clock while it runs 0.55 slower: 7.5 s of real time.
     const float slowFor = (engine().time().timeScale() - kSlowDown) * kSlowRealSeconds;
@@ -59,10 +60,17 @@ void ClueBonusEgg::TimeScaleDown() {
     if (clock.timeScale() > 1) {
         clock.SetTimeScale(clock.timeScale() - kSlowDown);
         Stats::gameSpeed -= kSlowDown;
+        slowed_ = true;
     }
 }
 
 void ClueBonusEgg::TimeScaleUp() {
+    // Gives back only what this catch took: a jar caught at speed 1 or less took nothing, and
+    // adding 0.55 then would leave the game faster for good after a slow-down item.
+    if (!slowed_) {
+        return;
+    }
+    slowed_ = false;
     auto& clock = engine().time();
     clock.SetTimeScale(clock.timeScale() + kSlowDown);
     Stats::gameSpeed += kSlowDown;

@@ -5,8 +5,8 @@
 
 namespace classic {
 
-// The glue jar: caught, it slows the game by 0.55 for 7.5 s of real time and gives the speed
-// back; let fall, it breaks.
+// The glue jar: caught above speed 1, it slows the game by 0.55 for 7.5 s of real time and
+// gives the speed back; let fall, it breaks.
 class ClueBonusEgg : public engine::Component {
 public:
     engine::ObjectRef brokenEgg;          // child 1
@@ -20,6 +20,9 @@ public:
     void KillMe();
     void TimeScaleDown();
     void TimeScaleUp();
+
+private:
+    bool slowed_ = false;  // this catch's TimeScaleDown lowered the speed
 };
 
 }  // namespace classic

@@ -178,20 +178,22 @@ TEST_F(Items, AGlueJarSlowsTheGameForSevenAndAHalfRealSeconds) {
     EXPECT_TRUE(Pooled(jar));
 }
 
-TEST_F(Items, AGlueJarAtSpeedOneOnlyRaisesTheSpeedAfterItsTime) {
+// At speed 1 the jar takes nothing, so it gives nothing back: the game must not end up faster.
+TEST_F(Items, AGlueJarAtSpeedOneLeavesTheSpeedAlone) {
     SetUpDevice();
     Stats::scores = 7;
     wolf().SetPose(kChuteLU);
-    Launch("classic_glue", kChuteLU);
+    engine::GameObject& jar = Launch("classic_glue", kChuteLU);
     while (!Played(Sounds(), "Glue")) {
         Frames(1);
     }
     EXPECT_EQ(clock().timeScale(), 1.0f);
     GameSeconds(3.3f);
-    EXPECT_EQ(clock().timeScale(), 1.0f);
+    EXPECT_FALSE(Pooled(jar));
     GameSeconds(0.2f);
-    EXPECT_FLOAT_EQ(clock().timeScale(), 1.55f);
-    EXPECT_FLOAT_EQ(Stats::gameSpeed, 1.55f);
+    EXPECT_TRUE(Pooled(jar));  // returned after (1 - 0.55) x 7.5 game seconds
+    EXPECT_EQ(clock().timeScale(), 1.0f);
+    EXPECT_EQ(Stats::gameSpeed, 1.0f);
 }
 
 // The jar stuck at the centre touches nothing: a second jar is caught once, and each gives
