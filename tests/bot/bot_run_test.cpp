@@ -95,7 +95,7 @@ const std::string kResumeClassic =
 INSTANTIATE_TEST_SUITE_P(
     Runs, BotRun,
     testing::Values(RunCase{"FieldGameAFrom800", kResumeField, "main", true, 800, 400},
-                    RunCase{"ClassicGameBFrom800", kResumeClassic, "classic", false, 800, 500},
+                    RunCase{"ClassicGameBFrom800", kResumeClassic, "classic", false, 800, 800},
                     RunCase{"FieldGameA", bot_test::FieldRun(true), "main", true, 0, 1600},
                     RunCase{"FieldGameB", bot_test::FieldRun(false), "main", false, 0, 1600},
                     RunCase{"ClassicGameA", bot_test::ClassicRun(true), "classic", true, 0, 2600},
