@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "state/Stats.h"
 
 namespace classic {
 
@@ -10,6 +11,13 @@ void ReadyLabel::Start() {
     const auto* source = music ? music->GetComponent<engine::AudioSource>() : nullptr;
     if (source && source->volume != 0) {
         gameObject().SetActive(false);
+    }
+}
+
+void ReadyLabel::Update() {
+    const float s = GameStats::Stats::isPaused ? 0.0f : 1.0f;
+    if (transform().localScale().x != s) {
+        transform().SetLocalScale({s, s, 1});
     }
 }
 
