@@ -85,8 +85,10 @@ TEST_F(Device, TheThirdMissEndsTheRunAndGameAStartsANewOne) {
 
     Tap("GameA");
     EXPECT_TRUE(Shown("GameA/GameAQuestion"));
+    store().SetInt("Level", 2);
     Tap("GameA/Yes");
     Frames(1);
+    EXPECT_EQ(store().GetInt("Level", -1), 0);  // a new run clears the resume point
     EXPECT_EQ(buildIndex(), 0);
     EXPECT_EQ(Stats::scores, 0);
     EXPECT_EQ(Stats::fouls, 0);
@@ -327,6 +329,15 @@ TEST_F(Device, ASavedRunResumesAtItsLevelOnceTheMusicStarts) {
     store().SetInt("Level", 1);
     Seconds(2);
     EXPECT_EQ(buildIndex(), 3);
+}
+
+TEST_F(Device, TheRunsMusicGoesWithTheMenu) {
+    Running();
+    ASSERT_TRUE(world().Find("Music"));
+    world().LoadScene("ChooseTheGame");
+    Frames(3);
+    EXPECT_EQ(world().activeScene().roster, "main");
+    EXPECT_EQ(world().Find("Music"), nullptr);
 }
 
 TEST_F(Device, TheResumeCheckLooksAtTheSavedLevelAndMisses) {
