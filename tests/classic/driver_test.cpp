@@ -47,6 +47,23 @@ TEST(DeviceDriver, TheMenuOpensTheDeviceWhichResumesASavedRun) {
     EXPECT_EQ(resumed["stats"]["isGameModeA"], false);
 }
 
+// After a while in the menu the game clock is past the music's start: the device resumes the
+// saved run at once, and the resumed level holds the game with its start panel.
+TEST(DeviceDriver, ALateEntryResumesAtOnceUnderTheStartPanel) {
+    const DriverResult r = RunDriver(
+        "setpref Level int 2\nsetpref Fouls int 0\nsetpref GameMode int 0\n"
+        "run 4\ntap Classic\nframes 3\nstate\nobject WhatToDo\ntap OK\nframes 1\nstate\n",
+        {"--scene", "ChooseTheGame"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 3u) << r.out;
+    EXPECT_EQ(r.lines[0]["buildIndex"], 2);
+    EXPECT_EQ(r.lines[0]["stats"]["scores"], 400);
+    EXPECT_EQ(r.lines[0]["stats"]["isGameModeA"], true);
+    EXPECT_EQ(r.lines[0]["timeScale"], 0.0);
+    EXPECT_EQ(r.lines[1]["activeInHierarchy"], true);
+    EXPECT_EQ(r.lines[2]["timeScale"], 1.0);
+}
+
 TEST(DeviceDriver, TheStartPanelGoesOnlyForAReleaseOnItsButtonOrEscape) {
     const DriverResult r = RunDriver(
         "down OK\nmove Screen\nup\nrun 1\nstate\nobject WhatToDo\n"
