@@ -45,7 +45,10 @@ TEST(BanterInTheGame, TheLevel5ExchangeWaitsForPlayAndTheRobotAnswers) {
         const bool russian = std::string(language) == "Russian";
         const auto& dialogs =
             (russian ? banter::RussianCatalogue() : banter::EnglishCatalogue()).dialogs;
-        const auto run = RunDriver(kResumeAt800, {"--scene", "Splash", "--lang", language});
+        // A fixed seed: with some seeds the field launches a bonus in the first frame of play,
+        // and its first-launch line rightly goes up before the opening, which then waits.
+        const auto run =
+            RunDriver(kResumeAt800, {"--scene", "Splash", "--lang", language, "--seed", "1"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_EQ(run.lines.size(), 8u) << run.out << run.err;
         ASSERT_EQ(run.lines[0]["scene"], "level_5") << language;
