@@ -372,9 +372,12 @@ def item_body(behaviour):
     ]
 
 
-def item_prefab(name, behaviour, whole, broken, extra=()):
+def item_prefab(name, behaviour, whole, broken, extra=(), tumbles=True):
+    # The roll clips turn a child named "Whole" at each step; a heart or a jar has its whole
+    # form under another name and slides down upright.
+    whole_name = "Whole" if tumbles else "Upright"
     return obj(name, components=item_body(behaviour), children=[
-        obj("Whole", components=[sprite(whole, "item")]),
+        obj(whole_name, components=[sprite(whole, "item")]),
         obj("Broken", components=[sprite(broken, "broken")], active=False),
         *extra,
     ])
@@ -472,12 +475,12 @@ def main():
                       "classic/lcd_egg_broken.svg"))
     write("prefabs/classic_heart.json",
           item_prefab("classic_heart", {"type": "HealthBonusEgg"}, "classic/lcd_heart.svg",
-                      "classic/lcd_heart_broken.svg"))
+                      "classic/lcd_heart_broken.svg", tumbles=False))
     write("prefabs/classic_glue.json",
           item_prefab("classic_glue", {"type": "ClueBonusEgg"}, "classic/lcd_glue.svg",
                       "classic/lcd_glue_broken.svg",
                       [obj("Splat", components=[sprite("classic/lcd_glue_splat.svg", "front")],
-                           active=False)]))
+                           active=False)], tumbles=False))
     write("prefabs/classic_bomb.json", bomb_prefab())
     write("prefabs/classic_rabbit.json", rabbit_prefab())
     for chute in CHUTES:
