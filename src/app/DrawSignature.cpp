@@ -2,10 +2,12 @@
 
 #include <bit>
 #include <string_view>
+#include <typeindex>
 
 #include "engine/Armature.h"
 #include "engine/Engine.h"
 #include "engine/Movie.h"
+#include "engine/Registry.h"
 #include "engine/Render.h"
 
 namespace app {
@@ -46,23 +48,30 @@ private:
     std::uint64_t hash_ = 0;
 };
 
-void AddObject(Hasher& h, const engine::GameObject& o, bool& alwaysChanging) {
+// Components are told apart by their registered type (a pointer compare), not by casts: this
+// runs over every object in every frame.
+void AddObject(Hasher& h, const DrawSignature::DrawnTypes& t, engine::GameObject& o,
+               bool& alwaysChanging) {
     bool drawn = false;
     for (const auto& component : o.components()) {
         engine::Component* c = component.get();
         if (!c->enabled()) {
             continue;
         }
-        if (auto* camera = dynamic_cast<const engine::Camera*>(c)) {
+        const engine::ComponentType* type = &c->type();
+        if (type == t.camera) {
+            auto* camera = static_cast<const engine::Camera*>(c);
             h.Add(camera->orthographicSize);
             h.Add(camera->backgroundColor);
-        } else if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c)) {
+        } else if (type == t.sprite) {
+            auto* sprite = static_cast<const engine::SpriteRenderer*>(c);
             h.Add(sprite->sprite.get());
             h.Add(sprite->color);
             h.Add(sprite->sortingOrder);
             h.Add(sprite->size);
             h.Add(sprite->flipX);
-        } else if (auto* text = dynamic_cast<const engine::TextMesh*>(c)) {
+        } else if (type == t.text) {
+            auto* text = static_cast<const engine::TextMesh*>(c);
             h.Add(std::string_view(text->text));
             h.Add(text->characterSize);
             h.Add(text->color);
@@ -71,7 +80,8 @@ void AddObject(Hasher& h, const engine::GameObject& o, bool& alwaysChanging) {
             h.Add(text->sortingOrder);
             h.Add(text->wrapWidth);
             h.Add(text->bold);
-        } else if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c)) {
+        } else if (type == t.mesh) {
+            auto* mesh = static_cast<const engine::MeshRenderer*>(c);
             const engine::Material* material = mesh->activeMaterial();
             h.Add(static_cast<const void*>(material));
             if (material) {
@@ -80,12 +90,14 @@ void AddObject(Hasher& h, const engine::GameObject& o, bool& alwaysChanging) {
             }
             h.Add(mesh->size);
             h.Add(mesh->sortingOrder);
-        } else if (auto* image = dynamic_cast<const engine::UIImage*>(c)) {
+        } else if (type == t.image) {
+            auto* image = static_cast<const engine::UIImage*>(c);
             h.Add(image->sprite.get());
             h.Add(image->color);
             h.Add(image->size);
             h.Add(image->sortingOrder);
-        } else if (auto* uiText = dynamic_cast<const engine::UIText*>(c)) {
+        } else if (type == t.uiText) {
+            auto* uiText = static_cast<const engine::UIText*>(c);
             h.Add(std::string_view(uiText->text));
             h.Add(uiText->fontSize);
             h.Add(uiText->color);
@@ -93,10 +105,12 @@ void AddObject(Hasher& h, const engine::GameObject& o, bool& alwaysChanging) {
             h.Add(int(uiText->alignment));
             h.Add(uiText->sortingOrder);
             h.Add(uiText->wrapWidth);
-        } else if (auto* button = dynamic_cast<const engine::UIButton*>(c)) {
+        } else if (type == t.button) {
+            auto* button = static_cast<const engine::UIButton*>(c);
             h.Add(button->interactable);
             h.Add(button->size);
-        } else if (auto* armature = dynamic_cast<engine::Armature*>(c)) {
+        } else if (type == t.armature) {
+            auto* armature = static_cast<engine::Armature*>(c);
             alwaysChanging = alwaysChanging || armature->animation().isPlaying();
             h.Add(armature->armature.get());
             h.Add(armature->color);
@@ -116,7 +130,21 @@ void AddObject(Hasher& h, const engine::GameObject& o, bool& alwaysChanging) {
 
 }  // namespace
 
-std::uint64_t DrawSignature(engine::Engine& engine) {
+DrawSignature::DrawSignature(const engine::Registry& registry) {
+    auto find = [&registry](const std::type_info& type) {
+        return registry.Find(std::type_index(type));
+    };
+    types_.camera = find(typeid(engine::Camera));
+    types_.sprite = find(typeid(engine::SpriteRenderer));
+    types_.text = find(typeid(engine::TextMesh));
+    types_.mesh = find(typeid(engine::MeshRenderer));
+    types_.image = find(typeid(engine::UIImage));
+    types_.uiText = find(typeid(engine::UIText));
+    types_.button = find(typeid(engine::UIButton));
+    types_.armature = find(typeid(engine::Armature));
+}
+
+std::uint64_t DrawSignature::Of(engine::Engine& engine) const {
     Hasher h;
     bool alwaysChanging = false;
     h.Add(engine.screenWidth());
@@ -129,7 +157,7 @@ std::uint64_t DrawSignature(engine::Engine& engine) {
     }
     engine.world().ForEachObject([&](engine::GameObject& o) {
         if (o.activeInHierarchy()) {
-            AddObject(h, o, alwaysChanging);
+            AddObject(h, types_, o, alwaysChanging);
         }
     });
     if (alwaysChanging) {

@@ -1,6 +1,7 @@
 #include "app/WindowMode.h"
 
 #include <iostream>
+#include <string>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
@@ -17,6 +18,7 @@ namespace {
 // Even a still screen is redrawn now and then, in case something the signature does not see
 // has changed.
 constexpr float kRedrawAtLeastEverySeconds = 2.0f;
+constexpr long kReportEveryFrames = 600;
 
 }  // namespace
 
@@ -54,8 +56,10 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         hooks.bot(true);
     }
 
+    const DrawSignature drawSignature(engine.registry());
     std::uint64_t drawnSignature = 0;
     float sinceDrawn = 0;
+    long frames = 0, drawn = 0;  // for the verbose log: how often a still screen is redrawn
     float realDelta = 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);
     for (bool first = true;; first = false) {
         engine::InputEvents events = window->PollEvents();
@@ -70,13 +74,19 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         // A scene that has just loaded has not started yet: it is drawn from the next frame on,
         // as the engine's own frame order would.
         const bool justLoaded = SceneIdentity(engine) != sceneBefore;
-        const std::uint64_t signature = DrawSignature(engine);
+        const std::uint64_t signature = drawSignature.Of(engine);
         if (!justLoaded && (first || signature != drawnSignature || events.resized ||
                             events.focusChange != 0 || sinceDrawn >= kRedrawAtLeastEverySeconds)) {
             engine.renderer().Render(engine.world());
             engine.renderer().Present();
             drawnSignature = signature;
             sinceDrawn = 0;
+            ++drawn;
+        }
+        if (++frames % kReportEveryFrames == 0) {
+            engine.log().Debug("window: drew " + std::to_string(drawn) + " of the last " +
+                               std::to_string(kReportEveryFrames) + " frames");
+            drawn = 0;
         }
         if (events.quitRequested || engine.platform().quitRequested() ||
             options.exitAfterFirstFrame) {

@@ -281,3 +281,11 @@ TEST(GameRun, SameSeedSameRun) {
         EXPECT_EQ(first.out, second.out);
     }
 }
+
+TEST_F(Driver, WindowModeDrawsAFrameAndExits) {
+    // The tests run with SDL's dummy video driver: a window without a display.
+    const DriverResult r = driver_test::RunProgram(
+        EGGCHUTE_BINARY, {"--exit-after-first-frame", "--assets", assets_->path().string()}, "");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());
+}
