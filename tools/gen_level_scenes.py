@@ -496,7 +496,8 @@ def panels(level):
                      button("Yes", "button_yes.svg", (-2.2, -1.5), "Да", "Yes"),
                      button("No", "button_no.svg", (2.2, -1.5), "Нет", "No"),
                  ])
-    adv = obj("Adv", (0, -3.75), [sprite("field/extra/plaque.svg", ORDER["panel"])],
+    # Low enough to leave the pause hint above it readable.
+    adv = obj("Adv", (0, -4.45), [sprite("field/extra/plaque.svg", ORDER["panel"])],
               active=False, children=[
                   label("Note", "Игра сохранена, продолжите позже", "Your game is saved for next time",
                         (0.35, 0.04), 0.4, DARK),
