@@ -10,6 +10,9 @@
 namespace app {
 namespace {
 
+// A year of game time: far beyond any test, and small enough to count in frames.
+constexpr double kMaxRunSeconds = 365.0 * 24 * 3600;
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -144,8 +147,9 @@ std::string ReadArgs(const CommandSpec& spec, std::string_view rest,
             return "";
         case Args::Seconds: {
             auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
-            if (!seconds || *seconds < 0) {
-                return usage + " (SECONDS a number >= 0)";
+            if (!seconds || *seconds < 0 || *seconds > kMaxRunSeconds) {
+                return usage + " (SECONDS a number from 0 to " +
+                       std::to_string(long(kMaxRunSeconds)) + ")";
             }
             command.number = *seconds;
             return "";

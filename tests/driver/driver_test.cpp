@@ -182,6 +182,7 @@ TEST_F(Driver, ScriptErrorsStopWithTheLineNumberAndExitTwo) {
         {"frames\n", 1, 0},
         {"frames 1.5\n", 1, 0},
         {"run -1\n", 1, 0},
+        {"run 1e300\n", 1, 0},
         {"state extra\n", 1, 0},
         {"# fine\nkey shift\n", 2, 0},
         {"focus 2\n", 1, 0},
@@ -278,6 +279,7 @@ TEST(GameRun, SameSeedSameRun) {
         const DriverResult second = run();
         ASSERT_EQ(first.exitCode, 0) << first.err;
         ASSERT_EQ(first.lines.size(), 3u) << first.out;
+        EXPECT_TRUE(first.badLines.empty()) << "the game wrote to stdout: " << first.out;
         EXPECT_EQ(first.out, second.out);
     }
 }
