@@ -116,6 +116,16 @@ void HeadlessDriver::PressAt(engine::Vec2 screen) {
     next_.pointerHeld = true;
 }
 
+void HeadlessDriver::ReleaseEverything() {
+    if (next_.pointerHeld) {
+        Release();
+    }
+    for (std::size_t k = 0; k < next_.keyHeld.size(); ++k) {
+        next_.keyUp[k] = next_.keyUp[k] || next_.keyHeld[k];
+        next_.keyHeld[k] = false;
+    }
+}
+
 void HeadlessDriver::Release() {
     next_.pointerUp = true;
     next_.pointerHeld = false;
@@ -193,6 +203,9 @@ std::string HeadlessDriver::Execute(const ScriptCommand& c) {
         }
         case K::Focus:
             next_.focusChange = c.flag ? +1 : -1;
+            if (!c.flag) {
+                ReleaseEverything();  // as the window does: releases would go elsewhere
+            }
             Frame();
             return "";
         case K::Load:

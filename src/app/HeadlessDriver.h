@@ -41,6 +41,7 @@ private:
     std::string Execute(const ScriptCommand& command);
     void PressAt(engine::Vec2 screen);
     void Release();
+    void ReleaseEverything();
     std::string ObjectOnScreen(std::string_view name, engine::Vec2& screen);
     std::string Screenshot(const std::string& file);
     void Frames(long count);
