@@ -1,4 +1,5 @@
-// Launches: the pool, the draw by weight, the chutes Game A keeps free, an empty weight table.
+// Launches: the pool, the draw by weight, the chutes Game A keeps free, an empty weight table;
+// and what a press does when the Back key comes in the same frame.
 #include <map>
 #include <set>
 
@@ -105,6 +106,27 @@ TEST_F(LaunchTest, FirstItemComesInTheFirstFallingFrame) {
     CloseInstructions();
     Frames(1);
     EXPECT_EQ(ActiveItems(), 1);
+}
+
+TEST_F(LaunchTest, APressTakesItsFrameAndTheBackKeyBesideItIsIgnored) {
+    struct Case {
+        const char* pressed;
+        bool paused;
+        const char* pose;
+    };
+    for (const Case c : {Case{"Pause", true, "RD"}, Case{"LU", false, "LU"}}) {
+        SCOPED_TRACE(c.pressed);
+        StartLevel(1);
+        NoLaunches();
+        CloseInstructions();
+        Frames(1);
+        TapWithBack(c.pressed);
+        Frames(2);
+        EXPECT_FALSE(field().isDialogOpened);
+        EXPECT_FALSE(Shown("Dialog")) << "no exit question";
+        EXPECT_EQ(Shown("PausePanel"), c.paused);
+        EXPECT_EQ(Stats::wolfPose, c.pose);
+    }
 }
 
 }  // namespace

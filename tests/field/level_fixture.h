@@ -115,6 +115,15 @@ protected:
         next_.pointerUp = true;
         Frames(1);
     }
+    // A press on the object and the Back key in the same frame, released in the next.
+    void TapWithBack(std::string_view path) {
+        PressOn(path);
+        next_.keyDown[std::size_t(engine::Key::Escape)] = true;
+        Frames(1);
+        next_.pointerHeld = false;
+        next_.pointerUp = true;
+        Frames(1);
+    }
     void PressOn(std::string_view path) {
         engine::GameObject& object = Object(path);
         engine::Vec2 point = object.transform().position().xy();

@@ -115,6 +115,26 @@ TEST_F(OutcomeTest, LosePanelAnswersOnlyOnceScaledInAndStartsOverOrLeaves) {
     }
 }
 
+TEST_F(OutcomeTest, BackOnTheLosePanelDoesNothingButDeclinesAShownOffer) {
+    for (const bool offerShown : {false, true}) {
+        SCOPED_TRACE(offerShown ? "offer shown" : "no offer");
+        Stats::fouls = 2;
+        StartPlaying();
+        MissAnEgg();
+        Seconds(2.5f);
+        ASSERT_TRUE(Shown("LosePanel"));
+        Object("RewardPanel").SetActive(offerShown);
+        Sounds();
+        Key(engine::Key::Escape);
+        Frames(2);
+        EXPECT_FALSE(Shown("Dialog")) << "no exit question";
+        EXPECT_FALSE(Shown("RewardPanel"));
+        EXPECT_TRUE(Shown("LosePanel"));
+        EXPECT_EQ(Played(Sounds(), "Fail"), offerShown) << "declining ends the run again";
+        EXPECT_EQ(world().activeScene().name, "level_1");
+    }
+}
+
 TEST_F(OutcomeTest, GlueLayersStackAndComeOffByHalfEach) {
     Stats::scores = 10;  // not on the pace schedule
     StartPlaying();

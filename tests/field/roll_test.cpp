@@ -91,6 +91,22 @@ TEST_F(RollTest, BombIsDodgedByLookingAwayWhenItArrives) {
     EXPECT_TRUE(field().isEggsFalling);
 }
 
+TEST_F(RollTest, FallenItemIsStillCaughtWhileItLiesBrokenIfItsBodyIsOutOfTheSimulation) {
+    Stats::fouls = 1;
+    engine::GameObject& heart = Roll("Heart", LD);  // no hold after a fallen heart
+    GameSeconds(kPastTheRoll);
+    ASSERT_TRUE(heart.child(1).activeSelf()) << "fallen";
+    EXPECT_TRUE(Played(Sounds(), "Fall"));
+    // As a roll clip that ends inside its catch window leaves it.
+    heart.GetComponent<engine::Rigidbody2D>()->simulated = false;
+    GameSeconds(1.0f);
+    EXPECT_TRUE(heart.activeSelf());
+    Tap("LD");
+    EXPECT_TRUE(Played(Sounds(), "Life"));
+    EXPECT_EQ(Stats::fouls, 0);
+    EXPECT_FALSE(heart.activeSelf());
+}
+
 TEST_F(RollTest, CaughtLightningPlaysItsThreeSoundsAndTheZapPose) {
     Roll("Lightning", RD);
     GameSeconds(kLateInWindow);
