@@ -158,10 +158,6 @@ def splash_scene():
         obj("Tagline", (0, 2.14), [sprite("shell/tagline_ribbon.svg", 2),
                                   {"type": "DisableScript"}], [
             obj("TaglineText", (0, 0.02), [text("the egg-catching game", 0.36, WHITE, 3)])]),
-        obj("Greeting", components=[
-            {"type": "DiasableReverse"},
-            {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
-             "playOnAwake": True}]),
         obj("Splash", components=[{"type": "Splash"}]),
     ]}
 
@@ -249,8 +245,7 @@ def menu_scene():
     ])
     loading = obj("Loading", components=[
         {"type": "UIImage", "sprite": "sprite:menu/loading.svg", "size": [28.8, 16.2],
-         "sortingOrder": 20},
-        {"type": "LoadingPanel", "loadingText": "Loading/LoadingText"}], children=[
+         "sortingOrder": 20}], children=[
         obj("LoadingText", (0, -2.0), [
             {"type": "UIText", "text": "Загрузка...", "fontSize": 0.6, "color": INK,
              "sortingOrder": 21}]),
@@ -285,7 +280,17 @@ def menu_scene():
         coin_msg,
         rate,
         obj("Notifications", components=[{"type": "Notif"}]),
+        # Here rather than on "Loading": that panel stays hidden until a run starts, and a hidden
+        # object's components are created only when it is first shown.
+        obj("LoadingCaption", components=[
+            {"type": "LoadingPanel", "loadingText": "Loading/LoadingText"}]),
         loading,
+        # Here rather than on the splash: only this scene applies the saved sound switch, so a
+        # player who turned the sound off never hears it.
+        obj("Greeting", components=[
+            {"type": "DiasableReverse"},
+            {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
+             "playOnAwake": True}]),
     ]}
 
 

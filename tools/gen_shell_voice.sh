@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Records the splash screen's Russian greeting into assets/sounds/shell/greeting_ru.ogg, in the
-# rabbit's voice of tools/gen_voices.sh. The splash mutes it on non-Russian devices.
+# Records the menu's Russian greeting into assets/sounds/shell/greeting_ru.ogg, in the
+# rabbit's voice of tools/gen_voices.sh. The menu mutes it on non-Russian devices.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

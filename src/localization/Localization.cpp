@@ -39,10 +39,14 @@ std::string Localization::DetectLanguage() {
 void Localization::LoadLanguage() {
     phrases = {};
     menu = {};
-    auto& assets = engine::Engine::Get().assets();
+    auto& engine = engine::Engine::Get();
+    auto& assets = engine.assets();
     std::string resource = "Localization/" + DetectLanguage() + ".xml";
     engine::TextAssetRef text = assets.Resource(resource);
     if (!text) {
+        // Not an error (an unknown language ends here too), but worth one line.
+        LogOnce(engine.log(), engine::Log::Level::Debug,
+                "No " + resource + "; the tables come from " + kFallbackResource);
         resource = kFallbackResource;
         text = assets.Resource(resource);
     }

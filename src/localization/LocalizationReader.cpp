@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <pugixml.hpp>
+
+#include "localization/XmlFaults.h"
 
 namespace GameStats {
 namespace {
@@ -93,39 +96,90 @@ std::string TextContent(pugi::xml_node element) {
     return std::move(collector.text);
 }
 
+// Where an element starts: its "<" (pugixml places a node at its name).
+std::ptrdiff_t StartOf(const pugi::xml_node& node) {
+    return node.offset_debug() - 1;
+}
+
+// Whether the element starting at `start` is closed before `fault`: some "/>" or end tag of its
+// name before the fault completes it, so that the text from its start up to there parses alone.
+bool ClosedBefore(const pugi::xml_node& element, std::string_view text, std::size_t start,
+                  std::size_t fault) {
+    const std::string endTag = std::string("</") + element.name();
+    const std::string_view before = text.substr(0, fault);
+    std::size_t from = start;
+    while (from < before.size()) {
+        const std::size_t selfClose = before.find("/>", from);
+        const std::size_t endTagAt = before.find(endTag, from);
+        std::size_t end = std::string_view::npos;
+        if (selfClose < endTagAt) {
+            end = selfClose + 2;
+        } else if (endTagAt != std::string_view::npos) {
+            end = before.find('>', endTagAt);
+            end = end == std::string_view::npos ? end : end + 1;
+        }
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        const std::string_view piece = before.substr(start, end - start);
+        pugi::xml_document alone;
+        if (alone.load_buffer(piece.data(), piece.size(), kParseOptions, pugi::encoding_utf8)) {
+            return true;
+        }
+        from = std::min(selfClose, endTagAt) + 1;
+    }
+    return false;
+}
+
 struct Candidates {
-    std::vector<pugi::xml_node> nodes;  // the level-1 nodes, in document order
-    std::ptrdiff_t secondRoot = -1;     // offset of a second root element, if any
+    std::vector<pugi::xml_node> nodes;  // the level-1 nodes before the fault, in document order
+    std::optional<std::size_t> fault;   // offset of the first fault, if any
+    std::string reason;                 // what the fault is
 };
 
-// Level-1 nodes up to a second root element (not well-formed; pugixml accepts it). After a
-// parse error pugixml keeps the tree it had built; its last element may be cut off by the
-// fault, and then it is the offender: it counts only if its own text parses alone.
+// The first fault: one pugixml reports, one it lets through, or a second root element; and the
+// level-1 nodes before it. pugixml keeps the tree it had built up to its own fault, and reads on
+// past the faults it lets through; an element the fault falls into is not complete, and does
+// not count.
 Candidates EntryCandidates(const pugi::xml_document& doc, std::string_view text,
                            const pugi::xml_parse_result& parsed) {
     Candidates found;
+    auto note = [&found](std::size_t offset, std::string reason) {
+        if (!found.fault || offset < *found.fault) {
+            found.fault = offset;
+            found.reason = std::move(reason);
+        }
+    };
+    if (!parsed) {
+        // At the end of the text pugixml points at the last character, not past it.
+        const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0));
+        note(offset + 1 >= text.size() ? text.size() : offset,
+             std::string("malformed XML: ") + parsed.description());
+    }
+    if (const auto tolerated = FirstToleratedXmlFault(text)) {
+        note(*tolerated, "malformed XML: not well-formed");
+    }
     int roots = 0;
     for (const pugi::xml_node& top : doc.children()) {
         if (top.type() == pugi::node_element && ++roots == 2) {
-            found.secondRoot = top.offset_debug();
-            return found;
+            note(static_cast<std::size_t>(StartOf(top)), "a second root element");
+            break;
         }
         for (const pugi::xml_node& node : top.children()) {
             found.nodes.push_back(node);
         }
     }
+    if (!found.fault) {
+        return found;
+    }
+    const std::size_t fault = *found.fault;
     auto& nodes = found.nodes;
-    if (!parsed && !nodes.empty() && nodes.back().type() == pugi::node_element) {
-        const auto start = nodes.back().offset_debug();
-        bool complete = false;
-        if (start >= 0 && start <= parsed.offset) {
-            const std::string_view piece = text.substr(
-                static_cast<std::size_t>(start), static_cast<std::size_t>(parsed.offset - start));
-            pugi::xml_document alone;
-            complete = static_cast<bool>(
-                alone.load_buffer(piece.data(), piece.size(), kParseOptions, pugi::encoding_utf8));
-        }
-        if (!complete) {
+    std::erase_if(nodes, [fault](const pugi::xml_node& node) {
+        return node.offset_debug() < 0 || static_cast<std::size_t>(node.offset_debug()) > fault;
+    });
+    if (!nodes.empty() && nodes.back().type() == pugi::node_element) {
+        const auto start = static_cast<std::size_t>(StartOf(nodes.back()));
+        if (start >= fault || !ClosedBefore(nodes.back(), text, start, fault)) {
             nodes.pop_back();
         }
     }
@@ -174,11 +228,8 @@ void ReadLocalization(std::string_view text, const std::string& resource,
         }
     }
 
-    if (candidates.secondRoot >= 0) {
-        Fail(text, resource, candidates.secondRoot, "a second root element");
-    }
-    if (!parsed) {
-        Fail(text, resource, parsed.offset, std::string("malformed XML: ") + parsed.description());
+    if (candidates.fault) {
+        Fail(text, resource, static_cast<std::ptrdiff_t>(*candidates.fault), candidates.reason);
     }
 }
 

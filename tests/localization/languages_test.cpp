@@ -22,14 +22,15 @@ struct Expected {
     const char* policyStart;
     const char* gameALabel;  // from the label table
     const char* acceptLabel;
+    const char* loading;  // the menu's loading text, set while its panel is still hidden
 };
 
 const Expected kLanguages[] = {
-    {"German", "menu/title.png", true, "Eggchute is", "Game A", "Accept"},
-    {"Ukrainian", "shell/title_ru.png", false, "Яйцелов —", "Game A", "Accept"},
-    {"Belarusian", "menu/title.png", true, "Eggchute is", "Game A", "Accept"},
-    {"Russian", "shell/title_ru.png", false, "Яйцелов —", "Игра А", "Принять"},
-    {"English", "menu/title.png", true, "Eggchute is", "Game A", "Accept"},
+    {"German", "menu/title.png", true, "Eggchute is", "Game A", "Accept", "Loading..."},
+    {"Ukrainian", "shell/title_ru.png", false, "Яйцелов —", "Game A", "Accept", "Загрузка..."},
+    {"Belarusian", "menu/title.png", true, "Eggchute is", "Game A", "Accept", "Загрузка..."},
+    {"Russian", "shell/title_ru.png", false, "Яйцелов —", "Игра А", "Принять", "Загрузка..."},
+    {"English", "menu/title.png", true, "Eggchute is", "Game A", "Accept", "Loading..."},
 };
 
 TEST(Languages, StartupAndMenuFollowTheDeviceLanguage) {
@@ -45,20 +46,26 @@ TEST(Languages, StartupAndMenuFollowTheDeviceLanguage) {
         EXPECT_EQ(policy.rfind(e.policyStart, 0), 0u) << e.language << ": " << policy;
         EXPECT_EQ(Line(privacy, 1)["text"], e.acceptLabel) << e.language;
 
-        const auto menu = Play("frames 2\nobject GameALabel\nobject GameBQuestionText\n",
-                               {"--lang", e.language, "--scene", "ChooseTheGame"});
+        const auto menu =
+            Play("frames 2\nobject GameALabel\nobject GameBQuestionText\nobject LoadingText\n",
+                 {"--lang", e.language, "--scene", "ChooseTheGame"});
         EXPECT_EQ(Line(menu, 0)["text"], e.gameALabel) << e.language;
         EXPECT_FALSE(Line(menu, 1)["text"].get<std::string>().empty()) << e.language;
+        EXPECT_EQ(Line(menu, 2)["text"], e.loading) << e.language;
     }
 }
 
 TEST(Languages, AnUnknownLanguageNameFallsBackToEnglishAndNeverNamesAFileOutside) {
-    const auto r = Play("frames 2\nobject GameALabel\nlog\n",
+    // The device scene loads the tables again; the fallback is still said only once.
+    const auto r = Play("frames 2\nobject GameALabel\nload classic/level_1\nframes 2\nlog\n",
                         {"--lang", "../../etc/passwd", "--scene", "ChooseTheGame"});
     EXPECT_EQ(Line(r, 0)["text"], "Game A");
+    int fallbacks = 0;
     for (const auto& line : Line(r, 1)) {
         EXPECT_EQ(line.get<std::string>().find(".."), std::string::npos) << line;
+        fallbacks += line.get<std::string>().find("Localization/Unknown.xml") != std::string::npos;
     }
+    EXPECT_EQ(fallbacks, 1) << Line(r, 1).dump();
 }
 
 TEST(Languages, ABrokenResourceIsReportedOnceAndTheGameGoesOnWithWhatWasRead) {

@@ -115,6 +115,14 @@ TEST(LocalizationReader, FirstOffendingNodeStopsTheRead) {
         {"phrase without scores", R"(<phrase>no key</phrase>)"},
         {"menu without name", R"(<menu>no key</menu>)"},
         {"second root", R"(</r><r2>)"},
+        // Not well-formed, though the XML parser itself lets these through.
+        {"stray ampersand", R"(<menu name="B">salt & pepper</menu>)"},
+        {"unknown entity", R"(<menu name="B">&nbsp;</menu>)"},
+        {"attribute given twice", R"(<menu name="B" name="C">x</menu>)"},
+        {"'<' in an attribute", R"(<menu name="a<b">x</menu>)"},
+        {"'--' in a comment", R"(<!-- a -- b -->)"},
+        {"forbidden character", "<menu name=\"B\">\x01</menu>"},
+        {"text outside the root", "</r>stray text<r>"},
     };
     for (const Case& c : cases) {
         const std::string xml = std::string("<r>\n") +
@@ -138,10 +146,14 @@ TEST(LocalizationReader, MalformedXmlKeepsTheEntriesBeforeTheFault) {
     EXPECT_EQ(e.line(), 3);
     EXPECT_NE(std::string(e.what()).find(kResource), std::string::npos);
 
-    // The fault follows a complete entry: that entry counts.
-    Tables after;
-    ReadFailing("<r><menu name=\"A\">kept</menu><menu name=\"B\">also</menu>\n<<</r>", after);
-    EXPECT_EQ(after.menu.size(), 2u);
+    // The fault follows a complete entry: that entry counts, also when the file ends there.
+    for (const char* xml : {"<r><menu name=\"A\">kept</menu><menu name=\"B\">also</menu>\n<<</r>",
+                            "<r><menu name=\"A\">kept</menu><menu name=\"B\">also</menu>",
+                            "<r><menu name=\"A\">kept</menu><menu name=\"B\"/><!-- cut"}) {
+        Tables after;
+        ReadFailing(xml, after);
+        EXPECT_EQ(after.menu.size(), 2u) << xml;
+    }
 
     Tables empty;
     e = ReadFailing("", empty);
