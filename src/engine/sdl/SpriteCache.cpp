@@ -94,6 +94,11 @@ bool SpriteCache::Load(const Image& image, Entry& entry) {
         return true;
     }
     UniqueSurface surface(IMG_Load(file.string().c_str()));
+    if (surface && !SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
+        // A palette or RGB picture would become a texture without alpha, which SDL's software
+        // renderer blends through its slow generic blitter (ten times the cost of ARGB).
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     if (!surface) {
         log_.Error("sprite " + image.path + ": " + IMG_GetError());
         entry.failed = true;
