@@ -1,0 +1,89 @@
+#pragma once
+// The real game in process, started at a scene with the autoplayer on, for the play
+// benchmarks: the same start as the binary's (components, hooks, rosters, start scene), with
+// null audio and a throw-away data folder.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameHooks.h"
+#include "app/GameStart.h"
+#include "engine/Backends.h"
+#include "engine/Engine.h"
+#include "state/Stats.h"
+
+namespace bench {
+
+inline constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+class PlayingGame {
+public:
+    // `scene` as --scene takes it; `scores` is the run's score on arrival (0, 200, ...).
+    PlayingGame(const std::string& scene, int scores, bool gameA, bool softwareRender,
+                int width = 1920, int height = 1080) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "eggchute-bench-XXXXXX");
+        if (char* made = ::mkdtemp(pattern.data())) {
+            data_ = made;
+        }
+        engine::EngineConfig config;
+        config.assets = EGGCHUTE_BUILD_ASSETS;
+        config.dataFolder = data_;
+        config.language = "English";
+        config.seed = 1;
+        config.width = width;
+        config.height = height;
+        engine::EngineBackends backends;
+        backends.render = engine::MakeNullRenderBackend(width, height);
+        backends.audio = engine::MakeNullAudioBackend();
+        engine_ = std::make_unique<engine::Engine>(config, std::move(backends));
+        if (softwareRender) {
+            engine_->SetRenderBackend(engine::MakeSoftwareRenderBackend(
+                width, height, engine_->assets(), engine_->log()));
+        }
+        GameStats::Stats::ResetForNewProcess();
+        GameStats::Stats::scores = scores;
+        GameStats::Stats::isGameModeA = gameA;
+        app::Options options;
+        options.headless = true;
+        options.scene = scene;
+        started_ =
+            app::StartGame(*engine_, options, hooks_, std::cerr) && hooks_.bot && hooks_.botInput;
+        if (started_) {
+            hooks_.bot(true);
+        }
+    }
+    ~PlayingGame() {
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data_, ec);
+    }
+
+    bool started() const { return started_; }
+    engine::Engine& engine() { return *engine_; }
+
+    // One frame as the headless driver runs it: the bot's presses, then the frame.
+    void Frame(bool render = false) {
+        engine::InputEvents events;
+        hooks_.botInput(events);
+        engine_->Frame(events, kFrameSeconds, render);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+
+private:
+    std::filesystem::path data_;
+    std::unique_ptr<engine::Engine> engine_;
+    app::GameHooks hooks_;
+    bool started_ = false;
+};
+
+}  // namespace bench

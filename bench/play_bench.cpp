@@ -1,0 +1,363 @@
+// A level of the egg field and a level of the device game in full play, the autoplayer
+// playing: the logic's cost per frame, its heap allocations, and the cost of the frame with
+// the software renderer at 1920x1080 against a bare SDL loop that makes the very same copies
+// (the engine's copies of that frame are recorded and replayed with the same textures on the
+// same renderer, so the ratio is the engine's overhead over SDL itself).
+#include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "PlayingGame.h"
+#include "engine/sdl/SdlRenderBackend.h"
+
+// ---- heap allocations: operator new (the game's own) and malloc (everything, SDL too) ----
+
+namespace {
+
+std::atomic<long> newCalls{0};
+std::atomic<long> mallocCalls{0};
+// EGGCHUTE_ALLOC_SITES=1: where the steady frames allocate, printed after the run.
+const bool traceSites = [] {
+    const char* trace = std::getenv("EGGCHUTE_ALLOC_SITES");
+    return trace && *trace == '1';
+}();
+std::atomic<bool> tracing{false};
+thread_local bool inTrace = false;
+
+struct Site {
+    static constexpr int kDepth = 10;
+    void* frames[kDepth];
+    int depth;
+    friend bool operator<(const Site& a, const Site& b) {
+        return std::lexicographical_compare(a.frames, a.frames + a.depth, b.frames,
+                                            b.frames + b.depth);
+    }
+};
+std::map<Site, long>* sites = nullptr;
+
+void NoteSite() {
+    if (!tracing.load(std::memory_order_relaxed) || inTrace) {
+        return;
+    }
+    inTrace = true;
+    Site site{};
+    site.depth = backtrace(site.frames, Site::kDepth);
+    if (!sites) {
+        sites = new std::map<Site, long>();
+    }
+    ++(*sites)[site];
+    inTrace = false;
+}
+
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+    newCalls.fetch_add(1, std::memory_order_relaxed);
+    NoteSite();
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* malloc(std::size_t size) {
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t n, std::size_t size) {
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t size) {
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+}
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+// ---- the engine's copies, recorded on their way to SDL ----
+
+namespace {
+
+struct Copy {
+    SDL_Texture* texture;
+    bool hasSource, hasTarget, rotated;
+    SDL_Rect source;
+    SDL_FRect target;
+    double angle;
+    bool hasCentre;
+    SDL_FPoint centre;
+    SDL_RendererFlip flip;
+    Uint8 r, g, b, a;
+};
+std::vector<Copy>* recording = nullptr;
+
+using CopyF = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
+using CopyExF = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
+                        const SDL_FPoint*, SDL_RendererFlip);
+
+CopyF RealCopy() {
+    static const auto real = reinterpret_cast<CopyF>(dlsym(RTLD_NEXT, "SDL_RenderCopyF"));
+    return real;
+}
+CopyExF RealCopyEx() {
+    static const auto real = reinterpret_cast<CopyExF>(dlsym(RTLD_NEXT, "SDL_RenderCopyExF"));
+    return real;
+}
+
+void Record(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect* target, bool rotated,
+            double angle, const SDL_FPoint* centre, SDL_RendererFlip flip) {
+    if (!recording || recording->size() == recording->capacity()) {
+        return;
+    }
+    Copy c{};
+    c.texture = texture;
+    c.hasSource = source != nullptr;
+    c.source = source ? *source : SDL_Rect{};
+    c.hasTarget = target != nullptr;
+    c.target = target ? *target : SDL_FRect{};
+    c.rotated = rotated;
+    c.angle = angle;
+    c.hasCentre = centre != nullptr;
+    c.centre = centre ? *centre : SDL_FPoint{};
+    c.flip = flip;
+    SDL_GetTextureColorMod(texture, &c.r, &c.g, &c.b);
+    SDL_GetTextureAlphaMod(texture, &c.a);
+    recording->push_back(c);
+}
+
+}  // namespace
+
+extern "C" int SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+                               const SDL_FRect* target) {
+    Record(texture, source, target, false, 0, nullptr, SDL_FLIP_NONE);
+    return RealCopy()(renderer, texture, source, target);
+}
+
+extern "C" int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture,
+                                 const SDL_Rect* source, const SDL_FRect* target, double angle,
+                                 const SDL_FPoint* centre, SDL_RendererFlip flip) {
+    Record(texture, source, target, true, angle, centre, flip);
+    return RealCopyEx()(renderer, texture, source, target, angle, centre, flip);
+}
+
+namespace {
+
+// The bare loop: clear, then the recorded copies, nothing else.
+void Replay(SDL_Renderer& renderer, const std::vector<Copy>& copies) {
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer);
+    for (const Copy& c : copies) {
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        const SDL_Rect* source = c.hasSource ? &c.source : nullptr;
+        const SDL_FRect* target = c.hasTarget ? &c.target : nullptr;
+        if (c.rotated) {
+            RealCopyEx()(&renderer, c.texture, source, target, c.angle,
+                         c.hasCentre ? &c.centre : nullptr, c.flip);
+        } else {
+            RealCopy()(&renderer, c.texture, source, target);
+        }
+    }
+    SDL_RenderFlush(&renderer);
+}
+
+// EGGCHUTE_COPY_COSTS=1: each copy of the last frame replayed alone, dearest first.
+void PrintCopyCosts(SDL_Renderer& renderer, const std::vector<Copy>& copies) {
+    const char* wanted = std::getenv("EGGCHUTE_COPY_COSTS");
+    if (!wanted || *wanted != '1') {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::pair<double, std::size_t>> costs;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const std::vector<Copy> one{copies[i]};
+        constexpr int kRepeats = 20;
+        const auto t0 = Clock::now();
+        for (int k = 0; k < kRepeats; ++k) {
+            Replay(renderer, one);
+        }
+        costs.emplace_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / kRepeats, i);
+    }
+    const std::vector<Copy> none;
+    const auto t0 = Clock::now();
+    Replay(renderer, none);
+    const double clear = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    std::sort(costs.rbegin(), costs.rend());
+    std::fprintf(stderr, "copies of the last frame, dearest first (clear alone %.2f ms):\n", clear);
+    for (const auto& [ms, i] : costs) {
+        const Copy& c = copies[i];
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        SDL_QueryTexture(c.texture, &format, nullptr, &w, &h);
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(c.texture, &blend);
+        std::fprintf(stderr,
+                     "  %6.2f ms  texture %dx%d %s blend %d -> %.0fx%.0f at %.0f,%.0f angle %.1f "
+                     "mod %d,%d,%d,%d%s\n",
+                     ms, w, h, SDL_GetPixelFormatName(format), int(blend), c.target.w, c.target.h,
+                     c.target.x, c.target.y, c.angle, c.r, c.g, c.b, c.a,
+                     c.hasSource ? " (part)" : "");
+    }
+}
+
+struct PlayCase {
+    const char* scene;
+    int scores;
+};
+// A level of each game, well into its run.
+constexpr PlayCase kCases[] = {{"level_3", 400}, {"classic/level_3", 400}};
+constexpr int kWarmUpFrames = 60 * 30;
+constexpr int kLogicFrames = 60 * 120;
+constexpr int kRenderFrames = 60 * 20;
+
+void PrintSites() {
+    if (!sites) {
+        return;
+    }
+    tracing = false;
+    std::vector<std::pair<long, Site>> byCount;
+    for (const auto& [site, count] : *sites) {
+        byCount.emplace_back(count, site);
+    }
+    std::sort(byCount.begin(), byCount.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::fprintf(stderr, "allocation sites in steady frames (%zu):\n", byCount.size());
+    for (std::size_t i = 0; i < byCount.size() && i < 12; ++i) {
+        std::fprintf(stderr, "-- %ld allocations from:\n", byCount[i].first);
+        Site& s = byCount[i].second;
+        backtrace_symbols_fd(s.frames, s.depth, 2);
+    }
+    sites->clear();
+}
+
+void CountPerFrame(benchmark::State& state, long news, long mallocs) {
+    const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["new_per_frame"] = double(news) / frames;
+    state.counters["malloc_per_frame"] = double(mallocs) / frames;
+}
+
+void BM_PlayLogic(benchmark::State& state) {
+    const PlayCase c = kCases[state.range(0)];
+    bench::PlayingGame game(c.scene, c.scores, true, false);
+    if (!game.started()) {
+        state.SkipWithError("the game does not start");
+        return;
+    }
+    game.Frames(kWarmUpFrames);
+    const int scoresBefore = GameStats::Stats::scores;
+    const long news = newCalls, mallocs = mallocCalls;
+    tracing = traceSites;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration worst{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        game.Frame();
+        worst = std::max(worst, Clock::now() - t0);
+    }
+    tracing = false;
+    CountPerFrame(state, newCalls - news, mallocCalls - mallocs);
+    state.counters["worst_us"] = std::chrono::duration<double, std::micro>(worst).count();
+    state.counters["caught"] = double(GameStats::Stats::scores - scoresBefore);
+    state.counters["fouls"] = double(GameStats::Stats::fouls);
+    state.SetLabel(game.engine().world().activeScene().name);
+    PrintSites();
+}
+BENCHMARK(BM_PlayLogic)->DenseRange(0, 1)->Iterations(kLogicFrames)->Unit(benchmark::kMicrosecond);
+
+// Logic, then the draw, then the bare loop's replay of the draw's copies, each timed.
+void BM_PlayRender(benchmark::State& state) {
+    const PlayCase c = kCases[state.range(0)];
+    bench::PlayingGame game(c.scene, c.scores, true, true);
+    auto* sdl = dynamic_cast<engine::sdl::SdlRenderBackend*>(&game.engine().renderer());
+    if (!game.started() || !sdl) {
+        state.SkipWithError("the game does not start with the software renderer");
+        return;
+    }
+    game.Frames(kWarmUpFrames);
+    std::vector<Copy> copies;
+    copies.reserve(4096);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration logic{}, render{}, bare{};
+    long renderMallocs = 0, bareMallocs = 0;
+    const long news = newCalls, mallocs = mallocCalls;
+    tracing = traceSites;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        game.Frame(false);
+        const auto t1 = Clock::now();
+        copies.clear();
+        const long m0 = mallocCalls;
+        recording = &copies;
+        sdl->Render(game.engine().world());
+        sdl->Present();
+        SDL_RenderFlush(&sdl->renderer());
+        recording = nullptr;
+        const auto t2 = Clock::now();
+        const long m1 = mallocCalls;
+        Replay(sdl->renderer(), copies);
+        const auto t3 = Clock::now();
+        renderMallocs += m1 - m0;
+        bareMallocs += mallocCalls - m1;
+        logic += t1 - t0;
+        render += t2 - t1;
+        bare += t3 - t2;
+    }
+    tracing = false;
+    CountPerFrame(state, newCalls - news, mallocCalls - mallocs);
+    const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const auto ms = [frames](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / frames;
+    };
+    state.counters["logic_ms"] = ms(logic);
+    state.counters["render_ms"] = ms(render);
+    state.counters["bare_ms"] = ms(bare);
+    state.counters["draw_malloc_per_frame"] = double(renderMallocs) / frames;
+    state.counters["bare_malloc_per_frame"] = double(bareMallocs) / frames;
+    state.counters["frame_vs_bare"] = (ms(logic) + ms(render)) / ms(bare);
+    state.counters["copies"] = double(copies.size());
+    state.SetLabel(game.engine().world().activeScene().name);
+    PrintSites();
+    PrintCopyCosts(sdl->renderer(), copies);
+}
+BENCHMARK(BM_PlayRender)
+    ->DenseRange(0, 1)
+    ->Iterations(kRenderFrames)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
