@@ -536,13 +536,16 @@ def panels(level):
     loading = obj("Loading", active=False, components=[
         {"type": "UIImage", "sprite": "sprite:field/ui/loading.svg", "size": [19.2, 10.8],
          "sortingOrder": ORDER["loading"]},
-        {"type": "LoadingPanel", "loadingText": "Loading/LoadingText"},
     ], children=[
         obj("LoadingText", (0, -2.85), [{"type": "UIText", "text": "Загрузка...",
                                          "fontSize": 0.6, "color": DARK,
                                          "sortingOrder": ORDER["loading"] + 1}]),
     ])
-    return [veil, dialog, adv, what, lose, reward, loading]
+    # The caption is set when the scene is created, on an object that is always active, so the
+    # hidden screen already reads right in the player's language.
+    caption = obj("LoadingCaption", components=[
+        {"type": "LoadingPanel", "loadingText": "Loading/LoadingText"}])
+    return [veil, dialog, adv, what, lose, reward, loading, caption]
 
 
 def services():
