@@ -21,6 +21,7 @@
 namespace bench {
 
 inline constexpr float kFrameSeconds = 1.0f / 60.0f;
+inline constexpr int kMenuFrames = 30;
 
 class PlayingGame {
 public:
@@ -51,11 +52,21 @@ public:
         GameStats::Stats::isGameModeA = gameA;
         app::Options options;
         options.headless = true;
-        options.scene = scene;
+        // The device is entered from the menu, which leaves it the sound holder.
+        const bool classic = scene.starts_with("classic/");
+        options.scene = classic ? "ChooseTheGame" : scene;
         started_ =
             app::StartGame(*engine_, options, hooks_, std::cerr) && hooks_.bot && hooks_.botInput;
-        if (started_) {
-            hooks_.bot(true);
+        if (!started_) {
+            return;
+        }
+        hooks_.bot(true);
+        if (classic) {
+            Frames(kMenuFrames);
+            GameStats::Stats::scores = scores;
+            GameStats::Stats::isGameModeA = gameA;
+            engine_->world().LoadScene(scene);
+            Frame();
         }
     }
     ~PlayingGame() {
