@@ -8,6 +8,9 @@ namespace localization {
 // authored text stays.
 class LocalizeCurrentButton : public engine::Component {
 public:
+    // Also when first shown: a panel opened during play must not show one frame of the
+    // scene's own text before Start comes round.
+    void Awake() override { Start(); }
     void Start() override;
 };
 

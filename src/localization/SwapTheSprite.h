@@ -10,6 +10,9 @@ class SwapTheSprite : public engine::Component {
 public:
     engine::SpriteRef sprite;  // the English picture
 
+    // Also when first shown: a panel opened during play must not show one frame of the
+    // scene's own text before Start comes round.
+    void Awake() override { Start(); }
     void Start() override;
 };
 

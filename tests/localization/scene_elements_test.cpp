@@ -100,6 +100,24 @@ TEST_F(SceneElementsTest, EachLanguageGetsItsPicturesTextsAndSounds) {
     }
 }
 
+TEST_F(SceneElementsTest, AHiddenPanelShownDuringPlayIsInEnglishFromItsFirstFrame) {
+    WriteContent();
+    StartEngine("German");
+    GameStats::Localization::LoadLanguage();
+    LoadObjects(json::array(
+        {Object("Panel", json::array(),
+                {{"active", false},
+                 {"children",
+                  json::array({Object("Words", {{{"type", "TextMesh"}, {"text", "Привет"}},
+                                                {{"type", "SwapTheText"}, {"text", "Hello"}}}),
+                               Object("PlayLabel", {{{"type", "TextMesh"}, {"text", "Играть"}},
+                                                    {{"type", "LocalizeCurrentButton"}}})})}})}));
+    Frames(2);
+    Find("Panel").SetActive(true);  // as game code does mid-frame; drawn before any Start
+    EXPECT_EQ(Get<engine::TextMesh>("Panel/Words").text, "Hello");
+    EXPECT_EQ(Get<engine::TextMesh>("Panel/PlayLabel").text, "Play");
+}
+
 TEST_F(SceneElementsTest, ElementsWithoutWhatTheyChangeAreLeftAlone) {
     WriteContent();
     StartEngine("German");
