@@ -95,9 +95,13 @@ bool IsReference(std::string_view t, std::size_t i) {
     if (std::find(kEntities.begin(), kEntities.end(), name) != kEntities.end()) {
         return true;
     }
+    // "&;" names nothing: there is no first character to step over.
+    if (!name.starts_with("#")) {
+        return false;
+    }
     const bool hex = name.starts_with("#x");
     const std::string_view digits = name.substr(hex ? 2 : 1);
-    if (!name.starts_with("#") || !IsDigits(digits, hex)) {
+    if (!IsDigits(digits, hex)) {
         return false;
     }
     std::uint32_t code = 0;

@@ -160,5 +160,17 @@ TEST(LocalizationReader, MalformedXmlKeepsTheEntriesBeforeTheFault) {
     EXPECT_TRUE(empty.menu.empty() && empty.phrases.empty());
 }
 
+// Found by fuzzing: references that name nothing or almost nothing are faults of the file,
+// reported like any other, never an escaping std::out_of_range.
+TEST(LocalizationReader, EmptyReferencesAreFaults) {
+    for (const char* reference : {"&;", "&#;", "&#x;", "&"}) {
+        const std::string xml = std::string("<r><menu name=\"A\">kept</menu><menu name=\"B\">a ") +
+                                reference + " b</menu></r>";
+        Tables t;
+        ReadFailing(xml, t);
+        EXPECT_EQ(t.menu, (std::map<std::string, std::string>{{"A", "kept"}})) << reference;
+    }
+}
+
 }  // namespace
 }  // namespace GameStats
