@@ -56,6 +56,13 @@ bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& value, std:
         }
         error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
         return false;
+    } catch (const nlohmann::json::exception& e) {
+        // Well-formed but unreadable, e.g. a number too large for any type: a content fault too.
+        // The reason without nlohmann's "[json.exception...] " prefix.
+        const std::string what = e.what();
+        const std::size_t bracket = what.find("] ");
+        error = bracket == std::string::npos ? what : what.substr(bracket + 2);
+        return false;
     }
 }
 

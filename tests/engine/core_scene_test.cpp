@@ -133,6 +133,9 @@ TEST_F(SceneTest, MalformedFileNamesFileAndPlaceAndKeepsTheSceneThatWasThere) {
     const std::vector<Case> cases = {
         {"{\"name\": \"Splash\",\n \"objects\": [ {\"name\": \"A\",, } ] }", "line 2, column"},
         {"[1, 2]", "expected an object"},
+        // Found by fuzzing: a number no type holds escaped the reader as an exception.
+        {"{\"name\": \"Splash\", \"objects\": [], \"n\": 4E44441111111111111111}",
+         "number overflow parsing '4E44441111111111111111'"},
         {scene(json::array({{{"name", "A"}, {"components", {{{"type", "Nope"}}}}}})),
          "/objects/0/components/0/type: unknown component type 'Nope'"},
         {scene(json::array({{{"name", "A"}, {"components", {{{"type", "Probe"}, {"speed", 2}}}}}})),
