@@ -374,12 +374,14 @@ def item_body(behaviour):
 
 def item_prefab(name, behaviour, whole, broken, extra=(), tumbles=True):
     # The roll clips turn a child named "Whole" at each step; a heart or a jar has its whole
-    # form under another name and slides down upright.
+    # form under another name and slides down upright, and an empty "Whole" last takes the turns
+    # (without it every launch would warn in the log about the clip's missing target).
     whole_name = "Whole" if tumbles else "Upright"
     return obj(name, components=item_body(behaviour), children=[
         obj(whole_name, components=[sprite(whole, "item")]),
         obj("Broken", components=[sprite(broken, "broken")], active=False),
         *extra,
+        *([] if tumbles else [obj("Whole")]),
     ])
 
 

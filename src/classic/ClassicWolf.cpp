@@ -40,11 +40,13 @@ void ClassicWolf::Start() {
 }
 
 void ClassicWolf::Update() {
-    if (engine().time().timeScale() == 0 || (backdrop && backdrop->activeSelf())) {
+    const bool wasHeld = heldBefore_;
+    heldBefore_ = engine().time().timeScale() == 0 || (backdrop && backdrop->activeSelf());
+    if (heldBefore_) {
         return;
     }
     int chute = ChuteFromKeys();
-    if (chute < 0 && engine().input().GetMouseButtonDown()) {
+    if (chute < 0 && !wasHeld && engine().input().GetMouseButtonDown()) {
         chute = ChuteFromPointer();
     }
     if (chute >= 0 && chute != pose_) {

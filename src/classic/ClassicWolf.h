@@ -30,6 +30,9 @@ private:
     int ChuteFromPointer() const;
 
     int pose_ = -1;
+    // The game was held at the last update: a press that lets it go (a question's No) is no
+    // tap on the screen.
+    bool heldBefore_ = false;
 };
 
 }  // namespace classic

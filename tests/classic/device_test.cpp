@@ -177,6 +177,15 @@ TEST_F(Device, TheWolfStaysPutWhileTheGameIsHeld) {
     Tap("Pause_ButtonOff");
     KeyDown(engine::Key::A);
     EXPECT_EQ(wolf().pose(), kChuteRD);
+    Tap("Pause_ButtonOff");
+    // The press that answers a question lets the game go; it is no tap on the screen below.
+    wolf().SetPose(kChuteLU);
+    Tap("GameB");
+    Tap("GameB/No");
+    ASSERT_EQ(clock().timeScale(), 1.0f);
+    EXPECT_EQ(wolf().pose(), kChuteLU);
+    TapAt({3, -1});
+    EXPECT_EQ(wolf().pose(), kChuteRD);
 }
 
 TEST_F(Device, PauseHoldsTheGameAndResumesAtItsSpeed) {

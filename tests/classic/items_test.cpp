@@ -218,6 +218,23 @@ TEST_F(Items, TwoJarsInARowEachTakeAndGiveTheirOwn) {
     EXPECT_TRUE(Pooled(second));
 }
 
+// The roll clips animate parts by name; an item without one of them would warn on every launch
+// and fill the log that the launcher's debug lines go to.
+TEST_F(Items, EveryKindRollsEveryChuteWithoutComplaint) {
+    SetUpDevice();
+    for (const char* prefab : {"classic_egg", "classic_heart", "classic_glue", "classic_bomb"}) {
+        for (int chute = 0; chute < 4; ++chute) {
+            Launch(prefab, chute);
+            GameSeconds(kToGround);
+            Stats::fouls = 0;  // no game over halfway
+            // Read as it goes: the launcher's per-frame lines would soon push a warning out.
+            for (const std::string& line : engine().log().TakeLines()) {
+                EXPECT_EQ(line.find("animation"), std::string::npos) << prefab << ": " << line;
+            }
+        }
+    }
+}
+
 TEST_F(Items, AReusedItemRollsTheChuteDrawnForIt) {
     Stats::isGameModeA = false;  // Game B switches a pooled item on before naming its chute
     SetUpDevice();
