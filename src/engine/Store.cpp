@@ -19,7 +19,9 @@ struct Store::Db {
 
 namespace {
 
-enum class Opened { Ok, Unreadable, ReadOnly, Unwritable };
+// Unreadable: the file itself is damaged. Refused: the file may be sound, but the disk or the
+// folder will not let us use it for writing (full, read-only, an I/O error).
+enum class Opened { Ok, Unreadable, ReadOnly, Refused, Unwritable };
 
 enum ValueType { kInt = 0, kFloat = 1 };
 
@@ -54,10 +56,10 @@ Opened Classify(int rc, const fs::path& file) {
         case SQLITE_READONLY:
             return Opened::ReadOnly;
         default: {
-            // A file that is there but cannot be used is moved aside; no file at all means
-            // the folder itself refuses us.
+            // Only a damaged file is moved aside: a full or failing disk says nothing against
+            // the saved progress in it. No file at all means the folder itself refuses us.
             std::error_code ec;
-            return fs::exists(file, ec) ? Opened::Unreadable : Opened::Unwritable;
+            return fs::exists(file, ec) ? Opened::Refused : Opened::Unwritable;
         }
     }
 }
@@ -86,6 +88,21 @@ int LoadValues(sqlite3* db, Values& values) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// What a file we may not write to holds, read without touching it or its journals (those may
+// not be creatable here); empty when even that fails.
+Values ReadUntouched(const fs::path& file) {
+    Values values;
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SqliteDb db(raw);
+    if (rc == SQLITE_OK && LoadValues(db.get(), values) != SQLITE_OK) {
+        values.clear();
+    }
+    return values;
+}
+
 Opened OpenDatabase(Store::Db& out, Values& values, std::string& why) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(out.file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -102,7 +119,9 @@ Opened OpenDatabase(Store::Db& out, Values& values, std::string& why) {
         return Classify(code, out.file);
     };
     if (sqlite3_db_readonly(db, "main") == 1) {
-        LoadValues(db, values);
+        if (LoadValues(db, values) != SQLITE_OK) {
+            values = ReadUntouched(out.file);
+        }
         why = "the file is read-only";
         return Opened::ReadOnly;
     }
@@ -214,6 +233,12 @@ void Store::Open(const fs::path& dataFolder) {
                 return;
             case Opened::ReadOnly:
                 values_ = std::move(loaded);
+                log_.Error("store: cannot write " + file.string() + " (" + why +
+                           "); progress is kept in memory only");
+                return;
+            case Opened::Refused:
+                db.reset();
+                values_ = ReadUntouched(file);
                 log_.Error("store: cannot write " + file.string() + " (" + why +
                            "); progress is kept in memory only");
                 return;
