@@ -1,0 +1,66 @@
+// SIGKILL at random moments of a bot run, then a fresh start on the same data: what is saved is
+// a run the game itself wrote (a save point's score, mode and misses, never a torn mixture),
+// and the splash resumes it.
+#include <random>
+
+#include "faults/FaultRun.h"
+
+namespace faults {
+namespace {
+
+// A full field run in Game A, long enough that every kill lands in play.
+const std::string kLongRun = kStartFieldRun + "run 3000\n";
+
+TEST(Kill, AnyMomentLeavesASavedRunTheSplashResumes) {
+    // How long the whole run takes on this build and machine, so kills spread over all of it.
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        TempFolder data;
+        ASSERT_EQ(
+            driver_test::RunDriver(kLongRun + "quit\n", {"--data", data.path().string()}).exitCode,
+            0);
+    }
+    const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - begin)
+                           .count();
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<long> delay(whole / 10, whole * 9 / 10);
+    int resumedInPlay = 0;
+    for (int round = 0; round < 6; ++round) {
+        TempFolder data;
+        const auto after = std::chrono::milliseconds(delay(random));
+        SCOPED_TRACE("killed after " + std::to_string(after.count()) + " ms");
+        if (!KillDuring(kLongRun, data.path(), 5 + round, after)) {
+            continue;  // the machine was fast enough to finish; nothing to learn
+        }
+        const DriverResult r = driver_test::RunDriver(
+            "state\nrun 3.5\nstate\nquit\n", {"--data", data.path().string(), "--seed", "1"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 2u) << r.out << r.err;
+        EXPECT_FALSE(Mentions(r.err, "moved aside")) << "the database survived:\n" << r.err;
+        const json prefs = r.lines[0]["prefs"];
+        if (!prefs.contains("Scores")) {
+            continue;  // killed before the first save point
+        }
+        // A save point of this run: Game A, no misses (the bot misses nothing), its score.
+        const int saved = prefs["Scores"];
+        EXPECT_EQ(prefs["GameMode"], 0) << prefs.dump();
+        EXPECT_EQ(prefs["Fouls"], 0) << prefs.dump();
+        EXPECT_GE(saved, 0);
+        EXPECT_LE(saved, 1001);
+        const json& resumed = r.lines[1];
+        if (saved >= 200) {
+            ++resumedInPlay;
+            const int band = std::min(saved / 200 * 200, 800);
+            EXPECT_EQ(resumed["scene"], "level_" + std::to_string(band / 200 + 1)) << prefs.dump();
+            EXPECT_EQ(resumed["stats"]["scores"], band);
+            EXPECT_EQ(resumed["stats"]["isGameModeA"], true);
+        } else {
+            EXPECT_EQ(resumed["scene"], "ChooseTheGame");
+        }
+    }
+    EXPECT_GT(resumedInPlay, 0) << "no kill landed after a scene change";
+}
+
+}  // namespace
+}  // namespace faults
