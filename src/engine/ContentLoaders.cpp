@@ -108,6 +108,10 @@ bool ReadJson(const std::filesystem::path& file, const std::string& name, json& 
     } catch (const json::parse_error& e) {
         error = name + ": not valid JSON: " + e.what();
         return false;
+    } catch (const json::exception& e) {
+        // Well-formed but unreadable, e.g. a number too large for any type.
+        error = name + ": not valid JSON: " + e.what();
+        return false;
     }
     return true;
 }

@@ -92,6 +92,8 @@ TEST_F(AnimationTest, BadClipFilesNameTheFileAndThePlace) {
     };
     const std::vector<Case> cases = {
         {R"({"curves": [)", "not valid JSON"},
+        // Found by fuzzing: a number no type holds escaped the reader as an exception.
+        {R"({"length": 777777777e7777777777777777777777777777, "curves": []})", "number overflow"},
         {R"({"name": "x"})", "/curves"},
         {R"({"name": "x", "lenght": 1, "curves": []})", "/lenght"},
         {R"({"curves": [{"property": "position.w", "keys": []}]})", "/curves/0/property"},
