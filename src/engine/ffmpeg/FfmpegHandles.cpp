@@ -1,6 +1,9 @@
 #include "engine/ffmpeg/FfmpegHandles.h"
 
 namespace engine::ffmpeg {
+namespace {
+constexpr int kDecoderThreads = 1;
+}  // namespace
 
 bool OpenInput(const std::string& path, FormatContext& format, std::string& error) {
     AVFormatContext* raw = nullptr;
@@ -34,6 +37,9 @@ bool OpenDecoder(AVFormatContext& format, AVMediaType type, CodecContext& codec,
         error = ErrorText(r);
         return false;
     }
+    // A few seconds of a small movie need no decoder thread per core: each frame thread holds
+    // its own pictures (7 MB more at the peak on a 15-core machine); one decodes it in time.
+    codec->thread_count = kDecoderThreads;
     if (int r = avcodec_open2(codec.get(), decoder, nullptr); r < 0) {
         error = ErrorText(r);
         return false;
