@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "PlayingGame.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -175,6 +176,34 @@ extern "C" int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture,
     return RealCopyEx()(renderer, texture, source, target, angle, centre, flip);
 }
 
+// ---- SVG rasterizations, timed on their way to SDL_image (EGGCHUTE_RASTER_COSTS=1) ----
+
+namespace {
+
+struct Raster {
+    double ms;
+    int width, height;
+    long svgBytes;
+};
+std::vector<Raster>* rasters = nullptr;
+
+}  // namespace
+
+extern "C" SDL_Surface* IMG_LoadSizedSVG_RW(SDL_RWops* source, int width, int height) {
+    using Load = SDL_Surface* (*)(SDL_RWops*, int, int);
+    static const auto real = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "IMG_LoadSizedSVG_RW"));
+    const long bytes = source ? long(SDL_RWsize(source)) : 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    SDL_Surface* surface = real(source, width, height);
+    if (rasters && surface) {
+        rasters->push_back(
+            {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                 .count(),
+             surface->w, surface->h, bytes});
+    }
+    return surface;
+}
+
 namespace {
 
 // The bare loop: clear, then the recorded copies, nothing else.
@@ -242,6 +271,10 @@ struct PlayCase {
 };
 // A level of each game, well into its run.
 constexpr PlayCase kCases[] = {{"level_3", 400}, {"classic/level_3", 400}};
+// Runs 5 catches short of their next level.
+constexpr PlayCase kLevelChanges[] = {{"level_1", 195}, {"classic/level_1", 195}};
+constexpr std::size_t kMostChangeFrames = 60 * 120;
+constexpr std::size_t kAroundFrames = 60;
 constexpr int kWarmUpFrames = 60 * 30;
 constexpr int kLogicFrames = 60 * 120;
 constexpr int kRenderFrames = 60 * 20;
@@ -358,6 +391,78 @@ void BM_PlayRender(benchmark::State& state) {
 BENCHMARK(BM_PlayRender)
     ->DenseRange(0, 1)
     ->Iterations(kRenderFrames)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A level change in play: a run 5 short of 200 plays on until its next level loads; the frame
+// that carries the load and the worst frame of the second on either side, in milliseconds.
+void BM_LevelChangeInPlay(benchmark::State& state) {
+    const PlayCase c = kLevelChanges[state.range(0)];
+    const bool render = state.range(1) != 0;  // with the software renderer at 1920x1080
+    using Clock = std::chrono::steady_clock;
+    double loadMs = 0, worstMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::PlayingGame game(c.scene, c.scores, true, render);
+        if (!game.started()) {
+            state.SkipWithError("the game does not start");
+            return;
+        }
+        const std::string first = game.engine().world().activeScene().name;
+        std::vector<double> frames;
+        frames.reserve(kMostChangeFrames);
+        std::size_t loadAt = 0;
+        std::vector<Raster> seen;
+        const char* costs = std::getenv("EGGCHUTE_RASTER_COSTS");
+        rasters = render && costs && *costs == '1' ? &seen : nullptr;
+        state.ResumeTiming();
+        while (frames.size() < kMostChangeFrames &&
+               (loadAt == 0 || frames.size() < loadAt + kAroundFrames)) {
+            const auto t0 = Clock::now();
+            game.Frame(render);
+            frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            if (loadAt == 0 && game.engine().world().activeScene().name != first) {
+                loadAt = frames.size() - 1;
+            }
+        }
+        state.PauseTiming();
+        rasters = nullptr;
+        if (loadAt == 0) {
+            state.SkipWithError("no level change");
+            return;
+        }
+        if (!seen.empty()) {
+            std::sort(seen.begin(), seen.end(),
+                      [](const Raster& a, const Raster& b) { return a.ms > b.ms; });
+            double total = 0;
+            for (const Raster& r : seen) {
+                total += r.ms;
+            }
+            std::fprintf(stderr, "%zu SVG rasterizations, %.1f ms in all; dearest:\n", seen.size(),
+                         total);
+            for (std::size_t i = 0; i < seen.size() && i < 10; ++i) {
+                std::fprintf(stderr, "  %6.1f ms  %dx%d from %ld bytes of SVG\n", seen[i].ms,
+                             seen[i].width, seen[i].height, seen[i].svgBytes);
+            }
+        }
+        loadMs = std::max(loadMs, frames[loadAt]);
+        const std::size_t from = loadAt > kAroundFrames ? loadAt - kAroundFrames : 0;
+        for (std::size_t i = from; i < frames.size(); ++i) {
+            worstMs = std::max(worstMs, frames[i]);
+        }
+        state.SetLabel(first + " -> " + game.engine().world().activeScene().name);
+        state.ResumeTiming();
+    }
+    state.counters["load_frame_ms"] = loadMs;
+    state.counters["worst_frame_ms"] = worstMs;
+}
+BENCHMARK(BM_LevelChangeInPlay)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"game", "render"})
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
