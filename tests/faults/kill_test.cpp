@@ -37,7 +37,7 @@ TEST(Kill, AnyMomentLeavesASavedRunTheSplashResumes) {
             "state\nrun 3.5\nstate\nquit\n", {"--data", data.path().string(), "--seed", "1"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_EQ(r.lines.size(), 2u) << r.out << r.err;
-        EXPECT_FALSE(Mentions(r.err, "moved aside")) << "the database survived:\n" << r.err;
+        EXPECT_FALSE(Mentions(r.err, "unreadable")) << "the database survived:\n" << r.err;
         const json prefs = r.lines[0]["prefs"];
         if (!prefs.contains("Scores")) {
             continue;  // killed before the first save point
