@@ -8,6 +8,12 @@
 
 namespace engine {
 
+namespace {
+// A frame step of 1/60 s is not exact in binary: a wait that is due on a frame boundary is
+// taken as due when the clock is within this much of it.
+constexpr double kClockSlack = 1e-6;
+}  // namespace
+
 Scheduler::Scheduler() {
     routines_.reserve(256);
     invokes_.reserve(256);
@@ -89,10 +95,10 @@ void Scheduler::Resume(const SchedulerClock& clock, const ObjectTable& objects) 
                 break;
             case RoutineWait::Kind::GameSeconds:
                 // The game clock stands still at time scale 0, and so do these waits.
-                ready = clock.gameDelta > 0 && clock.gameTime >= slot.until;
+                ready = clock.gameDelta > 0 && clock.gameTime + kClockSlack >= slot.until;
                 break;
             case RoutineWait::Kind::RealSeconds:
-                ready = clock.realTime >= slot.until;
+                ready = clock.realTime + kClockSlack >= slot.until;
                 break;
         }
         if (!ready) {
@@ -112,10 +118,10 @@ std::size_t Scheduler::routineCount() const {
                                      [](const RoutineSlot& s) { return !s.stopped; }));
 }
 
-void Scheduler::Invoke(Component& owner, const Method& method, float dueGameTime) {
+void Scheduler::Invoke(Component& owner, const Method& method, double dueGameTime) {
     const auto at =
         std::upper_bound(invokes_.begin(), invokes_.end(), dueGameTime,
-                         [](float due, const DelayedCall& call) { return due < call.due; });
+                         [](double due, const DelayedCall& call) { return due < call.due; });
     invokes_.insert(at, {&owner, owner.gameObject().id(), &method, dueGameTime, nextOrder_++});
 }
 
@@ -125,10 +131,10 @@ void Scheduler::CancelInvokes(const Component& owner, const Method* method) {
     });
 }
 
-void Scheduler::RunDueInvokes(float gameTime, const ObjectTable& objects) {
+void Scheduler::RunDueInvokes(double gameTime, const ObjectTable& objects) {
     const std::uint64_t passEnd = nextOrder_;
     std::size_t i = 0;
-    while (i < invokes_.size() && invokes_[i].due <= gameTime) {
+    while (i < invokes_.size() && invokes_[i].due <= gameTime + kClockSlack) {
         if (invokes_[i].order >= passEnd) {
             ++i;
             continue;

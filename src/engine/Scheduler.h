@@ -16,8 +16,8 @@ struct Method;
 
 // The clocks a wait is measured against, as of the current frame.
 struct SchedulerClock {
-    float gameTime = 0;
-    float realTime = 0;
+    double gameTime = 0;
+    double realTime = 0;
     float gameDelta = 0;
     long frame = 0;
 };
@@ -33,11 +33,11 @@ public:
     // Resumes, in start order, the routines started before this call whose wait is over.
     void Resume(const SchedulerClock& clock, const ObjectTable& objects);
 
-    void Invoke(Component& owner, const Method& method, float dueGameTime);
+    void Invoke(Component& owner, const Method& method, double dueGameTime);
     void CancelInvokes(const Component& owner, const Method* method);  // nullptr: all
     // Runs the calls due by gameTime in due order; calls scheduled meanwhile wait for the next
     // frame even when already due.
-    void RunDueInvokes(float gameTime, const ObjectTable& objects);
+    void RunDueInvokes(double gameTime, const ObjectTable& objects);
     void DropInvokesOfGone(const ObjectTable& objects);
 
     void Clear();
@@ -50,7 +50,7 @@ private:
         const Component* owner = nullptr;
         ObjectId object;
         RoutineWait::Kind kind = RoutineWait::Kind::Frame;
-        float until = 0;
+        double until = 0;
         long readyFrame = 0;
         bool running = false;
         bool stopped = false;
@@ -59,7 +59,7 @@ private:
         Component* owner = nullptr;
         ObjectId object;
         const Method* method = nullptr;
-        float due = 0;
+        double due = 0;
         std::uint64_t order = 0;
     };
     void RunSlot(std::size_t index, const SchedulerClock& clock);

@@ -2,11 +2,15 @@
 
 namespace engine {
 
-// The game clock (scaled) and the real clock (unscaled), in seconds since start.
+// The game clock (scaled) and the real clock (unscaled), in seconds since start. The clocks add
+// up in double so that 180 frames of 1/60 s read as 3 s, not 2.9999998, and hours of play keep
+// their precision; the game reads them as float.
 class Time {
 public:
-    float time() const { return time_; }  // game clock
-    float realtimeSinceStartup() const { return realTime_; }
+    float time() const { return float(time_); }  // game clock
+    float realtimeSinceStartup() const { return float(realTime_); }
+    double exactTime() const { return time_; }
+    double exactRealtime() const { return realTime_; }
     float deltaTime() const { return delta_; }  // game delta of this frame
     float unscaledDeltaTime() const { return realDelta_; }
     float timeScale() const { return timeScale_; }
@@ -20,13 +24,14 @@ public:
     void Advance(float realDelta) {
         realDelta_ = realDelta > kMaxRealDelta ? kMaxRealDelta : (realDelta > 0 ? realDelta : 0);
         delta_ = realDelta_ * timeScale_;
-        realTime_ += realDelta_;
-        time_ += delta_;
+        realTime_ += double(realDelta_);
+        time_ += double(realDelta_) * double(timeScale_);
         ++frames_;
     }
 
 private:
-    float time_ = 0, realTime_ = 0, delta_ = 0, realDelta_ = 0, timeScale_ = 1;
+    double time_ = 0, realTime_ = 0;
+    float delta_ = 0, realDelta_ = 0, timeScale_ = 1;
     long frames_ = 0;
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 SchedulerClock ClockNow() {
     const Time& time = Engine::Get().time();
-    return {time.time(), time.realtimeSinceStartup(), time.deltaTime(), time.frameCount()};
+    return {time.exactTime(), time.exactRealtime(), time.deltaTime(), time.frameCount()};
 }
 
 std::string OwnerName(const Component& c) {
@@ -36,11 +36,9 @@ void World::StopRoutines(const Component& owner) {
     impl_->scheduler.StopOwner(owner);
 }
 
-void World::ResumeRoutines(float gameTime, float realTime) {
-    SchedulerClock clock = ClockNow();
-    clock.gameTime = gameTime;
-    clock.realTime = realTime;
-    impl_->scheduler.Resume(clock, impl_->objects);
+void World::ResumeRoutines(float /*gameTime*/, float /*realTime*/) {
+    // The engine's exact clocks, not the float copies the caller passes.
+    impl_->scheduler.Resume(ClockNow(), impl_->objects);
 }
 
 void World::Invoke(Component& owner, std::string_view method, float delaySeconds) {
@@ -60,7 +58,7 @@ void World::Invoke(Component& owner, std::string_view method, float delaySeconds
                   "'");
         return;
     }
-    impl_->scheduler.Invoke(owner, *m, Engine::Get().time().time() + delaySeconds);
+    impl_->scheduler.Invoke(owner, *m, Engine::Get().time().exactTime() + delaySeconds);
 }
 
 void World::CancelInvoke(const Component& owner, std::string_view method) {
@@ -73,12 +71,12 @@ void World::CancelInvoke(const Component& owner, std::string_view method) {
     }
 }
 
-void World::RunDueInvokes(float gameTime) {
+void World::RunDueInvokes(float /*gameTime*/) {
     // Nothing is due while the time scale holds the game clock.
     if (Engine::Get().time().deltaTime() <= 0) {
         return;
     }
-    impl_->scheduler.RunDueInvokes(gameTime, impl_->objects);
+    impl_->scheduler.RunDueInvokes(Engine::Get().time().exactTime(), impl_->objects);
 }
 
 }  // namespace engine

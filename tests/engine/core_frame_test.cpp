@@ -97,6 +97,19 @@ TEST_F(FrameTest, DelayedCallIsDueOnTheGameClock) {
     EXPECT_EQ(frames, 30);
 }
 
+TEST_F(FrameTest, WholeSecondWaitsEndOnTheirFrameAfterLongPlay) {
+    // A float clock would read 2.9999998 after 180 steps and end these a frame late; after an
+    // hour of frames it would lose whole frames.
+    Scripted& s = LoadScripted();
+    for (int frame = 0; frame < 60 * 60 * 60; ++frame) {
+        engine().Frame({}, 1.0f / 60.0f, false);
+    }
+    TakeJournal();
+    s.Invoke("Mark", 3.0f);
+    EXPECT_EQ(FramesUntil("S.Mark", 400), 180);
+    EXPECT_NEAR(engine().time().time(), 3603.0f, 0.01f);
+}
+
 TEST_F(FrameTest, DelayedCallWaitsAtTimeScaleZeroAndRunsOnAnInactiveObject) {
     Scripted& s = LoadScripted();
     Frames(1);
