@@ -132,10 +132,10 @@ constexpr std::array<std::pair<std::string_view, engine::Key>, std::size_t(engin
                {"f11", engine::Key::F11}}};
 
 // Fills `command` from the words after the command word; returns an error or "".
-std::string ReadArgs(const CommandSpec& spec, std::string_view rest,
+std::string ReadArgs(const CommandSpec& entry, std::string_view rest,
                      const std::vector<std::string_view>& args, ScriptCommand& command) {
-    const std::string usage = "usage: " + std::string(spec.usage);
-    switch (spec.args) {
+    const std::string usage = "usage: " + std::string(entry.usage);
+    switch (entry.args) {
         case Args::None:
             return args.empty() ? "" : usage;
         case Args::Rest:
@@ -254,13 +254,13 @@ ParsedLine ParseScriptLine(std::string_view line) {
     }
     const std::string_view word = content.substr(0, wordEnd);
     const std::string_view rest = Trim(content.substr(wordEnd));
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.word != word) {
+    for (const CommandSpec& entry : kCommands) {
+        if (entry.word != word) {
             continue;
         }
         ScriptCommand command;
-        command.kind = spec.kind;
-        parsed.error = ReadArgs(spec, rest, Words(rest), command);
+        command.kind = entry.kind;
+        parsed.error = ReadArgs(entry, rest, Words(rest), command);
         if (parsed.error.empty()) {
             parsed.command = std::move(command);
         }
