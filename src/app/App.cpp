@@ -45,6 +45,8 @@ int RunHeadless(const Options& options, const engine::EngineConfig& config) {
     backends.render = engine::MakeNullRenderBackend(config.width, config.height);
     backends.audio = engine::MakeNullAudioBackend();
     engine::Engine engine(config, std::move(backends));
+    // Headless runs open no browser: the link is only logged and recorded for the driver.
+    engine.platform().SetUrlOpener([](const std::string&) { return true; });
     GameHooks hooks;
     if (!StartGame(engine, options, hooks, std::cerr)) {
         return kExitStartFailed;
