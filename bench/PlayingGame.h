@@ -16,6 +16,7 @@
 #include "app/GameStart.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "state/Stats.h"
 
 namespace bench {
@@ -26,8 +27,10 @@ inline constexpr int kMenuFrames = 30;
 class PlayingGame {
 public:
     // `scene` as --scene takes it; `scores` is the run's score on arrival (0, 200, ...).
+    // `rasterizing` InBackground draws as the window does: SVGs made on worker threads.
     PlayingGame(const std::string& scene, int scores, bool gameA, bool softwareRender,
-                int width = 1920, int height = 1080) {
+                int width = 1920, int height = 1080,
+                engine::sdl::Rasterizing rasterizing = engine::sdl::Rasterizing::OnDraw) {
         std::string pattern = (std::filesystem::temp_directory_path() / "eggchute-bench-XXXXXX");
         if (char* made = ::mkdtemp(pattern.data())) {
             data_ = made;
@@ -44,8 +47,8 @@ public:
         backends.audio = engine::MakeNullAudioBackend();
         engine_ = std::make_unique<engine::Engine>(config, std::move(backends));
         if (softwareRender) {
-            engine_->SetRenderBackend(engine::MakeSoftwareRenderBackend(
-                width, height, engine_->assets(), engine_->log()));
+            engine_->SetRenderBackend(engine::sdl::SdlRenderBackend::CreateSoftware(
+                width, height, engine_->assets(), engine_->log(), rasterizing));
         }
         GameStats::Stats::ResetForNewProcess();
         GameStats::Stats::scores = scores;

@@ -402,11 +402,15 @@ namespace {
 void BM_LevelChangeInPlay(benchmark::State& state) {
     const PlayCase c = kLevelChanges[state.range(0)];
     const bool render = state.range(1) != 0;  // with the software renderer at 1920x1080
+    // As the window draws: SVGs rasterized on worker threads, the last whole frame held.
+    const bool background = render && state.range(2) != 0;
     using Clock = std::chrono::steady_clock;
-    double loadMs = 0, worstMs = 0;
+    double loadMs = 0, worstMs = 0, heldMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::PlayingGame game(c.scene, c.scores, true, render);
+        bench::PlayingGame game(
+            c.scene, c.scores, true, render, 1920, 1080,
+            background ? engine::sdl::Rasterizing::InBackground : engine::sdl::Rasterizing::OnDraw);
         if (!game.started()) {
             state.SkipWithError("the game does not start");
             return;
@@ -415,17 +419,24 @@ void BM_LevelChangeInPlay(benchmark::State& state) {
         std::vector<double> frames;
         frames.reserve(kMostChangeFrames);
         std::size_t loadAt = 0;
+        Clock::time_point loadedAt{}, wholeAt{};
         std::vector<Raster> seen;
         const char* costs = std::getenv("EGGCHUTE_RASTER_COSTS");
         rasters = render && costs && *costs == '1' ? &seen : nullptr;
         state.ResumeTiming();
         while (frames.size() < kMostChangeFrames &&
-               (loadAt == 0 || frames.size() < loadAt + kAroundFrames)) {
+               (loadAt == 0 || frames.size() < loadAt + kAroundFrames ||
+                !wholeAt.time_since_epoch().count())) {
             const auto t0 = Clock::now();
             game.Frame(render);
-            frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            const auto t1 = Clock::now();
+            frames.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             if (loadAt == 0 && game.engine().world().activeScene().name != first) {
                 loadAt = frames.size() - 1;
+                loadedAt = t1;
+            } else if (loadAt != 0 && !wholeAt.time_since_epoch().count() &&
+                       !game.engine().renderer().incomplete()) {
+                wholeAt = t1;
             }
         }
         state.PauseTiming();
@@ -449,6 +460,10 @@ void BM_LevelChangeInPlay(benchmark::State& state) {
             }
         }
         loadMs = std::max(loadMs, frames[loadAt]);
+        if (wholeAt.time_since_epoch().count()) {
+            heldMs = std::max(
+                heldMs, std::chrono::duration<double, std::milli>(wholeAt - loadedAt).count());
+        }
         const std::size_t from = loadAt > kAroundFrames ? loadAt - kAroundFrames : 0;
         for (std::size_t i = from; i < frames.size(); ++i) {
             worstMs = std::max(worstMs, frames[i]);
@@ -458,10 +473,17 @@ void BM_LevelChangeInPlay(benchmark::State& state) {
     }
     state.counters["load_frame_ms"] = loadMs;
     state.counters["worst_frame_ms"] = worstMs;
+    // From the load to the first frame with every picture: the old frame stays up meanwhile.
+    state.counters["until_whole_ms"] = heldMs;
 }
 BENCHMARK(BM_LevelChangeInPlay)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"game", "render"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
+    ->ArgNames({"game", "render", "background"})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -76,7 +76,8 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         const bool justLoaded = SceneIdentity(engine) != sceneBefore;
         const std::uint64_t signature = drawSignature.Of(engine);
         if (!justLoaded && (first || signature != drawnSignature || events.resized ||
-                            events.focusChange != 0 || sinceDrawn >= kRedrawAtLeastEverySeconds)) {
+                            engine.renderer().incomplete() || events.focusChange != 0 ||
+                            sinceDrawn >= kRedrawAtLeastEverySeconds)) {
             engine.renderer().Render(engine.world());
             engine.renderer().Present();
             drawnSignature = signature;

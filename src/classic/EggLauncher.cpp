@@ -70,6 +70,16 @@ void EggLauncher::Awake() {
     delta = 0.001f;
     if (!isTest()) {
         engine().log().Debug("!!!");
+        PrepareNextLevel();
+    }
+}
+
+void EggLauncher::PrepareNextLevel() {
+    // Its pictures are made while this level plays, so the change shows at once.
+    const engine::Scene& scene = engine().world().activeScene();
+    const auto& levels = engine().world().roster(scene.roster);
+    if (scene.buildIndex >= 0 && std::size_t(scene.buildIndex) + 1 < levels.size()) {
+        engine().PrepareScene(scene.roster + "/" + levels[std::size_t(scene.buildIndex) + 1].name);
     }
 }
 

@@ -43,6 +43,7 @@ protected:
 private:
     bool isTest() const { return variant_ == PaceVariant::Test; }
     void ApplyPace();
+    void PrepareNextLevel();
     void SetSpeed(float speed);
     void Ending();
     int DrawChute();

@@ -5,6 +5,7 @@
 
 #include "engine/Backends.h"
 #include "engine/PointerDispatch.h"
+#include "engine/Scene.h"
 #include "engine/WorldImpl.h"
 
 namespace engine {
@@ -65,6 +66,15 @@ Engine& Engine::Get() {
 
 bool Engine::exists() {
     return current != nullptr;
+}
+
+void Engine::PrepareScene(std::string_view name) {
+    if (!render_->preparesAhead()) {
+        return;
+    }
+    if (std::unique_ptr<Scene> scene = world_->ReadSceneAhead(name)) {
+        render_->Prepare(std::move(scene));
+    }
 }
 
 void Engine::SetRenderBackend(std::unique_ptr<RenderBackend> backend) {

@@ -67,6 +67,9 @@ public:
     // One frame: input, clocks (realDelta capped), starts, physics, pointer handlers,
     // updates, delayed calls, routines, animation, destruction, render (when asked), load.
     void Frame(const InputEvents& events, float realDelta, bool render);
+    // A scene that will probably load next (the next level): its pictures are made off the
+    // frame, so the load shows a whole frame at once. Costs nothing where nothing is drawn.
+    void PrepareScene(std::string_view name);
     // Replace a backend after start (tests, screenshots).
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
 

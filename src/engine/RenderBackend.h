@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/Assets.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 
+class Scene;
 class World;
 
 // Draws a frame of the world. SDL_Renderer in the window and for headless screenshots
@@ -15,12 +17,19 @@ class World;
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
-    virtual int width() const = 0;   // screen pixels
+    virtual int width() const = 0;  // screen pixels
     virtual int height() const = 0;
     virtual void Resize(int width, int height) = 0;
     virtual void Render(const World& world) = 0;
     virtual void Present() = 0;
     virtual bool SavePng(const std::filesystem::path& file) = 0;
+    // The last frame lacked pictures still being made: draw again even if nothing changed.
+    virtual bool incomplete() const { return false; }
+    // Whether Prepare does anything: scenes are read ahead only for such a backend.
+    virtual bool preparesAhead() const { return false; }
+    // Makes the pictures of a scene not loaded yet (read, never placed) off the frame, at the
+    // sizes the camera of the next frame drawn would give them.
+    virtual void Prepare(std::unique_ptr<Scene> /*scene*/) {}
 };
 
 }  // namespace engine

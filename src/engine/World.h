@@ -48,6 +48,9 @@ public:
     // Carries out the pending request; returns false when the scene could not be built.
     bool ApplyPendingLoad();
     const Scene& activeScene() const { return *active_; }
+    // Reads a scene by name (as LoadScene takes it) without placing it: nothing in it wakes.
+    // For looking ahead at what a scene will need; nullptr, logged, when it cannot be read.
+    std::unique_ptr<Scene> ReadSceneAhead(std::string_view name);
 
     // ---- objects ----
     GameObject* Get(ObjectId id) const;
@@ -109,6 +112,8 @@ private:
     GameObject& Copy(const GameObject& original, GameObject* parent, const Vec3* position,
                      const float* rotation);
     bool BuildScene(const std::string& roster, int buildIndex);
+    bool FindScene(std::string_view name, std::string& roster, int& buildIndex) const;
+    std::unique_ptr<Scene> ReadSceneFile(const std::string& roster, int buildIndex);
     void TearDown(GameObject& object);
     void TearDownAll(std::vector<std::unique_ptr<GameObject>>& roots);
     void ActivateTree(GameObject& object);

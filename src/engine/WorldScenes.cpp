@@ -80,31 +80,50 @@ const std::vector<RosterEntry>& World::roster(std::string_view rosterName) const
     return it == impl_->rosters.end() ? kNone : it->second;
 }
 
-void World::LoadScene(std::string_view name) {
-    const auto request = [this](const std::string& rosterName, int index) {
-        impl_->pendingTarget = Impl::Target{rosterName, index};
-        pending_ = rosterName + "/" + roster(rosterName)[std::size_t(index)].name;
-    };
+bool World::FindScene(std::string_view name, std::string& rosterName, int& buildIndex) const {
     if (const std::size_t slash = name.find('/'); slash != std::string_view::npos) {
         const std::string_view rosterPart = name.substr(0, slash);
-        for (const auto& [rosterName, entries] : impl_->rosters) {
-            if (EqualsIgnoreCase(rosterName, rosterPart)) {
+        for (const auto& [candidate, entries] : impl_->rosters) {
+            if (EqualsIgnoreCase(candidate, rosterPart)) {
                 if (const int index = IndexOf(entries, name.substr(slash + 1)); index >= 0) {
-                    request(rosterName, index);
-                    return;
+                    rosterName = candidate;
+                    buildIndex = index;
+                    return true;
                 }
             }
         }
-    } else {
-        // The active scene's roster first, then the main one.
-        for (const std::string& rosterName : {active_->roster, std::string("main")}) {
-            if (const int index = IndexOf(roster(rosterName), name); index >= 0) {
-                request(rosterName, index);
-                return;
-            }
+        return false;
+    }
+    // The active scene's roster first, then the main one.
+    for (const std::string& candidate : {active_->roster, std::string("main")}) {
+        if (const int index = IndexOf(roster(candidate), name); index >= 0) {
+            rosterName = candidate;
+            buildIndex = index;
+            return true;
         }
     }
-    Engine::Get().log().Error("LoadScene: no scene named '" + std::string(name) + "'");
+    return false;
+}
+
+void World::LoadScene(std::string_view name) {
+    std::string rosterName;
+    int index = 0;
+    if (!FindScene(name, rosterName, index)) {
+        Engine::Get().log().Error("LoadScene: no scene named '" + std::string(name) + "'");
+        return;
+    }
+    impl_->pendingTarget = Impl::Target{rosterName, index};
+    pending_ = rosterName + "/" + roster(rosterName)[std::size_t(index)].name;
+}
+
+std::unique_ptr<Scene> World::ReadSceneAhead(std::string_view name) {
+    std::string rosterName;
+    int index = 0;
+    if (!FindScene(name, rosterName, index)) {
+        Engine::Get().log().Error("ReadSceneAhead: no scene named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    return ReadSceneFile(rosterName, index);
 }
 
 void World::LoadScene(int buildIndex) {
@@ -148,7 +167,7 @@ bool World::ApplyPendingLoad() {
     return BuildScene(target.roster, target.buildIndex);
 }
 
-bool World::BuildScene(const std::string& rosterName, int buildIndex) {
+std::unique_ptr<Scene> World::ReadSceneFile(const std::string& rosterName, int buildIndex) {
     Engine& engine = Engine::Get();
     const RosterEntry& entry = roster(rosterName)[std::size_t(buildIndex)];
     const fs::path file = engine.assets().root() / "scenes" / entry.file;
@@ -156,13 +175,23 @@ bool World::BuildScene(const std::string& rosterName, int buildIndex) {
     scene->roster = rosterName;
     scene->buildIndex = buildIndex;
     scene->file = file.string();
-    // The new scene is read in full before the old one goes: a broken file changes nothing.
     SceneReader reader(file, engine.registry(), engine.assets(),
                        [this](std::string_view name) { return PrefabAsset(name); });
     if (!reader.ReadScene(*scene)) {
         reader.Report(engine.log());
         engine.log().Error("scene '" + entry.name + "' (" + rosterName + " " +
                            std::to_string(buildIndex) + ") was not loaded");
+        return nullptr;
+    }
+    return scene;
+}
+
+bool World::BuildScene(const std::string& rosterName, int buildIndex) {
+    Engine& engine = Engine::Get();
+    const RosterEntry& entry = roster(rosterName)[std::size_t(buildIndex)];
+    // The new scene is read in full before the old one goes: a broken file changes nothing.
+    std::unique_ptr<Scene> scene = ReadSceneFile(rosterName, buildIndex);
+    if (!scene) {
         return false;
     }
     DestroyPending();

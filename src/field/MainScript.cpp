@@ -31,6 +31,10 @@ void MainScript::Start() {
         pause->SetActive(false);
     }
     SizeCamera();
+    // Its pictures are made while this level plays, so the change shows at once.
+    if (const std::string_view next = NextSceneAfter(Stats::scores); !next.empty()) {
+        engine().PrepareScene(next);
+    }
     if (engine::GameObject* holder = engine().world().Find("Phrases")) {
         phrases = holder->GetComponent<banter::Phrases>();
     }

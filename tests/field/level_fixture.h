@@ -61,11 +61,15 @@ protected:
         engine_ = std::make_unique<engine::Engine>(config, std::move(backends));
         RegisterGameComponents(engine_->registry());
         OnGameStart(*engine_);
+        BeforeLevelLoads();
         std::string error;
         ASSERT_TRUE(world().LoadRosters(config.assets / "scenes" / "roster.json", error)) << error;
         ASSERT_TRUE(world().LoadSceneNow("main", kLevelBuildIndexOffset + level));
         Frames(1);
     }
+
+    // A fixture's chance to change the engine (its renderer) before the level wakes.
+    virtual void BeforeLevelLoads() {}
 
     engine::Engine& engine() { return *engine_; }
     engine::World& world() { return engine_->world(); }

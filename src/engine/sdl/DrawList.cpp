@@ -19,16 +19,38 @@ Color DisabledTint(const GameObject& object) {
 }  // namespace
 
 void DrawList::Collect(const World& world) {
+    Gather([&world](const auto& f) { world.ForEachObject(f); }, Which::Shown);
+    // (order, sequence) is unique, so the unstable sort keeps hierarchy order and, unlike
+    // stable_sort, needs no buffer of its own.
+    std::sort(world_.begin(), world_.end());
+    std::sort(ui_.begin(), ui_.end());
+}
+
+void DrawList::CollectHidden(const World& world) {
+    Gather([&world](const auto& f) { world.ForEachObject(f); }, Which::Hidden);
+}
+
+void DrawList::CollectAll(std::span<const std::unique_ptr<GameObject>> roots) {
+    Gather(
+        [roots](const auto& f) {
+            for (const auto& root : roots) {
+                detail::Walk(*root, f);
+            }
+        },
+        Which::All);
+}
+
+template <class ForEachObject>
+void DrawList::Gather(const ForEachObject& forEach, Which which) {
     world_.clear();
     ui_.clear();
     int sequence = 0;
-    world.ForEachObject([&](GameObject& object) {
-        if (!object.activeInHierarchy()) {
-            return;
-        }
+    forEach([&](GameObject& object) {
+        const bool objectShown = which == Which::All || object.activeInHierarchy();
         for (const auto& owned : object.components()) {
             const Component* c = owned.get();
-            if (!c->enabled()) {
+            const bool shown = objectShown && c->enabled();
+            if (which != Which::All && shown != (which == Which::Shown)) {
                 continue;
             }
             using Kind = DrawItem::Kind;
@@ -62,10 +84,6 @@ void DrawList::Collect(const World& world) {
             }
         }
     });
-    // (order, sequence) is unique, so the unstable sort keeps hierarchy order and, unlike
-    // stable_sort, needs no buffer of its own.
-    std::sort(world_.begin(), world_.end());
-    std::sort(ui_.begin(), ui_.end());
 }
 
 }  // namespace engine::sdl

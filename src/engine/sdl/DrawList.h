@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Component;
+class GameObject;
 class World;
 }  // namespace engine
 
@@ -32,10 +34,19 @@ struct DrawItem {
 class DrawList {
 public:
     void Collect(const World& world);
+    // Instead: the renderers not drawn now (hidden objects, disabled renderers), unsorted, so
+    // their pictures can be made before they show.
+    void CollectHidden(const World& world);
+    // Instead: every renderer under these roots, shown or not (a scene read ahead), unsorted.
+    void CollectAll(std::span<const std::unique_ptr<GameObject>> roots);
     std::span<const DrawItem> world() const { return world_; }
     std::span<const DrawItem> ui() const { return ui_; }
 
 private:
+    enum class Which : std::uint8_t { Shown, Hidden, All };
+    template <class ForEachObject>
+    void Gather(const ForEachObject& forEach, Which which);
+
     std::vector<DrawItem> world_;
     std::vector<DrawItem> ui_;
 };

@@ -53,13 +53,17 @@ Vec2 Abs(Vec2 v) {
 
 void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotation, Color color,
                         const ViewMapping& view) {
-    if (color.a <= 0) {
+    if (color.a <= 0 && !prefetching_) {
         return;
     }
     const float w = std::abs(size.x) * view.pixelsPerUnit;
     const float h = std::abs(size.y) * view.pixelsPerUnit;
     const Vec2 c = view.ToScreen(centre);
     if (w < 0.5f || h < 0.5f || OffScreen(c, w, h, view)) {
+        return;
+    }
+    if (prefetching_) {
+        sprites_.Prefetch(image, w, h);
         return;
     }
     SDL_Texture* texture = sprites_.Get(image, w, h);
@@ -130,6 +134,15 @@ void Painter::DrawArmature(const Armature& figure, const ViewMapping& view) {
                   {native.x * pose.scale.x, native.y * pose.scale.y}, pose.rotation, figure.color,
                   view);
     }
+}
+
+void Painter::Prefetch(const DrawItem& item, const ViewMapping& view) {
+    if (item.kind == DrawItem::Kind::Text || item.kind == DrawItem::Kind::UIText) {
+        return;  // text blocks are quick to make when shown
+    }
+    prefetching_ = true;
+    Draw(item, view);
+    prefetching_ = false;
 }
 
 void Painter::Draw(const DrawItem& item, const ViewMapping& view) {

@@ -20,6 +20,8 @@ public:
         : renderer_(renderer), sprites_(sprites), texts_(texts) {}
 
     void Draw(const DrawItem& item, const ViewMapping& view);
+    // Asks for the rasters the item would need if shown, drawing nothing.
+    void Prefetch(const DrawItem& item, const ViewMapping& view);
     long drawCalls() const { return drawCalls_; }
     void ResetCounters() { drawCalls_ = 0; }
 
@@ -44,6 +46,7 @@ private:
     TextCache& texts_;
     std::vector<Armature::SlotPose> slots_;
     long drawCalls_ = 0;
+    bool prefetching_ = false;
 };
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
+#include "engine/Scene.h"
 #include "engine/ScreenSpace.h"
 
 namespace engine::sdl {
@@ -31,10 +32,14 @@ const MovieFrame* PlayingMovie() {
     return movie.isPlaying() ? movie.currentFrame() : nullptr;
 }
 
+// Hidden renderers are looked at now and then, and whenever a frame met a new picture (a
+// scene has just loaded): cheap lookups while their rasters exist.
+constexpr long kHiddenPassEveryFrames = 60;
+
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(Assets& assets, Log& log)
-    : assets_(assets), log_(log), fontsInit_(SdlSubsystem::Fonts()) {
+SdlRenderBackend::SdlRenderBackend(Assets& assets, Log& log, Rasterizing rasterizing)
+    : assets_(assets), log_(log), rasterizing_(rasterizing), fontsInit_(SdlSubsystem::Fonts()) {
     if (!fontsInit_) {
         log_.Error(std::string("fonts: ") + TTF_GetError() + "; texts are not drawn");
     }
@@ -43,8 +48,9 @@ SdlRenderBackend::SdlRenderBackend(Assets& assets, Log& log)
 SdlRenderBackend::~SdlRenderBackend() = default;
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height,
-                                                                   Assets& assets, Log& log) {
-    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(assets, log));
+                                                                   Assets& assets, Log& log,
+                                                                   Rasterizing rasterizing) {
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(assets, log, rasterizing));
     if (!backend->MakeSoftwareTarget(width, height)) {
         return nullptr;
     }
@@ -53,7 +59,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, in
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SharedWindow window,
                                                                     Assets& assets, Log& log) {
-    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend(assets, log));
+    std::unique_ptr<SdlRenderBackend> backend(
+        new SdlRenderBackend(assets, log, Rasterizing::InBackground));
     backend->window_ = std::move(window);
     backend->renderer_.reset(SDL_CreateRenderer(
         backend->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -107,7 +114,8 @@ void SdlRenderBackend::DropCaches() {
 
 void SdlRenderBackend::MakeCaches() {
     DropCaches();
-    sprites_ = std::make_unique<SpriteCache>(*renderer_, assets_.root() / "sprites", log_);
+    sprites_ =
+        std::make_unique<SpriteCache>(*renderer_, assets_.root() / "sprites", log_, rasterizing_);
     texts_ =
         std::make_unique<TextCache>(*renderer_, assets_.root() / "fonts" / "DejaVuSans.ttf", log_);
     painter_ = std::make_unique<Painter>(*renderer_, *sprites_, *texts_);
@@ -159,6 +167,7 @@ void SdlRenderBackend::CheckScreenSize() {
 void SdlRenderBackend::Render(const World& world) {
     ++frames_;
     painter_->ResetCounters();
+    incomplete_ = false;
     if (const MovieFrame* movie = PlayingMovie()) {
         RenderMovie(*movie);
         return;
@@ -167,10 +176,12 @@ void SdlRenderBackend::Render(const World& world) {
     sprites_->NextFrame();
     const int w = width(), h = height();
     const Camera* camera = FindMainCamera(world);
-    Clear(*renderer_, camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    background_ = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    Clear(*renderer_, background_);
     drawList_.Collect(world);
+    ViewMapping view{};
     if (camera) {
-        const ViewMapping view = CameraMapping(*camera, w, h);
+        view = CameraMapping(*camera, w, h);
         for (const DrawItem& item : drawList_.world()) {
             painter_->Draw(item, view);
         }
@@ -180,6 +191,51 @@ void SdlRenderBackend::Render(const World& world) {
         painter_->Draw(item, canvas);
     }
     texts_->EndFrame();
+    incomplete_ = sprites_->missing() > 0;
+    if (rasterizing_ == Rasterizing::InBackground &&
+        (incomplete_ || frames_ % kHiddenPassEveryFrames == 1)) {
+        PrefetchHidden(world, camera ? &view : nullptr, canvas);
+    }
+    if (!prepared_.empty()) {
+        PrefetchPrepared(camera ? &view : nullptr, canvas);
+    }
+}
+
+void SdlRenderBackend::PrefetchHidden(const World& world, const ViewMapping* view,
+                                      const ViewMapping& canvas) {
+    drawList_.CollectHidden(world);
+    PrefetchCollected(view, canvas);
+}
+
+void SdlRenderBackend::Prepare(std::unique_ptr<Scene> scene) {
+    if (rasterizing_ == Rasterizing::InBackground && scene) {
+        prepared_.push_back(std::move(scene));
+    }
+}
+
+void SdlRenderBackend::PrefetchPrepared(const ViewMapping* view, const ViewMapping& canvas) {
+    // A scene's own camera is sized by its scripts only once it starts; the one drawing now
+    // already is, and scenes that follow each other share their layout.
+    for (const std::unique_ptr<Scene>& scene : prepared_) {
+        drawList_.CollectAll(scene->roots);
+        PrefetchCollected(view, canvas);
+    }
+    prepared_.clear();
+}
+
+void SdlRenderBackend::PrefetchCollected(const ViewMapping* view, const ViewMapping& canvas) {
+    if (view) {
+        for (const DrawItem& item : drawList_.world()) {
+            painter_->Prefetch(item, *view);
+        }
+    }
+    for (const DrawItem& item : drawList_.ui()) {
+        painter_->Prefetch(item, canvas);
+    }
+}
+
+void SdlRenderBackend::WaitForPictures() {
+    sprites_->WaitForRasters();
 }
 
 void SdlRenderBackend::RenderMovie(const MovieFrame& frame) {
@@ -213,9 +269,33 @@ void SdlRenderBackend::RenderMovie(const MovieFrame& frame) {
 }
 
 void SdlRenderBackend::Present() {
-    if (!surface_) {
-        SDL_RenderPresent(renderer_.get());
+    if (surface_) {
+        return;
     }
+    if (incomplete_) {
+        // Better the last whole frame for a moment than a scene without its background.
+        const Uint32 now = SDL_GetTicks();
+        if (!holding_) {
+            holding_ = true;
+            holdingSince_ = now;
+        }
+        if (presented_ && now - holdingSince_ < kLongestHoldMs) {
+            ++heldFrames_;
+            return;
+        }
+        if (!presented_) {
+            Clear(*renderer_, background_);  // the very first frame: the screen's colour
+        }
+    } else {
+        if (holding_ || !presented_) {
+            log_.Debug(
+                "window: whole frame " + std::to_string(SDL_GetTicks()) + " ms after start" +
+                (holding_ ? ", after holding " + std::to_string(heldFrames_) + " frames" : ""));
+        }
+        holding_ = false;
+    }
+    SDL_RenderPresent(renderer_.get());
+    presented_ = true;
 }
 
 bool SdlRenderBackend::SavePng(const std::filesystem::path& file) {
@@ -244,6 +324,7 @@ SdlRenderBackend::Stats SdlRenderBackend::stats() const {
     s.textRasterizations = textRasterizationsBefore_ + texts_->rasterizations();
     s.drawCalls = painter_->drawCalls();
     s.frames = frames_;
+    s.heldFrames = heldFrames_;
     return s;
 }
 

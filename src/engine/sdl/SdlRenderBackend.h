@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Movie.h"
@@ -28,11 +29,15 @@ public:
         long textRasterizations = 0;    // text blocks rendered, since creation
         long drawCalls = 0;             // copies in the last frame
         long frames = 0;
+        long heldFrames = 0;  // window frames not shown: the last whole frame stayed up
     };
+    // A window keeps showing its last whole frame at most this long while pictures are made.
+    static constexpr Uint32 kLongestHoldMs = 1000;
 
     // nullptr (after a log line) when SDL cannot make the surface or renderer.
-    static std::unique_ptr<SdlRenderBackend> CreateSoftware(int width, int height, Assets& assets,
-                                                            Log& log);
+    static std::unique_ptr<SdlRenderBackend> CreateSoftware(
+        int width, int height, Assets& assets, Log& log,
+        Rasterizing rasterizing = Rasterizing::OnDraw);
     // Accelerated with vsync, else the window's software renderer.
     static std::unique_ptr<SdlRenderBackend> CreateForWindow(SharedWindow window, Assets& assets,
                                                              Log& log);
@@ -44,6 +49,11 @@ public:
     void Render(const World& world) override;
     void Present() override;
     bool SavePng(const std::filesystem::path& file) override;
+    bool incomplete() const override { return incomplete_; }
+    bool preparesAhead() const override { return rasterizing_ == Rasterizing::InBackground; }
+    void Prepare(std::unique_ptr<Scene> scene) override;
+    // Blocks until every picture asked for is made (background rasterizing only).
+    void WaitForPictures();
 
     // Draws a movie picture letterboxed on its background instead of a scene.
     void RenderMovie(const MovieFrame& frame);
@@ -54,14 +64,18 @@ public:
     bool accelerated() const { return accelerated_; }
 
 private:
-    SdlRenderBackend(Assets& assets, Log& log);
+    SdlRenderBackend(Assets& assets, Log& log, Rasterizing rasterizing);
     bool MakeSoftwareTarget(int width, int height);
     void MakeCaches();
     void DropCaches();  // keeps their counts
     void CheckScreenSize();
+    void PrefetchHidden(const World& world, const ViewMapping* view, const ViewMapping& canvas);
+    void PrefetchCollected(const ViewMapping* view, const ViewMapping& canvas);
+    void PrefetchPrepared(const ViewMapping* view, const ViewMapping& canvas);
 
     Assets& assets_;
     Log& log_;
+    Rasterizing rasterizing_;
     std::shared_ptr<SdlSubsystem> fontsInit_;
     SharedWindow window_;
     UniqueSurface surface_;  // software target; null when drawing into the window
@@ -71,6 +85,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<Painter> painter_;
     DrawList drawList_;
+    std::vector<std::unique_ptr<Scene>> prepared_;  // read ahead, looked at by the next frame
     UniqueTexture movieTexture_;
     int movieWidth_ = 0, movieHeight_ = 0;
     long movieSerial_ = -1;
@@ -78,6 +93,12 @@ private:
     long spriteRasterizationsBefore_ = 0;  // counts of caches replaced by a resize
     long textRasterizationsBefore_ = 0;
     long frames_ = 0;
+    long heldFrames_ = 0;
+    bool incomplete_ = false;  // the frame just drawn lacks a picture being made
+    bool presented_ = false;
+    bool holding_ = false;
+    Uint32 holdingSince_ = 0;
+    Color background_;
 };
 
 }  // namespace engine::sdl

@@ -17,6 +17,7 @@ constexpr float kMaxUpscale = 1.02f;
 constexpr float kMaxDownscale = 1.14f;
 // A growing sprite is rasterized this much larger than asked, so the next frames still fit.
 constexpr float kGrowthHeadroom = 1.08f;
+constexpr long kSweepEveryFrames = 300;
 
 bool EndsWithSvg(const std::string& path) {
     if (path.size() < 4) {
@@ -51,15 +52,27 @@ UniqueTexture ToTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer& renderer, std::filesystem::path spritesFolder, Log& log)
-    : renderer_(renderer), folder_(std::move(spritesFolder)), log_(log) {}
+SpriteCache::SpriteCache(SDL_Renderer& renderer, std::filesystem::path spritesFolder, Log& log,
+                         Rasterizing mode)
+    : renderer_(renderer), folder_(std::move(spritesFolder)), log_(log), mode_(mode) {
+    if (mode_ == Rasterizing::InBackground) {
+        workers_ = std::make_unique<RasterWorkers>();
+    }
+}
 
 SpriteCache::~SpriteCache() = default;
 
 void SpriteCache::ClearRasters() {
     for (auto& [path, entry] : entries_) {
-        if (entry.svg) {
+        if (!entry.svg) {
+            continue;
+        }
+        if (mode_ == Rasterizing::OnDraw) {
             entry.rasters.clear();
+        } else {
+            for (Raster& r : entry.rasters) {
+                r.stale = true;
+            }
         }
     }
 }
@@ -77,12 +90,12 @@ bool SpriteCache::Load(const Image& image, Entry& entry) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        entry.source = text.str();
+        entry.source = std::make_shared<const std::string>(text.str());
         entry.nativeWidth = image.nativeWidth;
         entry.nativeHeight = image.nativeHeight;
         if (entry.nativeWidth <= 0 || entry.nativeHeight <= 0) {
             // Unknown native size: take it from a raster at the file's own size.
-            UniqueSurface probe = LoadSvg(entry.source, 0, 0);
+            UniqueSurface probe = LoadSvg(*entry.source, 0, 0);
             if (!probe) {
                 log_.Error("sprite " + image.path + ": " + SDL_GetError());
                 entry.failed = true;
@@ -113,7 +126,7 @@ bool SpriteCache::Load(const Image& image, Entry& entry) {
         return false;
     }
     ++rasterizations_;
-    entry.rasters.push_back({std::move(texture), 1, frame_});
+    entry.rasters.push_back({std::move(texture), 1, frame_, false});
     return true;
 }
 
@@ -124,51 +137,123 @@ void SpriteCache::Evict(Entry& entry) {
     entry.rasters.erase(oldest);
 }
 
-SDL_Texture* SpriteCache::Rasterize(const Image& image, Entry& entry, float scale) {
+float SpriteCache::RasterScale(const Entry& entry, float wanted, bool growing) const {
     const float limit = float(kMaxSide) / float(std::max(entry.nativeWidth, entry.nativeHeight));
-    scale = std::min(scale, limit);
+    return std::min(growing ? wanted * kGrowthHeadroom : wanted, limit);
+}
+
+SDL_Texture* SpriteCache::Adopt(Entry& entry, UniqueSurface surface, bool ahead) {
+    UniqueTexture texture = ToTexture(renderer_, *surface);
+    if (!texture) {
+        return nullptr;
+    }
+    ++rasterizations_;
+    // Stand-ins from an earlier screen size have served their turn.
+    std::erase_if(entry.rasters, [](const Raster& r) { return r.stale; });
+    if (int(entry.rasters.size()) >= kMaxRastersPerImage) {
+        Evict(entry);
+    }
+    const float actual = std::max(float(surface->w) / float(entry.nativeWidth),
+                                  float(surface->h) / float(entry.nativeHeight));
+    const long lastUse = ahead ? frame_ + kPreparedWaitFrames - kDropUnusedAfterFrames : frame_;
+    entry.rasters.push_back({std::move(texture), actual, lastUse, false});
+    return entry.rasters.back().texture.get();
+}
+
+void SpriteCache::DropUnused() {
+    for (auto& [path, entry] : entries_) {
+        if (entry.svg) {
+            std::erase_if(entry.rasters, [this](const Raster& r) {
+                return r.lastUse + kDropUnusedAfterFrames < frame_;
+            });
+        }
+    }
+}
+
+SDL_Texture* SpriteCache::Rasterize(const Image& image, Entry& entry, float scale) {
     const int w = std::max(1, int(std::ceil(float(entry.nativeWidth) * scale)));
     const int h = std::max(1, int(std::ceil(float(entry.nativeHeight) * scale)));
-    UniqueSurface surface = LoadSvg(entry.source, w, h);
+    UniqueSurface surface = LoadSvg(*entry.source, w, h);
     if (!surface) {
         log_.Error("sprite " + image.path + ": " + SDL_GetError());
         entry.failed = true;
         entry.rasters.clear();
         return nullptr;
     }
-    UniqueTexture texture = ToTexture(renderer_, *surface);
+    SDL_Texture* texture = Adopt(entry, std::move(surface), false);
     if (!texture) {
         log_.Error("sprite " + image.path + ": " + SDL_GetError());
-        return nullptr;
     }
-    ++rasterizations_;
-    if (int(entry.rasters.size()) >= kMaxRastersPerImage) {
-        Evict(entry);
-    }
-    const float actual = std::max(float(surface->w) / float(entry.nativeWidth),
-                                  float(surface->h) / float(entry.nativeHeight));
-    entry.rasters.push_back({std::move(texture), actual, frame_});
-    return entry.rasters.back().texture.get();
+    return texture;
 }
 
-SDL_Texture* SpriteCache::Get(const Image& image, float widthPx, float heightPx) {
+void SpriteCache::Request(const Image& image, Entry& entry, float scale, bool wantedNow) {
+    entry.pendingScale = scale;
+    entry.pendingAhead = !wantedNow;
+    ++pendingJobs_;
+    workers_->Submit(
+        {image.path, entry.source, std::max(1, int(std::ceil(float(entry.nativeWidth) * scale))),
+         std::max(1, int(std::ceil(float(entry.nativeHeight) * scale))), scale, wantedNow});
+}
+
+void SpriteCache::NextFrame() {
+    ++frame_;
+    missing_ = 0;
+    TakeFinished();
+    if (frame_ % kSweepEveryFrames == 0) {
+        DropUnused();
+    }
+}
+
+void SpriteCache::WaitForRasters() {
+    if (workers_) {
+        workers_->WaitIdle();
+        TakeFinished();
+    }
+}
+
+void SpriteCache::TakeFinished() {
+    if (!workers_ || pendingJobs_ == 0) {
+        return;
+    }
+    workers_->TakeFinished(finished_);
+    for (RasterWorkers::Finished& done : finished_) {
+        --pendingJobs_;
+        Entry& entry = entries_[done.key];
+        const bool ahead = entry.pendingAhead;
+        entry.pendingScale = 0;
+        entry.pendingAhead = false;
+        if (!done.surface) {
+            log_.Error("sprite " + done.key + ": " + done.error);
+            entry.failed = true;
+            entry.rasters.clear();
+        } else if (!Adopt(entry, std::move(done.surface), ahead)) {
+            log_.Error("sprite " + done.key + ": " + SDL_GetError());
+        }
+    }
+    finished_.clear();
+}
+
+SpriteCache::Entry* SpriteCache::Ready(const Image& image) {
     Entry& entry = entries_[image.path];
     if (!entry.loaded && !Load(image, entry)) {
         return nullptr;
     }
-    if (entry.failed) {
-        return nullptr;
-    }
-    if (!entry.svg) {
-        entry.rasters.front().lastUse = frame_;
-        return entry.rasters.front().texture.get();
-    }
+    return entry.failed ? nullptr : &entry;
+}
+
+float SpriteCache::WantedScale(const Entry& entry, float widthPx, float heightPx) const {
     // SVGs rasterize at their own aspect; a stretched sprite takes the larger scale.
-    const float wanted =
-        std::max(widthPx / float(entry.nativeWidth), heightPx / float(entry.nativeHeight));
+    return std::max(widthPx / float(entry.nativeWidth), heightPx / float(entry.nativeHeight));
+}
+
+SpriteCache::Raster* SpriteCache::Fitting(Entry& entry, float wanted, bool& growing) {
     Raster* best = nullptr;
-    bool growing = false;
+    growing = false;
     for (Raster& r : entry.rasters) {
+        if (r.stale) {
+            continue;
+        }
         if (r.scale * kMaxUpscale >= wanted && r.scale <= wanted * kMaxDownscale) {
             if (!best || std::abs(r.scale - wanted) < std::abs(best->scale - wanted)) {
                 best = &r;
@@ -176,11 +261,67 @@ SDL_Texture* SpriteCache::Get(const Image& image, float widthPx, float heightPx)
         }
         growing = growing || r.scale < wanted;
     }
-    if (best) {
+    return best;
+}
+
+void SpriteCache::Prefetch(const Image& image, float widthPx, float heightPx) {
+    if (!workers_) {
+        return;
+    }
+    Entry* entry = Ready(image);
+    if (!entry || !entry->svg || entry->pendingScale > 0) {
+        return;
+    }
+    const float wanted = WantedScale(*entry, widthPx, heightPx);
+    bool growing = false;
+    if (Raster* fitting = Fitting(*entry, wanted, growing)) {
+        fitting->lastUse = std::max(fitting->lastUse, frame_);  // still in the scene, hidden
+    } else {
+        Request(image, *entry, RasterScale(*entry, wanted, false), false);
+    }
+}
+
+SDL_Texture* SpriteCache::Get(const Image& image, float widthPx, float heightPx) {
+    Entry* found = Ready(image);
+    if (!found) {
+        return nullptr;
+    }
+    Entry& entry = *found;
+    if (!entry.svg) {
+        entry.rasters.front().lastUse = frame_;
+        return entry.rasters.front().texture.get();
+    }
+    const float wanted = WantedScale(entry, widthPx, heightPx);
+    bool growing = false;
+    if (Raster* best = Fitting(entry, wanted, growing)) {
         best->lastUse = frame_;
         return best->texture.get();
     }
-    return Rasterize(image, entry, growing ? wanted * kGrowthHeadroom : wanted);
+    const float scale = RasterScale(entry, wanted, growing);
+    if (!workers_) {
+        return Rasterize(image, entry, scale);
+    }
+    // One raster at a time per image: a sprite scaling past a pending raster asks again once
+    // that one lands.
+    if (entry.pendingScale == 0) {
+        Request(image, entry, scale, true);
+    } else if (entry.pendingAhead) {
+        entry.pendingAhead = false;
+        workers_->Hurry(image.path);
+    }
+    if (entry.rasters.empty()) {
+        ++missing_;
+        return nullptr;
+    }
+    // The nearest raster stands in, scaled, until the fitting one is made.
+    Raster* nearest = &entry.rasters.front();
+    for (Raster& r : entry.rasters) {
+        if (std::abs(r.scale - wanted) < std::abs(nearest->scale - wanted)) {
+            nearest = &r;
+        }
+    }
+    nearest->lastUse = frame_;
+    return nearest->texture.get();
 }
 
 }  // namespace engine::sdl

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine::sdl {
+
+// Threads that turn SVG text into ARGB8888 surfaces, so a frame never waits for a large
+// raster. Only surfaces are made here; textures belong to the renderer's thread, which takes
+// the finished work each frame. Pictures wanted on screen go before those fetched ahead.
+class RasterWorkers {
+public:
+    struct Job {
+        std::string key;                            // the image's path
+        std::shared_ptr<const std::string> source;  // SVG text, kept alive while queued
+        int width = 0, height = 0;
+        float scale = 0;  // raster pixels per native pixel asked for
+        bool wantedNow = false;
+    };
+    struct Finished {
+        std::string key;
+        float scale = 0;
+        UniqueSurface surface;  // null when the text could not be rasterized
+        std::string error;
+    };
+
+    // A thread per spare core, at least one and at most four.
+    static int DefaultThreads();
+    explicit RasterWorkers(int threads = DefaultThreads());
+    ~RasterWorkers();  // finishes the rasters in progress, drops the queued ones
+    RasterWorkers(const RasterWorkers&) = delete;
+    RasterWorkers& operator=(const RasterWorkers&) = delete;
+
+    void Submit(Job job);
+    // A picture asked for ahead is wanted on screen now: it goes before the other ahead work.
+    void Hurry(const std::string& key);
+    // Appends the work finished since the last call.
+    void TakeFinished(std::vector<Finished>& out);
+    // Nothing queued, in progress or waiting to be taken.
+    bool idle() const;
+    // Blocks until idle(); for tests and for the frame that must be whole.
+    void WaitIdle();
+
+private:
+    void Run();
+    static Finished Rasterize(const Job& job);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable settled_;
+    std::deque<Job> wantedNow_;
+    std::deque<Job> ahead_;
+    std::vector<Finished> finished_;
+    int inProgress_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace engine::sdl

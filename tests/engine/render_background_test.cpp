@@ -1,0 +1,149 @@
+// Pictures made on worker threads, as the window draws: the frame never waits for a raster,
+// knows when it lacks one, and stand-ins and pictures made ahead keep frames whole.
+
+#include "engine/sdl/SpriteCache.h"
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using engine::sdl::Rasterizing;
+using engine::sdl::SdlRenderBackend;
+using engine::sdl::SpriteCache;
+
+class BackgroundRenderTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        engine_->SetRenderBackend(SdlRenderBackend::CreateSoftware(
+            kWidth, kHeight, engine_->assets(), engine_->log(), Rasterizing::InBackground));
+        ASSERT_NE(backend(), nullptr);
+        AddCamera({0, 0, 0, 1});
+    }
+};
+
+TEST_F(BackgroundRenderTest, FrameLacksANewPictureUntilItIsMadeThenDrawsIt) {
+    AddSprite("Red", "red.svg", {0, 0}, {4, 4});
+    Render();
+    EXPECT_TRUE(backend()->incomplete());
+    EXPECT_EQ(PixelAt({0, 0}), (Rgb{0, 0, 0}));  // nothing waited for the raster
+    backend()->WaitForPictures();
+    Render();
+    EXPECT_FALSE(backend()->incomplete());
+    EXPECT_TRUE(Near(PixelAt({0, 0}), {255, 0, 0})) << PixelAt({0, 0});
+}
+
+TEST_F(BackgroundRenderTest, HiddenSpritesAreMadeBeforeTheyShow) {
+    AddSprite("Red", "red.svg", {-3, 0}, {2, 2});
+    engine::SpriteRenderer& panel = AddSprite("Panel", "green.svg", {3, 0}, {2, 2});
+    panel.gameObject().SetActive(false);
+    engine::SpriteRenderer& off = AddSprite("Off", "blue.svg", {0, 2}, {2, 2});
+    off.SetEnabled(false);
+    Render();
+    backend()->WaitForPictures();
+    Render();
+    ASSERT_FALSE(backend()->incomplete());
+    panel.gameObject().SetActive(true);
+    off.SetEnabled(true);
+    Render();
+    EXPECT_FALSE(backend()->incomplete());
+    EXPECT_TRUE(Near(PixelAt({3, 0}), {0, 255, 0})) << PixelAt({3, 0});
+    EXPECT_TRUE(Near(PixelAt({0, 2}), {0, 0, 255})) << PixelAt({0, 2});
+}
+
+TEST_F(BackgroundRenderTest, AnUnreadablePictureIsLoggedAndDoesNotKeepTheFrameWaiting) {
+    WriteSprite("broken.svg", SquareSvg("#00ff00"));
+    AddSprite("Broken", "broken.svg", {0, 0}, {4, 4});
+    // Damaged after the scene was read: only the raster finds out.
+    WriteSprite("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\"/>");
+    AddSprite("Red", "red.svg", {3, 0}, {2, 2});
+    for (int i = 0; i < 3; ++i) {
+        Render();
+        backend()->WaitForPictures();
+    }
+    Render();
+    EXPECT_FALSE(backend()->incomplete());
+    EXPECT_TRUE(Near(PixelAt({3, 0}), {255, 0, 0}));
+    int errors = 0;
+    for (const std::string& line : engine_->log().TakeLines()) {
+        errors += line.find("broken.svg") != std::string::npos;
+    }
+    EXPECT_EQ(errors, 1);
+}
+
+// The cache alone, on its own software renderer.
+class BackgroundSpriteCacheTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        target_.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
+        ASSERT_NE(renderer_, nullptr);
+        cache_ = std::make_unique<SpriteCache>(*renderer_, dir_ / "sprites", engine_->log(),
+                                               Rasterizing::InBackground);
+        red_ = engine_->assets().Sprite("red.svg");
+        ASSERT_TRUE(red_);
+    }
+    void TearDown() override {
+        cache_.reset();
+        RenderFixture::TearDown();
+    }
+    static int WidthOf(SDL_Texture* texture) {
+        int w = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, nullptr);
+        return w;
+    }
+
+    engine::sdl::UniqueSurface target_;
+    engine::sdl::UniqueRenderer renderer_;
+    std::unique_ptr<SpriteCache> cache_;
+    engine::SpriteRef red_;
+};
+
+TEST_F(BackgroundSpriteCacheTest, OldRastersStandInWhileTheFittingOneIsMade) {
+    cache_->NextFrame();
+    EXPECT_EQ(cache_->Get(*red_, 40, 40), nullptr);
+    EXPECT_EQ(cache_->missing(), 1);
+    cache_->WaitForRasters();
+    cache_->NextFrame();
+    SDL_Texture* first = cache_->Get(*red_, 40, 40);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache_->missing(), 0);
+    EXPECT_EQ(WidthOf(first), 40);
+
+    // A new screen size: the old raster is drawn, scaled, until the new one lands.
+    cache_->ClearRasters();
+    EXPECT_EQ(cache_->Get(*red_, 40, 40), first);
+    EXPECT_EQ(cache_->missing(), 0);
+    EXPECT_TRUE(cache_->busy());
+    // A much larger size too: a stand-in, and only one raster asked for at a time.
+    EXPECT_EQ(cache_->Get(*red_, 80, 80), first);
+    cache_->WaitForRasters();
+    cache_->NextFrame();
+    EXPECT_FALSE(cache_->busy());
+    SDL_Texture* fresh = cache_->Get(*red_, 40, 40);
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_EQ(WidthOf(fresh), 40);
+    EXPECT_EQ(cache_->rasterizations(), 2);
+}
+
+TEST_F(BackgroundSpriteCacheTest, RastersLongUnusedGoButOnesMadeAheadWaitForTheirScene) {
+    engine::SpriteRef green = engine_->assets().Sprite("green.svg");
+    cache_->NextFrame();
+    cache_->Get(*red_, 30, 30);
+    cache_->Prefetch(*green, 30, 30);
+    cache_->WaitForRasters();
+    cache_->NextFrame();
+    ASSERT_NE(cache_->Get(*red_, 30, 30), nullptr);
+    for (long i = 0; i <= SpriteCache::kDropUnusedAfterFrames + 300; ++i) {
+        cache_->NextFrame();
+    }
+    // The picture drawn once and left behind is made again; the one made ahead is still there.
+    EXPECT_NE(cache_->Get(*green, 30, 30), nullptr);
+    EXPECT_EQ(cache_->missing(), 0);
+    EXPECT_EQ(cache_->Get(*red_, 30, 30), nullptr);
+    EXPECT_EQ(cache_->missing(), 1);
+}
+
+}  // namespace
+}  // namespace render_test
