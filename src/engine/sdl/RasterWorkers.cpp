@@ -1,10 +1,35 @@
 #include "engine/sdl/RasterWorkers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL2/SDL_image.h>
 
+#include "engine/sdl/SvgRows.h"
+
 namespace engine::sdl {
+namespace {
+
+UniqueSurface RasterizeText(const std::string& text, int width, int height) {
+    // IMG_LoadSizedSVG_RW leaves its source open: close it here.
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    if (!rw) {
+        return nullptr;
+    }
+    UniqueSurface surface(IMG_LoadSizedSVG_RW(rw, width, height));
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+// A picture being made in bands: the whole surface, which each band fills its rows of.
+struct RasterWorkers::Split {
+    SvgRows cut;
+    float scale = 0;  // raster pixels per root pixel, as the whole picture has it
+    Finished result;
+    int bandsLeft = 0;
+};
 
 int RasterWorkers::DefaultThreads() {
     const int cores = int(std::thread::hardware_concurrency());
@@ -34,19 +59,22 @@ RasterWorkers::~RasterWorkers() {
 void RasterWorkers::Submit(Job job) {
     {
         std::lock_guard lock(mutex_);
-        (job.wantedNow ? wantedNow_ : ahead_).push_back(std::move(job));
+        const bool now = job.wantedNow;
+        (now ? wantedNow_ : ahead_).push_back({std::move(job), nullptr, 0, 0});
     }
     wake_.notify_one();
 }
 
 void RasterWorkers::Hurry(const std::string& key) {
     std::lock_guard lock(mutex_);
-    const auto it =
-        std::find_if(ahead_.begin(), ahead_.end(), [&key](const Job& j) { return j.key == key; });
-    if (it != ahead_.end()) {
-        it->wantedNow = true;
-        wantedNow_.push_back(std::move(*it));
-        ahead_.erase(it);
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        if (it->job.key == key) {
+            it->job.wantedNow = true;
+            wantedNow_.push_back(std::move(*it));
+            it = ahead_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -72,7 +100,7 @@ void RasterWorkers::WaitIdle() {
 
 void RasterWorkers::Run() {
     for (;;) {
-        Job job;
+        Task task;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock,
@@ -80,12 +108,21 @@ void RasterWorkers::Run() {
             if (stopping_) {
                 return;
             }
-            std::deque<Job>& queue = wantedNow_.empty() ? ahead_ : wantedNow_;
-            job = std::move(queue.front());
+            std::deque<Task>& queue = wantedNow_.empty() ? ahead_ : wantedNow_;
+            task = std::move(queue.front());
             queue.pop_front();
             ++inProgress_;
+            if (!task.split && threads_.size() > 1 &&
+                task.job.width * task.job.height >= kBandPixels && CutIntoBands(task, queue)) {
+                lock.unlock();
+                wake_.notify_all();
+            }
         }
-        Finished done = Rasterize(job);
+        if (task.split) {
+            RasterizeBand(task);
+            continue;
+        }
+        Finished done = Rasterize(task.job);
         {
             std::lock_guard lock(mutex_);
             finished_.push_back(std::move(done));
@@ -95,24 +132,86 @@ void RasterWorkers::Run() {
     }
 }
 
+bool RasterWorkers::CutIntoBands(Task& task, std::deque<Task>& queue) {
+    std::optional<SvgRows> cut = SvgRows::Of(*task.job.source);
+    if (!cut) {
+        return false;
+    }
+    // The size SDL_image gives the whole picture for the asked width and height.
+    const float scale =
+        std::min(float(task.job.width) / cut->width(), float(task.job.height) / cut->height());
+    const int width = int(std::ceil(cut->width() * scale));
+    const int height = int(std::ceil(cut->height() * scale));
+    const int bands = std::min(int(threads_.size()), height / kLeastBandRows);
+    if (bands < 2) {
+        return false;
+    }
+    UniqueSurface whole(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!whole) {
+        return false;
+    }
+    auto split = std::make_shared<Split>(
+        Split{*cut, scale, {task.job.key, task.job.scale, nullptr, {}}, bands});
+    split->result.surface = std::move(whole);
+    const int rowsPerBand = (height + bands - 1) / bands;
+    for (int band = bands - 1; band >= 0; --band) {
+        const int first = band * rowsPerBand;
+        Task piece{task.job, split, first, std::min(rowsPerBand, height - first)};
+        if (band == 0) {
+            task = std::move(piece);
+        } else {
+            queue.push_front(std::move(piece));
+        }
+    }
+    return true;
+}
+
+void RasterWorkers::RasterizeBand(const Task& task) {
+    Split& split = *task.split;
+    SDL_Surface& whole = *split.result.surface;
+    UniqueSurface band =
+        RasterizeText(split.cut.Band(split.scale, task.firstRow, task.rows), whole.w, task.rows);
+    std::string error;
+    if (!band) {
+        error = SDL_GetError();
+    } else {
+        // Rounding may give a band a pixel more than its rows: the whole picture's size wins.
+        const int w = std::min(band->w, whole.w);
+        const int h = std::min(band->h, task.rows);
+        auto* target =
+            static_cast<Uint8*>(whole.pixels) + std::ptrdiff_t(task.firstRow) * whole.pitch;
+        if (SDL_ConvertPixels(w, h, band->format->format, band->pixels, band->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, target, whole.pitch) != 0) {
+            error = SDL_GetError();
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (!error.empty() && split.result.error.empty()) {
+            split.result.error = error;
+        }
+        --inProgress_;
+        if (--split.bandsLeft == 0) {
+            if (!split.result.error.empty()) {
+                split.result.surface.reset();
+            }
+            finished_.push_back(std::move(split.result));
+        }
+    }
+    settled_.notify_all();
+}
+
 RasterWorkers::Finished RasterWorkers::Rasterize(const Job& job) {
-    Finished done{job.key, job.scale, nullptr, {}};
-    // IMG_LoadSizedSVG_RW leaves its source open: close it here.
-    SDL_RWops* rw = SDL_RWFromConstMem(job.source->data(), int(job.source->size()));
-    if (!rw) {
-        done.error = SDL_GetError();
-        return done;
-    }
-    UniqueSurface surface(IMG_LoadSizedSVG_RW(rw, job.width, job.height));
-    SDL_RWclose(rw);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    Finished done{job.key, job.scale, RasterizeText(*job.source, job.width, job.height), {}};
+    if (done.surface && done.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         // The renderers' own texture format: the renderer's thread then only copies.
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        done.surface.reset(
+            SDL_ConvertSurfaceFormat(done.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
-    if (!surface) {
+    if (!done.surface) {
         done.error = SDL_GetError();
     }
-    done.surface = std::move(surface);
     return done;
 }
 

@@ -14,7 +14,8 @@ namespace engine::sdl {
 
 // Threads that turn SVG text into ARGB8888 surfaces, so a frame never waits for a large
 // raster. Only surfaces are made here; textures belong to the renderer's thread, which takes
-// the finished work each frame. Pictures wanted on screen go before those fetched ahead.
+// the finished work each frame. Pictures wanted on screen go before those fetched ahead, and
+// a large picture is cut into bands of rows that the threads make side by side.
 class RasterWorkers {
 public:
     struct Job {
@@ -48,15 +49,30 @@ public:
     // Blocks until idle(); for tests and for the frame that must be whole.
     void WaitIdle();
 
+    // Pictures of at least this many pixels are cut into bands, when there are threads to share.
+    static constexpr int kBandPixels = 256 * 1024;
+    static constexpr int kLeastBandRows = 48;
+
 private:
+    struct Split;
+    struct Task {
+        Job job;
+        std::shared_ptr<Split> split;  // set for a band of a picture cut into bands
+        int firstRow = 0, rows = 0;
+    };
+
     void Run();
+    // Cuts the task's picture into bands queued first, keeping the first for this thread;
+    // false when the picture is made whole.
+    bool CutIntoBands(Task& task, std::deque<Task>& queue);
+    void RasterizeBand(const Task& task);
     static Finished Rasterize(const Job& job);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable settled_;
-    std::deque<Job> wantedNow_;
-    std::deque<Job> ahead_;
+    std::deque<Task> wantedNow_;
+    std::deque<Task> ahead_;
     std::vector<Finished> finished_;
     int inProgress_ = 0;
     bool stopping_ = false;

@@ -285,6 +285,8 @@ void SdlRenderBackend::Present() {
         }
         if (!presented_) {
             Clear(*renderer_, background_);  // the very first frame: the screen's colour
+            log_.Debug("window: first frame " + std::to_string(now) +
+                       " ms after start, its pictures still being made");
         }
     } else {
         if (holding_ || !presented_) {
