@@ -8,9 +8,8 @@
 #include "engine/sdl/SvgRows.h"
 
 namespace engine::sdl {
-namespace {
 
-UniqueSurface RasterizeText(const std::string& text, int width, int height) {
+UniqueSurface RasterizeSvgText(const std::string& text, int width, int height) {
     // IMG_LoadSizedSVG_RW leaves its source open: close it here.
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
     if (!rw) {
@@ -20,8 +19,6 @@ UniqueSurface RasterizeText(const std::string& text, int width, int height) {
     SDL_RWclose(rw);
     return surface;
 }
-
-}  // namespace
 
 // A picture being made in bands: the whole surface, which each band fills its rows of.
 struct RasterWorkers::Split {
@@ -171,7 +168,7 @@ void RasterWorkers::RasterizeBand(const Task& task) {
     Split& split = *task.split;
     SDL_Surface& whole = *split.result.surface;
     UniqueSurface band =
-        RasterizeText(split.cut.Band(split.scale, task.firstRow, task.rows), whole.w, task.rows);
+        RasterizeSvgText(split.cut.Band(split.scale, task.firstRow, task.rows), whole.w, task.rows);
     std::string error;
     if (!band) {
         error = SDL_GetError();
@@ -203,7 +200,7 @@ void RasterWorkers::RasterizeBand(const Task& task) {
 }
 
 RasterWorkers::Finished RasterWorkers::Rasterize(const Job& job) {
-    Finished done{job.key, job.scale, RasterizeText(*job.source, job.width, job.height), {}};
+    Finished done{job.key, job.scale, RasterizeSvgText(*job.source, job.width, job.height), {}};
     if (done.surface && done.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         // The renderers' own texture format: the renderer's thread then only copies.
         done.surface.reset(

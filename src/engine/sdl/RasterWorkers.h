@@ -12,6 +12,10 @@
 
 namespace engine::sdl {
 
+// SVG text rasterized by SDL_image at about width x height (its own aspect kept); nullptr
+// with SDL_GetError() set when the text is no picture. Safe on any thread.
+UniqueSurface RasterizeSvgText(const std::string& text, int width, int height);
+
 // Threads that turn SVG text into ARGB8888 surfaces, so a frame never waits for a large
 // raster. Only surfaces are made here; textures belong to the renderer's thread, which takes
 // the finished work each frame. Pictures wanted on screen go before those fetched ahead, and

@@ -30,17 +30,6 @@ bool EndsWithSvg(const std::string& path) {
     return ext == ".svg";
 }
 
-// IMG_LoadSizedSVG_RW leaves its source open: close it here.
-UniqueSurface LoadSvg(const std::string& source, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
-    if (!rw) {
-        return nullptr;
-    }
-    UniqueSurface surface(IMG_LoadSizedSVG_RW(rw, width, height));
-    SDL_RWclose(rw);
-    return surface;
-}
-
 UniqueTexture ToTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
     UniqueTexture texture(SDL_CreateTextureFromSurface(&renderer, &surface));
     if (texture) {
@@ -95,7 +84,7 @@ bool SpriteCache::Load(const Image& image, Entry& entry) {
         entry.nativeHeight = image.nativeHeight;
         if (entry.nativeWidth <= 0 || entry.nativeHeight <= 0) {
             // Unknown native size: take it from a raster at the file's own size.
-            UniqueSurface probe = LoadSvg(*entry.source, 0, 0);
+            UniqueSurface probe = RasterizeSvgText(*entry.source, 0, 0);
             if (!probe) {
                 log_.Error("sprite " + image.path + ": " + SDL_GetError());
                 entry.failed = true;
@@ -173,7 +162,7 @@ void SpriteCache::DropUnused() {
 SDL_Texture* SpriteCache::Rasterize(const Image& image, Entry& entry, float scale) {
     const int w = std::max(1, int(std::ceil(float(entry.nativeWidth) * scale)));
     const int h = std::max(1, int(std::ceil(float(entry.nativeHeight) * scale)));
-    UniqueSurface surface = LoadSvg(*entry.source, w, h);
+    UniqueSurface surface = RasterizeSvgText(*entry.source, w, h);
     if (!surface) {
         log_.Error("sprite " + image.path + ": " + SDL_GetError());
         entry.failed = true;
