@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "classic/Levels.h"
 #include "engine/Engine.h"
 #include "localization/Localization.h"
 #include "shell/SoundPlayer.h"
@@ -70,13 +71,16 @@ void EggLauncher::Awake() {
     delta = 0.001f;
     if (!isTest()) {
         engine().log().Debug("!!!");
-        PrepareNextLevel();
     }
 }
 
 void EggLauncher::PrepareNextLevel() {
-    // Its pictures are made while this level plays, so the change shows at once.
+    // Its pictures are made while this level ends, so the change shows at once.
     const engine::Scene& scene = engine().world().activeScene();
+    if (preparedAfter_ == scene.buildIndex) {
+        return;
+    }
+    preparedAfter_ = scene.buildIndex;
     const auto& levels = engine().world().roster(scene.roster);
     if (scene.buildIndex >= 0 && std::size_t(scene.buildIndex) + 1 < levels.size()) {
         engine().PrepareScene(scene.roster + "/" + levels[std::size_t(scene.buildIndex) + 1].name);
@@ -104,6 +108,10 @@ void EggLauncher::Update() {
     if (Stats::scores != seenScores_) {
         seenScores_ = Stats::scores;
         PutRabbit();
+        if (!isTest() &&
+            Stats::scores % kScoresPerLevel >= kScoresPerLevel - kPrepareNextLevelScores) {
+            PrepareNextLevel();
+        }
     }
 }
 

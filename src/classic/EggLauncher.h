@@ -52,7 +52,8 @@ private:
     void SetRollClip(std::size_t templateIndex, int chute);
 
     PaceVariant variant_;
-    int seenScores_ = -1;  // the score PutRabbit was last offered
+    int preparedAfter_ = -1;  // the level whose successor is being prepared
+    int seenScores_ = -1;     // the score PutRabbit was last offered
 };
 
 }  // namespace classic

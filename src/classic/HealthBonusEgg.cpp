@@ -1,6 +1,7 @@
 #include "classic/HealthBonusEgg.h"
 
 #include "classic/ItemParts.h"
+#include "classic/Levels.h"
 #include "engine/Engine.h"
 #include "shell/SoundPlayer.h"
 #include "state/Stats.h"
@@ -11,7 +12,6 @@ namespace {
 using GameStats::Stats;
 
 constexpr float kBrokenSeconds = 1.0f;
-constexpr int kScoresPerLevel = 200;
 
 const char* FoulTag(int fouls) {
     switch (fouls) {

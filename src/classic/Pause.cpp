@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classic/Levels.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
@@ -19,7 +20,6 @@ constexpr float kHalfHeight = 5.402f;
 constexpr float kMusicAfter = 3.5f;  // game-clock seconds
 constexpr float kMusicVolume = 0.3f;
 constexpr float kPausedMusicVolume = 0.01f;
-constexpr int kScoresPerLevel = 200;
 constexpr int kLastLevelIndex = 4;
 constexpr int kMostFoulsResumed = 2;
 constexpr std::size_t kStartUpElement = 1;

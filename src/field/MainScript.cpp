@@ -15,6 +15,7 @@ constexpr float kFieldHalfHeight = 5.4f;
 constexpr int kWolfPoseStart = 3;  // "RD"
 // The first launch comes on the first falling frame, whatever the first delay.
 constexpr float kFirstLaunchHeadStart = 10.0f;
+constexpr int kPrepareNextLevelScores = 5;
 constexpr std::size_t kPoseNameChute = 5;  // "Wolf_LD": characters 5 and 6 spell the chute
 
 using GameStats::SoundPlayer;
@@ -31,10 +32,7 @@ void MainScript::Start() {
         pause->SetActive(false);
     }
     SizeCamera();
-    // Its pictures are made while this level plays, so the change shows at once.
-    if (const std::string_view next = NextSceneAfter(Stats::scores); !next.empty()) {
-        engine().PrepareScene(next);
-    }
+    PrepareNextLevel();
     if (engine::GameObject* holder = engine().world().Find("Phrases")) {
         phrases = holder->GetComponent<banter::Phrases>();
     }
@@ -133,6 +131,17 @@ void MainScript::Update() {
         HandleControls();
     } else {
         HandleBackKey();
+    }
+}
+
+void MainScript::PrepareNextLevel() {
+    // The next level's pictures are made a few catches before it loads: in time to be ready,
+    // late enough not to hold their memory through the whole level.
+    const PaceRow* next = NextSceneRowAfter(Stats::scores);
+    if (next && next->score - Stats::scores <= kPrepareNextLevelScores &&
+        preparedFor_ != next->score) {
+        preparedFor_ = next->score;
+        engine().PrepareScene(next->scene);
     }
 }
 

@@ -85,6 +85,7 @@ private:
     void CopyTemplate(engine::GameObject& original, std::string& cloneName);
     // The pace step; true when it played the ending and the frame's work stops there.
     bool PaceStep();
+    void PrepareNextLevel();
     void PlayEnding();
     void HandleChuteTap();
     void HandleControls();
@@ -101,6 +102,7 @@ private:
 
     // Per template, the name its pooled copies carry; built once so launches build no strings.
     std::vector<std::string> cloneNames_;
+    int preparedFor_ = -1;  // the score of the level change whose scene is being prepared
 };
 
 }  // namespace field

@@ -59,6 +59,7 @@ void MainScript::Picked(engine::GameObject& item) {
         SoundPlayer::PlaySound("Pick");
         ++Stats::scores;
         ShowScore();
+        PrepareNextLevel();
         if (gameSpeed < kTopSpeedForCatches) {
             clock.SetTimeScale(clock.timeScale() + kSpeedPerCatch);
             gameSpeed = clock.timeScale();

@@ -66,13 +66,13 @@ const PaceRow* FindPaceRow(int score) {
     return it != kSchedule.end() && it->score == score ? &*it : nullptr;
 }
 
-std::string_view NextSceneAfter(int score) {
+const PaceRow* NextSceneRowAfter(int score) {
     for (const PaceRow& row : kSchedule) {
         if (row.score > score && !row.scene.empty()) {
-            return row.scene;
+            return &row;
         }
     }
-    return {};
+    return nullptr;
 }
 
 }  // namespace field

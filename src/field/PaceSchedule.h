@@ -18,7 +18,7 @@ struct PaceRow {
 // The row that applies at this score (every score from 0 to 4 shares the first row); none when
 // the score is not on the schedule.
 const PaceRow* FindPaceRow(int score);
-// The scene the schedule moves to next after this score; empty when none follows.
-std::string_view NextSceneAfter(int score);
+// The first row after this score that moves to another scene; none when no scene follows.
+const PaceRow* NextSceneRowAfter(int score);
 
 }  // namespace field

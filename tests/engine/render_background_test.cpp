@@ -11,22 +11,25 @@ using engine::sdl::Rasterizing;
 using engine::sdl::SdlRenderBackend;
 using engine::sdl::SpriteCache;
 
+// Sprites of 8 units are 267 pixels square here: large enough to be made off the frame.
 class BackgroundRenderTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
         engine_->SetRenderBackend(SdlRenderBackend::CreateSoftware(
-            kWidth, kHeight, engine_->assets(), engine_->log(), Rasterizing::InBackground));
+            2 * kWidth, 2 * kHeight, engine_->assets(), engine_->log(), Rasterizing::InBackground));
         ASSERT_NE(backend(), nullptr);
         AddCamera({0, 0, 0, 1});
     }
 };
 
-TEST_F(BackgroundRenderTest, FrameLacksANewPictureUntilItIsMadeThenDrawsIt) {
-    AddSprite("Red", "red.svg", {0, 0}, {4, 4});
+TEST_F(BackgroundRenderTest, FrameLacksANewLargePictureUntilItIsMadeThenDrawsIt) {
+    AddSprite("Red", "red.svg", {0, 0}, {8, 8});
+    AddSprite("Small", "blue.svg", {0, 4.8f}, {1, 1});
     Render();
     EXPECT_TRUE(backend()->incomplete());
-    EXPECT_EQ(PixelAt({0, 0}), (Rgb{0, 0, 0}));  // nothing waited for the raster
+    EXPECT_EQ(PixelAt({0, 0}), (Rgb{0, 0, 0}));          // nothing waited for the raster
+    EXPECT_TRUE(Near(PixelAt({0, 4.8f}), {0, 0, 255}));  // small ones are made in the frame
     backend()->WaitForPictures();
     Render();
     EXPECT_FALSE(backend()->incomplete());
@@ -34,10 +37,10 @@ TEST_F(BackgroundRenderTest, FrameLacksANewPictureUntilItIsMadeThenDrawsIt) {
 }
 
 TEST_F(BackgroundRenderTest, HiddenSpritesAreMadeBeforeTheyShow) {
-    AddSprite("Red", "red.svg", {-3, 0}, {2, 2});
-    engine::SpriteRenderer& panel = AddSprite("Panel", "green.svg", {3, 0}, {2, 2});
+    AddSprite("Red", "red.svg", {0, 4.8f}, {1, 1});
+    engine::SpriteRenderer& panel = AddSprite("Panel", "green.svg", {-5, 0}, {8, 8});
     panel.gameObject().SetActive(false);
-    engine::SpriteRenderer& off = AddSprite("Off", "blue.svg", {0, 2}, {2, 2});
+    engine::SpriteRenderer& off = AddSprite("Off", "blue.svg", {5, 0}, {8, 8});
     off.SetEnabled(false);
     Render();
     backend()->WaitForPictures();
@@ -47,23 +50,23 @@ TEST_F(BackgroundRenderTest, HiddenSpritesAreMadeBeforeTheyShow) {
     off.SetEnabled(true);
     Render();
     EXPECT_FALSE(backend()->incomplete());
-    EXPECT_TRUE(Near(PixelAt({3, 0}), {0, 255, 0})) << PixelAt({3, 0});
-    EXPECT_TRUE(Near(PixelAt({0, 2}), {0, 0, 255})) << PixelAt({0, 2});
+    EXPECT_TRUE(Near(PixelAt({-5, 0}), {0, 255, 0})) << PixelAt({-5, 0});
+    EXPECT_TRUE(Near(PixelAt({5, 0}), {0, 0, 255})) << PixelAt({5, 0});
 }
 
 TEST_F(BackgroundRenderTest, AnUnreadablePictureIsLoggedAndDoesNotKeepTheFrameWaiting) {
     WriteSprite("broken.svg", SquareSvg("#00ff00"));
-    AddSprite("Broken", "broken.svg", {0, 0}, {4, 4});
+    AddSprite("Broken", "broken.svg", {-5, 0}, {8, 8});
     // Damaged after the scene was read: only the raster finds out.
     WriteSprite("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\"/>");
-    AddSprite("Red", "red.svg", {3, 0}, {2, 2});
+    AddSprite("Red", "red.svg", {5, 0}, {8, 8});
     for (int i = 0; i < 3; ++i) {
         Render();
         backend()->WaitForPictures();
     }
     Render();
     EXPECT_FALSE(backend()->incomplete());
-    EXPECT_TRUE(Near(PixelAt({3, 0}), {255, 0, 0}));
+    EXPECT_TRUE(Near(PixelAt({5, 0}), {255, 0, 0})) << PixelAt({5, 0});
     int errors = 0;
     for (const std::string& line : engine_->log().TakeLines()) {
         errors += line.find("broken.svg") != std::string::npos;
@@ -71,7 +74,7 @@ TEST_F(BackgroundRenderTest, AnUnreadablePictureIsLoggedAndDoesNotKeepTheFrameWa
     EXPECT_EQ(errors, 1);
 }
 
-// The cache alone, on its own software renderer.
+// The cache alone, on its own software renderer, with pictures of 300 pixels square.
 class BackgroundSpriteCacheTest : public RenderFixture {
 protected:
     void SetUp() override {
@@ -102,46 +105,46 @@ protected:
 
 TEST_F(BackgroundSpriteCacheTest, OldRastersStandInWhileTheFittingOneIsMade) {
     cache_->NextFrame();
-    EXPECT_EQ(cache_->Get(*red_, 40, 40), nullptr);
+    EXPECT_EQ(cache_->Get(*red_, 300, 300), nullptr);
     EXPECT_EQ(cache_->missing(), 1);
     cache_->WaitForRasters();
     cache_->NextFrame();
-    SDL_Texture* first = cache_->Get(*red_, 40, 40);
+    SDL_Texture* first = cache_->Get(*red_, 300, 300);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(cache_->missing(), 0);
-    EXPECT_EQ(WidthOf(first), 40);
+    EXPECT_EQ(WidthOf(first), 300);
 
     // A new screen size: the old raster is drawn, scaled, until the new one lands.
     cache_->ClearRasters();
-    EXPECT_EQ(cache_->Get(*red_, 40, 40), first);
+    EXPECT_EQ(cache_->Get(*red_, 300, 300), first);
     EXPECT_EQ(cache_->missing(), 0);
     EXPECT_TRUE(cache_->busy());
     // A much larger size too: a stand-in, and only one raster asked for at a time.
-    EXPECT_EQ(cache_->Get(*red_, 80, 80), first);
+    EXPECT_EQ(cache_->Get(*red_, 600, 600), first);
     cache_->WaitForRasters();
     cache_->NextFrame();
     EXPECT_FALSE(cache_->busy());
-    SDL_Texture* fresh = cache_->Get(*red_, 40, 40);
+    SDL_Texture* fresh = cache_->Get(*red_, 300, 300);
     EXPECT_NE(fresh, nullptr);
-    EXPECT_EQ(WidthOf(fresh), 40);
+    EXPECT_EQ(WidthOf(fresh), 300);
     EXPECT_EQ(cache_->rasterizations(), 2);
 }
 
 TEST_F(BackgroundSpriteCacheTest, RastersLongUnusedGoButOnesMadeAheadWaitForTheirScene) {
     engine::SpriteRef green = engine_->assets().Sprite("green.svg");
     cache_->NextFrame();
-    cache_->Get(*red_, 30, 30);
-    cache_->Prefetch(*green, 30, 30);
+    cache_->Get(*red_, 300, 300);
+    cache_->Prefetch(*green, 300, 300);
     cache_->WaitForRasters();
     cache_->NextFrame();
-    ASSERT_NE(cache_->Get(*red_, 30, 30), nullptr);
+    ASSERT_NE(cache_->Get(*red_, 300, 300), nullptr);
     for (long i = 0; i <= SpriteCache::kDropUnusedAfterFrames + 300; ++i) {
         cache_->NextFrame();
     }
     // The picture drawn once and left behind is made again; the one made ahead is still there.
-    EXPECT_NE(cache_->Get(*green, 30, 30), nullptr);
+    EXPECT_NE(cache_->Get(*green, 300, 300), nullptr);
     EXPECT_EQ(cache_->missing(), 0);
-    EXPECT_EQ(cache_->Get(*red_, 30, 30), nullptr);
+    EXPECT_EQ(cache_->Get(*red_, 300, 300), nullptr);
     EXPECT_EQ(cache_->missing(), 1);
 }
 

@@ -1,5 +1,5 @@
-// A level makes the next level's pictures while it plays, so the level change shows a whole
-// frame at once instead of holding the last frame of the old level.
+// A level makes the next level's pictures shortly before the change, so the change shows a
+// whole frame at once instead of holding the last frame of the old level.
 
 #include "engine/sdl/SdlRenderBackend.h"
 #include "level_fixture.h"
@@ -20,24 +20,28 @@ protected:
     void DrawnFrame() { engine().Frame({}, kFrame, true); }
 };
 
-TEST_F(LevelPicturesTest, TheNextLevelShowsWholeOnItsFirstFrame) {
-    StartLevel(1);
-    DrawnFrame();
-    backend().WaitForPictures();
-    DrawnFrame();
-    ASSERT_FALSE(backend().incomplete());
+TEST_F(LevelPicturesTest, TheNextLevelIsPreparedAFewPointsBeforeItLoads) {
+    struct Case {
+        int scores;
+        bool wholeAtOnce;
+    };
+    // Far from the change nothing is made yet (no memory held for a level minutes away);
+    // five points before it, the next level's first frame has every picture.
+    for (const Case c : {Case{0, false}, Case{195, true}}) {
+        GameStats::Stats::scores = c.scores;
+        StartLevel(1);
+        DrawnFrame();
+        backend().WaitForPictures();
+        DrawnFrame();
+        ASSERT_FALSE(backend().incomplete());
+        backend().WaitForPictures();
 
-    world().LoadScene("level_2");
-    DrawnFrame();  // draws level 1 a last time, then loads level 2
-    ASSERT_EQ(world().activeScene().name, "level_2");
-    DrawnFrame();
-    EXPECT_FALSE(backend().incomplete());
-
-    // Level 4 was prepared by no one: its first frame waits for its pictures.
-    world().LoadScene("level_4");
-    DrawnFrame();
-    DrawnFrame();
-    EXPECT_TRUE(backend().incomplete());
+        world().LoadScene("level_2");
+        DrawnFrame();  // draws level 1 a last time, then loads level 2
+        ASSERT_EQ(world().activeScene().name, "level_2");
+        DrawnFrame();
+        EXPECT_EQ(backend().incomplete(), !c.wholeAtOnce) << "at " << c.scores;
+    }
 }
 
 }  // namespace

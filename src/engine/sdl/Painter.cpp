@@ -59,11 +59,15 @@ void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotati
     const float w = std::abs(size.x) * view.pixelsPerUnit;
     const float h = std::abs(size.y) * view.pixelsPerUnit;
     const Vec2 c = view.ToScreen(centre);
-    if (w < 0.5f || h < 0.5f || OffScreen(c, w, h, view)) {
+    if (w < 0.5f || h < 0.5f) {
         return;
     }
     if (prefetching_) {
+        // Off the screen too: a pooled item waiting above its chute comes in later.
         sprites_.Prefetch(image, w, h);
+        return;
+    }
+    if (OffScreen(c, w, h, view)) {
         return;
     }
     SDL_Texture* texture = sprites_.Get(image, w, h);

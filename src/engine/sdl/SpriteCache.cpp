@@ -216,6 +216,8 @@ void SpriteCache::TakeFinished() {
             log_.Error("sprite " + done.key + ": " + done.error);
             entry.failed = true;
             entry.rasters.clear();
+        } else if (bool growing = false; Fitting(entry, done.scale, growing)) {
+            // Made in a frame meanwhile.
         } else if (!Adopt(entry, std::move(done.surface), ahead)) {
             log_.Error("sprite " + done.key + ": " + SDL_GetError());
         }
@@ -287,7 +289,7 @@ SDL_Texture* SpriteCache::Get(const Image& image, float widthPx, float heightPx)
         return best->texture.get();
     }
     const float scale = RasterScale(entry, wanted, growing);
-    if (!workers_) {
+    if (!workers_ || widthPx * heightPx <= float(kInFramePixels)) {
         return Rasterize(image, entry, scale);
     }
     // One raster at a time per image: a sprite scaling past a pending raster asks again once

@@ -21,9 +21,10 @@ namespace engine::sdl {
 // growing sprite gets some headroom, so scale animation settles on a few rasters. PNGs load once
 // and are scaled when drawn.
 //
-// Rasterizing a full-screen SVG takes longer than several frames. On screen (InBackground) it
-// is done on worker threads: meanwhile a sprite is drawn from its nearest raster, or, when it
-// has none yet, is counted missing so the window can keep showing its last whole frame.
+// Rasterizing a full-screen SVG takes longer than several frames. On screen (InBackground)
+// all but small sprites are made on worker threads: meanwhile a sprite is drawn from its
+// nearest raster, or, when it has none yet, is counted missing so the window can keep showing
+// its last whole frame.
 // Screenshots (OnDraw) rasterize in the frame, so every drawn frame is whole.
 enum class Rasterizing { OnDraw, InBackground };
 
@@ -56,6 +57,9 @@ public:
 
     static constexpr int kMaxRastersPerImage = 4;
     static constexpr int kMaxSide = 4096;
+    // Sprites up to this many pixels are quick to make: made in the frame even on screen, so
+    // an item's first appearance never holds the picture.
+    static constexpr int kInFramePixels = 64 * 1024;
     // An SVG raster not drawn for this many frames goes (a level left behind)...
     static constexpr long kDropUnusedAfterFrames = 1800;
     // ...but one made ahead for a scene not shown yet waits this long for its first use.
