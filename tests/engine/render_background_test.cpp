@@ -11,13 +11,13 @@ using engine::sdl::Rasterizing;
 using engine::sdl::SdlRenderBackend;
 using engine::sdl::SpriteCache;
 
-// Sprites of 8 units are 267 pixels square here: large enough to be made off the frame.
+// A unit is 67 pixels here: sprites of 6 units and more are made off the frame.
 class BackgroundRenderTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
         engine_->SetRenderBackend(SdlRenderBackend::CreateSoftware(
-            2 * kWidth, 2 * kHeight, engine_->assets(), engine_->log(), Rasterizing::InBackground));
+            4 * kWidth, 4 * kHeight, engine_->assets(), engine_->log(), Rasterizing::InBackground));
         ASSERT_NE(backend(), nullptr);
         AddCamera({0, 0, 0, 1});
     }
@@ -36,20 +36,24 @@ TEST_F(BackgroundRenderTest, FrameLacksANewLargePictureUntilItIsMadeThenDrawsIt)
     EXPECT_TRUE(Near(PixelAt({0, 0}), {255, 0, 0})) << PixelAt({0, 0});
 }
 
-TEST_F(BackgroundRenderTest, HiddenSpritesAreMadeBeforeTheyShow) {
+TEST_F(BackgroundRenderTest, HiddenSpritesAreMadeBeforeTheyShowButNotFullScreenOnes) {
     AddSprite("Red", "red.svg", {0, 4.8f}, {1, 1});
-    engine::SpriteRenderer& panel = AddSprite("Panel", "green.svg", {-5, 0}, {8, 8});
+    engine::SpriteRenderer& panel = AddSprite("Panel", "green.svg", {-5, 0}, {6, 6});
     panel.gameObject().SetActive(false);
-    engine::SpriteRenderer& off = AddSprite("Off", "blue.svg", {5, 0}, {8, 8});
+    engine::SpriteRenderer& off = AddSprite("Off", "blue.svg", {5, 0}, {6, 6});
     off.SetEnabled(false);
+    // Most of the screen: megabytes to keep for a panel that may never show.
+    engine::SpriteRenderer& veil = AddSprite("Veil", "white.svg", {0, 0}, {12, 10}, -1);
+    veil.gameObject().SetActive(false);
     Render();
     backend()->WaitForPictures();
     Render();
     ASSERT_FALSE(backend()->incomplete());
     panel.gameObject().SetActive(true);
     off.SetEnabled(true);
+    veil.gameObject().SetActive(true);
     Render();
-    EXPECT_FALSE(backend()->incomplete());
+    EXPECT_TRUE(backend()->incomplete());  // the veil only
     EXPECT_TRUE(Near(PixelAt({-5, 0}), {0, 255, 0})) << PixelAt({-5, 0});
     EXPECT_TRUE(Near(PixelAt({5, 0}), {0, 0, 255})) << PixelAt({5, 0});
 }
@@ -134,7 +138,7 @@ TEST_F(BackgroundSpriteCacheTest, RastersLongUnusedGoButOnesMadeAheadWaitForThei
     engine::SpriteRef green = engine_->assets().Sprite("green.svg");
     cache_->NextFrame();
     cache_->Get(*red_, 300, 300);
-    cache_->Prefetch(*green, 300, 300);
+    cache_->Prefetch(*green, 300, 300, 1e6f);
     cache_->WaitForRasters();
     cache_->NextFrame();
     ASSERT_NE(cache_->Get(*red_, 300, 300), nullptr);

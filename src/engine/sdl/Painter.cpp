@@ -64,7 +64,7 @@ void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotati
     }
     if (prefetching_) {
         // Off the screen too: a pooled item waiting above its chute comes in later.
-        sprites_.Prefetch(image, w, h);
+        sprites_.Prefetch(image, w, h, prefetchMostPixels_);
         return;
     }
     if (OffScreen(c, w, h, view)) {
@@ -140,11 +140,12 @@ void Painter::DrawArmature(const Armature& figure, const ViewMapping& view) {
     }
 }
 
-void Painter::Prefetch(const DrawItem& item, const ViewMapping& view) {
+void Painter::Prefetch(const DrawItem& item, const ViewMapping& view, float mostPixels) {
     if (item.kind == DrawItem::Kind::Text || item.kind == DrawItem::Kind::UIText) {
         return;  // text blocks are quick to make when shown
     }
     prefetching_ = true;
+    prefetchMostPixels_ = mostPixels;
     Draw(item, view);
     prefetching_ = false;
 }

@@ -20,8 +20,9 @@ public:
         : renderer_(renderer), sprites_(sprites), texts_(texts) {}
 
     void Draw(const DrawItem& item, const ViewMapping& view);
-    // Asks for the rasters the item would need if shown, drawing nothing.
-    void Prefetch(const DrawItem& item, const ViewMapping& view);
+    // Asks for the rasters the item would need if shown, drawing nothing; pictures of more
+    // than `mostPixels` are left to be made when shown.
+    void Prefetch(const DrawItem& item, const ViewMapping& view, float mostPixels);
     long drawCalls() const { return drawCalls_; }
     void ResetCounters() { drawCalls_ = 0; }
 
@@ -47,6 +48,7 @@ private:
     std::vector<Armature::SlotPose> slots_;
     long drawCalls_ = 0;
     bool prefetching_ = false;
+    float prefetchMostPixels_ = 0;
 };
 
 }  // namespace engine::sdl

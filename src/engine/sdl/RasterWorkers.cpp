@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <SDL2/SDL_image.h>
 
@@ -126,7 +129,22 @@ void RasterWorkers::Run() {
             --inProgress_;
         }
         settled_.notify_all();
+        ReturnMemoryWhenIdle();
     }
+}
+
+void RasterWorkers::ReturnMemoryWhenIdle() {
+#if defined(__GLIBC__)
+    // Each thread's malloc arena keeps what the rasterizer freed; after a burst of work
+    // (a scene's pictures) it goes back to the system rather than staying resident.
+    {
+        std::lock_guard lock(mutex_);
+        if (!wantedNow_.empty() || !ahead_.empty() || inProgress_ != 0) {
+            return;
+        }
+    }
+    malloc_trim(0);
+#endif
 }
 
 bool RasterWorkers::CutIntoBands(Task& task, std::deque<Task>& queue) {
@@ -197,6 +215,7 @@ void RasterWorkers::RasterizeBand(const Task& task) {
         }
     }
     settled_.notify_all();
+    ReturnMemoryWhenIdle();
 }
 
 RasterWorkers::Finished RasterWorkers::Rasterize(const Job& job) {

@@ -70,6 +70,7 @@ private:
     // false when the picture is made whole.
     bool CutIntoBands(Task& task, std::deque<Task>& queue);
     void RasterizeBand(const Task& task);
+    void ReturnMemoryWhenIdle();
     static Finished Rasterize(const Job& job);
 
     mutable std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <SDL2/SDL_image.h>
 
@@ -35,6 +36,9 @@ const MovieFrame* PlayingMovie() {
 // Hidden renderers are looked at now and then, and whenever a frame met a new picture (a
 // scene has just loaded): cheap lookups while their rasters exist.
 constexpr long kHiddenPassEveryFrames = 60;
+// Hidden pictures larger than this share of the screen (a full-screen panel) are made when
+// shown, in bands, within a frame or two: kept ahead they would cost megabytes each.
+constexpr float kLargestHiddenPrefetch = 0.25f;
 
 }  // namespace
 
@@ -204,7 +208,7 @@ void SdlRenderBackend::Render(const World& world) {
 void SdlRenderBackend::PrefetchHidden(const World& world, const ViewMapping* view,
                                       const ViewMapping& canvas) {
     drawList_.CollectHidden(world);
-    PrefetchCollected(view, canvas);
+    PrefetchCollected(view, canvas, kLargestHiddenPrefetch * float(width()) * float(height()));
 }
 
 void SdlRenderBackend::Prepare(std::unique_ptr<Scene> scene) {
@@ -218,19 +222,20 @@ void SdlRenderBackend::PrefetchPrepared(const ViewMapping* view, const ViewMappi
     // already is, and scenes that follow each other share their layout.
     for (const std::unique_ptr<Scene>& scene : prepared_) {
         drawList_.CollectAll(scene->roots);
-        PrefetchCollected(view, canvas);
+        PrefetchCollected(view, canvas, std::numeric_limits<float>::max());
     }
     prepared_.clear();
 }
 
-void SdlRenderBackend::PrefetchCollected(const ViewMapping* view, const ViewMapping& canvas) {
+void SdlRenderBackend::PrefetchCollected(const ViewMapping* view, const ViewMapping& canvas,
+                                         float mostPixels) {
     if (view) {
         for (const DrawItem& item : drawList_.world()) {
-            painter_->Prefetch(item, *view);
+            painter_->Prefetch(item, *view, mostPixels);
         }
     }
     for (const DrawItem& item : drawList_.ui()) {
-        painter_->Prefetch(item, canvas);
+        painter_->Prefetch(item, canvas, mostPixels);
     }
 }
 

@@ -70,7 +70,7 @@ private:
     void DropCaches();  // keeps their counts
     void CheckScreenSize();
     void PrefetchHidden(const World& world, const ViewMapping* view, const ViewMapping& canvas);
-    void PrefetchCollected(const ViewMapping* view, const ViewMapping& canvas);
+    void PrefetchCollected(const ViewMapping* view, const ViewMapping& canvas, float mostPixels);
     void PrefetchPrepared(const ViewMapping* view, const ViewMapping& canvas);
 
     Assets& assets_;

@@ -255,7 +255,7 @@ SpriteCache::Raster* SpriteCache::Fitting(Entry& entry, float wanted, bool& grow
     return best;
 }
 
-void SpriteCache::Prefetch(const Image& image, float widthPx, float heightPx) {
+void SpriteCache::Prefetch(const Image& image, float widthPx, float heightPx, float mostPixels) {
     if (!workers_) {
         return;
     }
@@ -267,7 +267,7 @@ void SpriteCache::Prefetch(const Image& image, float widthPx, float heightPx) {
     bool growing = false;
     if (Raster* fitting = Fitting(*entry, wanted, growing)) {
         fitting->lastUse = std::max(fitting->lastUse, frame_);  // still in the scene, hidden
-    } else {
+    } else if (widthPx * heightPx <= mostPixels) {
         Request(image, *entry, RasterScale(*entry, wanted, false), false);
     }
 }

@@ -39,9 +39,10 @@ public:
     // A texture for drawing `image` at about widthPx x heightPx; nullptr when it cannot be
     // loaded (logged once per image).
     SDL_Texture* Get(const Image& image, float widthPx, float heightPx);
-    // Asks for a raster of a sprite not drawn yet (a hidden panel), so it is ready when shown.
-    // Only in the background mode; never waits.
-    void Prefetch(const Image& image, float widthPx, float heightPx);
+    // Asks for a raster of a sprite not drawn yet (a hidden panel), so it is ready when shown,
+    // unless it has more than `mostPixels`; keeps an existing one either way. Only in the
+    // background mode; never waits.
+    void Prefetch(const Image& image, float widthPx, float heightPx, float mostPixels);
     // Rasters are made for a screen size: drops them (OnDraw) or keeps them only as stand-ins
     // until new ones are made (InBackground). Sources stay in memory.
     void ClearRasters();
