@@ -22,12 +22,15 @@ std::unique_ptr<RenderBackend> MakeSoftwareRenderBackend(int width, int height, 
 std::unique_ptr<AudioBackend> MakeNullAudioBackend();
 // OpenAL Soft on the default device; nullptr (after one log line) when there is none.
 std::unique_ptr<AudioBackend> MakeOpenALAudioBackend(Log& log);
+// The FFmpeg player, loaded from its module when a movie first plays (MovieModule.h); `module`
+// names the module file, empty for the one beside the executable or in the build.
 std::unique_ptr<MoviePlayer> MakeFfmpegMoviePlayer(Audio& audio, Log& log,
-                                                   std::filesystem::path moviesFolder);
+                                                   std::filesystem::path moviesFolder,
+                                                   std::filesystem::path module = {});
 std::unique_ptr<Physics2D> MakeBox2DPhysics(World& world);
 
 // Field registration of the engine's own components, by area.
-void RegisterRenderComponents(Registry& registry);   // Camera, sprites, text, mesh, UI
-void RegisterSimComponents(Registry& registry);      // colliders, bodies, audio, animation, armature
+void RegisterRenderComponents(Registry& registry);  // Camera, sprites, text, mesh, UI
+void RegisterSimComponents(Registry& registry);     // colliders, bodies, audio, animation, armature
 
 }  // namespace engine

@@ -4,11 +4,17 @@ namespace GameStats {
 namespace {
 
 std::string Describe(const std::string& resource, int line, int column, const std::string& reason) {
+    // Appended piece by piece: GCC 12 misreads the temporaries of a + chain here (-Wrestrict).
     std::string text = resource;
     if (line > 0) {
-        text += ":" + std::to_string(line) + ":" + std::to_string(column);
+        text += ':';
+        text += std::to_string(line);
+        text += ':';
+        text += std::to_string(column);
     }
-    return text + ": " + reason;
+    text += ": ";
+    text += reason;
+    return text;
 }
 
 }  // namespace

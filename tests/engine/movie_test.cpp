@@ -90,10 +90,10 @@ protected:
         audio_.reset();
         fs::remove_all(dir_);
     }
-    engine::MoviePlayer& Player(const fs::path& folder) {
+    engine::MoviePlayer& Player(const fs::path& folder, const fs::path& module = {}) {
         player_.reset();  // it plays through the audio layer, so it goes first
         audio_ = std::make_unique<engine::Audio>(std::make_unique<RecordingAudio>(played_));
-        player_ = engine::MakeFfmpegMoviePlayer(*audio_, log_, folder);
+        player_ = engine::MakeFfmpegMoviePlayer(*audio_, log_, folder, module);
         return *player_;
     }
     // Engine frames of `delta` until the movie ends (bounded).
@@ -229,6 +229,19 @@ TEST_F(MovieTest, BackendLetterboxesThePictureOnTheBackground) {
     EXPECT_GT(centre[0], 230);
     EXPECT_LT(centre[1], 30);
     EXPECT_LT(centre[2], 30);
+}
+
+// The player's module is loaded at the first movie; without it the game goes on, silent about
+// the movie after one line.
+TEST_F(MovieTest, AMissingPlayerModuleIsSaidOnceAndItsMoviesEndAtOnce) {
+    engine::MoviePlayer& player = Player(dir_ / "movies", dir_ / "no-such-module.so");
+    for (int i = 0; i < 2; ++i) {
+        player.Play("Clip.mp4", {0, 0, 0, 1});
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(player.currentFrame(), nullptr);
+        player.Advance(0.02f);
+        EXPECT_EQ(Logged("did not load"), i == 0);
+    }
 }
 
 }  // namespace

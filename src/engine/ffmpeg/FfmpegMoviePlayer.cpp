@@ -1,7 +1,7 @@
 #include "engine/ffmpeg/FfmpegMoviePlayer.h"
 
-#include "engine/Backends.h"
 #include "engine/Log.h"
+#include "engine/MovieModule.h"
 #include "engine/ffmpeg/MovieAudio.h"
 
 namespace engine::ffmpeg {
@@ -176,11 +176,8 @@ void FfmpegMoviePlayer::Advance(float realDelta) {
 
 }  // namespace engine::ffmpeg
 
-namespace engine {
-
-std::unique_ptr<MoviePlayer> MakeFfmpegMoviePlayer(Audio& audio, Log& log,
-                                                   std::filesystem::path moviesFolder) {
-    return std::make_unique<ffmpeg::FfmpegMoviePlayer>(audio, log, std::move(moviesFolder));
+// The module's one entry point (see MovieModule.h); the caller owns the player.
+extern "C" engine::MoviePlayer* eggchute_make_movie_player(engine::Audio* audio, engine::Log* log,
+                                                           const char* moviesFolder) {
+    return new engine::ffmpeg::FfmpegMoviePlayer(*audio, *log, moviesFolder);
 }
-
-}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/MovieModule.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "engine/Backends.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kModuleFile = "libeggchute_movie.so";
+
+// Beside the executable (an installed game), else the build's own (tests, benchmarks).
+std::filesystem::path FindModule() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path beside = exe.parent_path() / kModuleFile;
+        if (std::filesystem::exists(beside, ec)) {
+            return beside;
+        }
+    }
+    return EGGCHUTE_BUILD_MOVIE_MODULE;
+}
+
+// Stands for the FFmpeg player until a movie is asked for, then loads the module and hands
+// every call to the player it makes. A module that cannot load is said once; its movies end
+// at once, as a missing file's do.
+class ModuleMoviePlayer : public MoviePlayer {
+public:
+    ModuleMoviePlayer(Audio& audio, Log& log, std::filesystem::path folder,
+                      std::filesystem::path module)
+        : audio_(audio), log_(log), folder_(std::move(folder)), module_(std::move(module)) {}
+
+    void Play(std::string_view file, Color background) override {
+        if (Load()) {
+            player_->Play(file, background);
+        }
+    }
+    bool isPlaying() const override { return player_ && player_->isPlaying(); }
+    void Advance(float realDelta) override {
+        if (player_) {
+            player_->Advance(realDelta);
+        }
+    }
+    long framesShown() const override { return player_ ? player_->framesShown() : 0; }
+    const MovieFrame* currentFrame() const override {
+        return player_ ? player_->currentFrame() : nullptr;
+    }
+
+private:
+    bool Load() {
+        if (player_ || failed_) {
+            return player_ != nullptr;
+        }
+        const std::filesystem::path module = module_.empty() ? FindModule() : module_;
+        // Stays loaded to the end: FFmpeg keeps state of its own for the whole process.
+        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const auto make =
+            handle
+                ? reinterpret_cast<MakeMoviePlayerFunction>(dlsym(handle, kMakeMoviePlayerSymbol))
+                : nullptr;
+        if (!make) {
+            const char* why = dlerror();
+            log_.Error("movie: the player module " + module.string() + " did not load (" +
+                       (why ? why : "no entry point") + "); movies are skipped");
+            if (handle) {
+                dlclose(handle);
+            }
+            failed_ = true;
+            return false;
+        }
+        player_.reset(make(&audio_, &log_, folder_.c_str()));
+        return player_ != nullptr;
+    }
+
+    Audio& audio_;
+    Log& log_;
+    std::filesystem::path folder_;
+    std::filesystem::path module_;
+    std::unique_ptr<MoviePlayer> player_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<MoviePlayer> MakeFfmpegMoviePlayer(Audio& audio, Log& log,
+                                                   std::filesystem::path moviesFolder,
+                                                   std::filesystem::path module) {
+    return std::make_unique<ModuleMoviePlayer>(audio, log, std::move(moviesFolder),
+                                               std::move(module));
+}
+
+}  // namespace engine
