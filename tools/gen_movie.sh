@@ -74,8 +74,11 @@ sx "$a/mix.wav" "$a/soundtrack.wav" reverb 25 50 60 \
   gain -n -2 fade 0 "${TOTAL}s" 0.6
 
 # --- encode -----------------------------------------------------------------
+# One reference picture and no B-frames: the decoder then holds two pictures, not the
+# seventeen the animation tuning asks for (20 MB of the player's memory), for an eighth more file.
 ffmpeg -v error -y -framerate "$FPS" -i "$work/frames/f%04d.png" -i "$a/soundtrack.wav" \
   -map 0:v -map 1:a -c:v libx264 -preset veryslow -tune animation -crf 30 \
+  -profile:v high -x264-params ref=1:bframes=0 \
   -pix_fmt yuv420p -g 50 -threads 1 -c:a aac -b:a 64k -ac 1 \
   -map_metadata -1 -fflags +bitexact -flags:v +bitexact -flags:a +bitexact \
   -movflags +faststart "$work/Clip.mp4"
