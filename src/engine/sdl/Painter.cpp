@@ -62,15 +62,18 @@ void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotati
     if (w < 0.5f || h < 0.5f) {
         return;
     }
+    // A sprite larger than the screen (a backfill behind other shapes of screen) shows at most
+    // a screen's worth of it: its raster is kept to the screen's size and drawn scaled.
+    const float fit = std::min(1.0f, float(std::max(view.width, view.height)) / std::max(w, h));
     if (prefetching_) {
         // Off the screen too: a pooled item waiting above its chute comes in later.
-        sprites_.Prefetch(image, w, h, prefetchMostPixels_);
+        sprites_.Prefetch(image, w * fit, h * fit, prefetchMostPixels_);
         return;
     }
     if (OffScreen(c, w, h, view)) {
         return;
     }
-    SDL_Texture* texture = sprites_.Get(image, w, h);
+    SDL_Texture* texture = sprites_.Get(image, w * fit, h * fit);
     if (!texture) {
         return;
     }
