@@ -422,7 +422,8 @@ void BM_LevelChangeInPlay(benchmark::State& state) {
         Clock::time_point loadedAt{}, wholeAt{};
         std::vector<Raster> seen;
         const char* costs = std::getenv("EGGCHUTE_RASTER_COSTS");
-        rasters = render && costs && *costs == '1' ? &seen : nullptr;
+        // Counted in the frame only: worker threads would race on the list.
+        rasters = render && !background && costs && *costs == '1' ? &seen : nullptr;
         state.ResumeTiming();
         while (frames.size() < kMostChangeFrames &&
                (loadAt == 0 || frames.size() < loadAt + kAroundFrames ||
