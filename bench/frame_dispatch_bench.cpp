@@ -14,42 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 
-namespace {
-
-std::atomic<long> allocations{0};
-
-// Out of line, so the compiler does not pair malloc and free across the replaced operators.
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
+#include "CountedNew.h"
 
 namespace {
 
@@ -121,10 +86,10 @@ void BuildIdleScene(engine::Engine& engine) {
 }
 
 void BM_IdleSceneFrame(benchmark::State& state) {
-    const long atStart = allocations.load();
+    const long atStart = bench::allocations.load();
     engine::Engine engine(Config(), engine::EngineBackends{});
     BuildIdleScene(engine);
-    if (allocations.load() == atStart) {
+    if (bench::allocations.load() == atStart) {
         state.SkipWithError("operator new is not counted: the figure below would be empty");
         return;
     }
@@ -132,13 +97,13 @@ void BM_IdleSceneFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {  // starts, first list build, warm caches
         engine.Frame(events, 1.0f / 60.0f, false);
     }
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     long frames = 0;
     for (auto _ : state) {
         engine.Frame(events, 1.0f / 60.0f, false);
         ++frames;
     }
-    const long after = allocations.load();
+    const long after = bench::allocations.load();
     state.counters["allocs_per_frame"] = double(after - before) / double(frames ? frames : 1);
     state.counters["components"] = 320;
 }

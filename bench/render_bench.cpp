@@ -29,22 +29,7 @@
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
-// Counts heap allocations, so the engine's run can show that a steady frame makes none.
-std::atomic<long> allocations{0};
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "CountedNew.h"
 
 namespace {
 
@@ -315,11 +300,11 @@ void BM_EngineBackend(benchmark::State& state) {
         return;
     }
     const auto before = frame.stats();
-    const long allocationsBefore = allocations.load();
+    const long allocationsBefore = bench::allocations.load();
     for (auto _ : state) {
         frame.Draw();
     }
-    const long allocated = allocations.load() - allocationsBefore;
+    const long allocated = bench::allocations.load() - allocationsBefore;
     const auto after = frame.stats();
     state.counters["allocs_per_frame"] =
         double(allocated) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
