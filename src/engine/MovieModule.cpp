@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kModuleFile = "libeggchute_movie.so";
 
-// Beside the executable (an installed game), else the build's own (tests, benchmarks).
+// Beside the executable (an installed game), else the build's own (tests, benchmarks), else
+// by name from the library path (a packaged app's own libraries).
 std::filesystem::path FindModule() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -25,7 +26,8 @@ std::filesystem::path FindModule() {
             return beside;
         }
     }
-    return EGGCHUTE_BUILD_MOVIE_MODULE;
+    const std::filesystem::path built = EGGCHUTE_BUILD_MOVIE_MODULE;
+    return std::filesystem::exists(built, ec) ? built : std::filesystem::path(kModuleFile);
 }
 
 // Stands for the FFmpeg player until a movie is asked for, then loads the module and hands
