@@ -102,6 +102,9 @@ TEST(RasterBandsTest, DocumentsABandCouldMisplaceAreNotCut) {
         {"width=\"100\" height=\"50\" viewBox=\"0 0 200 100\" "
          "preserveAspectRatio=\"none\"",
          false},
+        // Not XML (found by fuzzing): a nameless attribute, a '<' inside a value.
+        {"=\"x\" width=\"100\" height=\"50\" viewBox=\"0 0 200 100\"", false},
+        {"width=\"100\" height=\"50\" viewBox=\"0 0 200 100\" id=\"a<stop\"", false},
     };
     for (const auto& [attributes, cut] : cases) {
         EXPECT_EQ(SvgRows::Of(open + attributes + body).has_value(), cut) << attributes;

@@ -110,6 +110,9 @@ std::optional<SvgRows> SvgRows::Of(std::string_view source) {
             ++p;
         }
         const std::string_view name = source.substr(nameBegin, p - nameBegin);
+        if (name.empty()) {
+            return std::nullopt;
+        }
         while (p < close && IsSpace(source[p])) {
             ++p;
         }
@@ -129,6 +132,9 @@ std::optional<SvgRows> SvgRows::Of(std::string_view source) {
             return std::nullopt;
         }
         const std::string_view value = source.substr(p, valueEnd - p);
+        if (value.find('<') != std::string_view::npos) {
+            return std::nullopt;  // not XML: whatever reads it, the bands could not follow
+        }
         p = valueEnd + 1;
         if (name == "width") {
             haveWidth = ParseNumber(value, rows.width_);
