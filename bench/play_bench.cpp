@@ -342,7 +342,12 @@ void BM_PlayRender(benchmark::State& state) {
         state.SkipWithError("the game does not start with the software renderer");
         return;
     }
-    game.Frames(kWarmUpFrames);
+    // The warm-up is drawn too, so pictures first seen in it are not counted as steady.
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        game.Frame(false);
+        sdl->Render(game.engine().world());
+        sdl->Present();
+    }
     std::vector<Copy> copies;
     copies.reserve(4096);
     using Clock = std::chrono::steady_clock;
