@@ -98,21 +98,20 @@ bool ViewBoxSize(std::string_view box, float& width, float& height) {
     return width > 0 && height > 0;
 }
 
-bool SvgSize(std::ifstream& in, int& width, int& height, std::string& error) {
-    std::string head(kSvgHeadBytes, '\0');
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(in.gcount()));
-    std::size_t open = head.find("<svg");
+}  // namespace
+
+bool ReadSvgSize(std::string_view text, int& width, int& height, std::string& error) {
+    std::size_t open = text.find("<svg");
     if (open == std::string::npos) {
         error = "no <svg> element";
         return false;
     }
-    std::size_t close = head.find('>', open);
+    std::size_t close = text.find('>', open);
     if (close == std::string::npos) {
         error = "unterminated <svg> element";
         return false;
     }
-    std::string_view tag(head.data() + open, close - open);
+    std::string_view tag = text.substr(open, close - open);
     std::optional<float> w, h;
     if (auto a = Attribute(tag, "width")) {
         w = Length(*a);
@@ -137,6 +136,15 @@ bool SvgSize(std::ifstream& in, int& width, int& height, std::string& error) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+bool SvgSize(std::ifstream& in, int& width, int& height, std::string& error) {
+    std::string head(kSvgHeadBytes, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(std::size_t(in.gcount()));
+    return ReadSvgSize(head, width, height, error);
 }
 
 std::uint32_t BigEndian32(const unsigned char* p) {

@@ -61,7 +61,7 @@ TEST_F(BackgroundRenderTest, HiddenSpritesAreMadeBeforeTheyShowButNotFullScreenO
 TEST_F(BackgroundRenderTest, AnUnreadablePictureIsLoggedAndDoesNotKeepTheFrameWaiting) {
     WriteSprite("broken.svg", SquareSvg("#00ff00"));
     AddSprite("Broken", "broken.svg", {-5, 0}, {8, 8});
-    // Damaged after the scene was read: only the raster finds out.
+    // Damaged after the scene was read: only the sprite cache finds out.
     WriteSprite("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\"/>");
     AddSprite("Red", "red.svg", {5, 0}, {8, 8});
     for (int i = 0; i < 3; ++i) {

@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "engine/ImageInfo.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -80,19 +81,18 @@ bool SpriteCache::Load(const Image& image, Entry& entry) {
         std::ostringstream text;
         text << in.rdbuf();
         entry.source = std::make_shared<const std::string>(text.str());
-        entry.nativeWidth = image.nativeWidth;
-        entry.nativeHeight = image.nativeHeight;
-        if (entry.nativeWidth <= 0 || entry.nativeHeight <= 0) {
-            // Unknown native size: take it from a raster at the file's own size.
-            UniqueSurface probe = RasterizeSvgText(*entry.source, 0, 0);
-            if (!probe) {
-                log_.Error("sprite " + image.path + ": " + SDL_GetError());
-                entry.failed = true;
-                return false;
-            }
-            entry.nativeWidth = probe->w;
-            entry.nativeHeight = probe->h;
+        // The file may have changed since its asset was read. A root without a size is refused
+        // here: SDL_image would refuse it too, but it leaks the parsed document when it does.
+        int width = 0, height = 0;
+        std::string error;
+        if (!ReadSvgSize(*entry.source, width, height, error)) {
+            log_.Error("sprite " + image.path + ": " + error);
+            entry.failed = true;
+            return false;
         }
+        const bool known = image.nativeWidth > 0 && image.nativeHeight > 0;
+        entry.nativeWidth = known ? image.nativeWidth : width;
+        entry.nativeHeight = known ? image.nativeHeight : height;
         return true;
     }
     UniqueSurface surface(IMG_Load(file.string().c_str()));
