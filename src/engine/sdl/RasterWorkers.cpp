@@ -2,11 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__GLIBC__)
+
+// glibc's arenas can be trimmed, unless a sanitizer's allocator stands in for them: glibc's
+// trim would then walk arenas that were never set up.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+    __has_feature(memory_sanitizer)
+#define EGGCHUTE_FOREIGN_MALLOC 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define EGGCHUTE_FOREIGN_MALLOC 1
+#endif
+#if defined(__GLIBC__) && !defined(EGGCHUTE_FOREIGN_MALLOC)
+#define EGGCHUTE_TRIM_MALLOC 1
 #include <malloc.h>
 #endif
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 
 #include "engine/sdl/SvgRows.h"
 
@@ -39,7 +53,11 @@ int RasterWorkers::DefaultThreads() {
 RasterWorkers::RasterWorkers(int threads) {
     threads_.reserve(std::size_t(std::max(1, threads)));
     for (int i = 0; i < std::max(1, threads); ++i) {
-        threads_.emplace_back([this] { Run(); });
+        threads_.emplace_back([this] {
+            Run();
+            // SDL frees a thread's error text on exit only for threads it started itself.
+            SDL_TLSCleanup();
+        });
     }
 }
 
@@ -134,7 +152,7 @@ void RasterWorkers::Run() {
 }
 
 void RasterWorkers::ReturnMemoryWhenIdle() {
-#if defined(__GLIBC__)
+#if defined(EGGCHUTE_TRIM_MALLOC)
     // Each thread's malloc arena keeps what the rasterizer freed; after a burst of work
     // (a scene's pictures) it goes back to the system rather than staying resident.
     {
