@@ -87,6 +87,33 @@ TEST_F(RenderFixture, ColourAlphaScaleRotationAndMirroring) {
     EXPECT_TRUE(Near(PixelAt({5, -2}), kRed)) << PixelAt({5, -2});
 }
 
+TEST_F(RenderFixture, ASpriteFarLargerThanTheScreenShowsItsOwnPartOfItself) {
+    // Quarters of four colours, drawn at twice the screen with their corner off the centre: the
+    // raster is kept to the screen's size, so the copy is scaled and cut to the screen.
+    WriteSprite("quarters.svg",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                "<rect width=\"100\" height=\"50\" fill=\"#ff0000\"/>"
+                "<rect x=\"100\" width=\"100\" height=\"50\" fill=\"#00ff00\"/>"
+                "<rect y=\"50\" width=\"100\" height=\"50\" fill=\"#0000ff\"/>"
+                "<rect x=\"100\" y=\"50\" width=\"100\" height=\"50\" fill=\"#ffffff\"/>"
+                "</svg>");
+    AddCamera();
+    AddSprite("Backfill", "quarters.svg", {4.8f, -2.7f}, {38.4f, 21.6f});
+    Render();
+    const Rgb kWhite{255, 255, 255};
+    struct Probe {
+        int x, y;
+        Rgb colour;
+    };
+    // The corner sits at (240, 135); the screen's own corners show each quarter's far part.
+    for (const Probe& p : {Probe{236, 131, kRed}, Probe{244, 131, kGreen}, Probe{236, 139, kBlue},
+                           Probe{244, 139, kWhite}, Probe{0, 0, kRed}, Probe{319, 0, kGreen},
+                           Probe{0, 179, kBlue}, Probe{319, 179, kWhite}}) {
+        EXPECT_TRUE(Near(Pixel(p.x, p.y), p.colour))
+            << p.x << "," << p.y << ": " << Pixel(p.x, p.y);
+    }
+}
+
 TEST_F(RenderFixture, DisabledAndInactiveRenderersDrawNothing) {
     AddCamera();
     AddSprite("Disabled", "red.svg", {-3, 0}, {2, 2}).SetEnabled(false);

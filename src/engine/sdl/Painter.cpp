@@ -45,6 +45,34 @@ SDL_FRect Snapped(SDL_Texture* texture, Vec2 centre, float w, float h) {
     return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
 }
 
+// A scaled copy reaching past the screen is cut to the part on the screen. SDL's software
+// renderer would otherwise scale the whole copy into a temporary surface before clipping it: a
+// backfill twice the screen's size cost 15 ms and a 33 MB allocation a frame. The source is
+// rounded out to whole texels, so the picture may shift by under a texel at the screen's edge.
+bool CutToScreen(SDL_Texture* texture, const SDL_FRect& dst, const ViewMapping& view, SDL_Rect& src,
+                 SDL_FRect& visible) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const bool scaled = std::abs(float(tw) - dst.w) > 0.01f || std::abs(float(th) - dst.h) > 0.01f;
+    const float left = std::max(dst.x, 0.0f), top = std::max(dst.y, 0.0f);
+    const float right = std::min(dst.x + dst.w, float(view.width));
+    const float bottom = std::min(dst.y + dst.h, float(view.height));
+    const bool past =
+        left > dst.x || top > dst.y || right < dst.x + dst.w || bottom < dst.y + dst.h;
+    if (!scaled || !past || right <= left || bottom <= top || tw <= 0 || th <= 0) {
+        return false;
+    }
+    const float perTexelX = dst.w / float(tw), perTexelY = dst.h / float(th);
+    const int x0 = std::clamp(int(std::floor((left - dst.x) / perTexelX)), 0, tw - 1);
+    const int y0 = std::clamp(int(std::floor((top - dst.y) / perTexelY)), 0, th - 1);
+    const int x1 = std::clamp(int(std::ceil((right - dst.x) / perTexelX)), x0 + 1, tw);
+    const int y1 = std::clamp(int(std::ceil((bottom - dst.y) / perTexelY)), y0 + 1, th);
+    src = {x0, y0, x1 - x0, y1 - y0};
+    visible = {std::floor(left), std::floor(top), std::ceil(right) - std::floor(left),
+               std::ceil(bottom) - std::floor(top)};
+    return true;
+}
+
 Vec2 Abs(Vec2 v) {
     return {std::abs(v.x), std::abs(v.y)};
 }
@@ -80,7 +108,11 @@ void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotati
     ApplyColor(texture, color);
     const SDL_FRect dst = Snapped(texture, c, w, h);
     const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (rotation == 0 && flip == 0) {
+    SDL_Rect src;
+    SDL_FRect visible;
+    if (rotation == 0 && flip == 0 && CutToScreen(texture, dst, view, src, visible)) {
+        SDL_RenderCopyF(&renderer_, texture, &src, &visible);
+    } else if (rotation == 0 && flip == 0) {
         SDL_RenderCopyF(&renderer_, texture, nullptr, &dst);
     } else {
         // World angles turn counter-clockwise with y up; SDL turns clockwise with y down.
