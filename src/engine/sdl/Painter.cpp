@@ -32,11 +32,20 @@ bool OffScreen(Vec2 centre, float w, float h, const ViewMapping& view) {
            centre.y - r > float(view.height);
 }
 
+struct Texels {
+    int w = 0, h = 0;
+};
+
+Texels SizeOf(SDL_Texture* texture) {
+    Texels size;
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.w, &size.h);
+    return size;
+}
+
 // A raster within a pixel of the wanted size is copied at its own size on whole pixels:
 // sharper, and the software renderer's unscaled copy is several times cheaper.
-SDL_FRect Snapped(SDL_Texture* texture, Vec2 centre, float w, float h) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+SDL_FRect Snapped(Texels texels, Vec2 centre, float w, float h) {
+    const int tw = texels.w, th = texels.h;
     if (std::abs(float(tw) - w) <= kSnapPixels && std::abs(float(th) - h) <= kSnapPixels) {
         w = float(tw);
         h = float(th);
@@ -49,10 +58,9 @@ SDL_FRect Snapped(SDL_Texture* texture, Vec2 centre, float w, float h) {
 // renderer would otherwise scale the whole copy into a temporary surface before clipping it: a
 // backfill twice the screen's size cost 15 ms and a 33 MB allocation a frame. The source is
 // rounded out to whole texels, so the picture may shift by under a texel at the screen's edge.
-bool CutToScreen(SDL_Texture* texture, const SDL_FRect& dst, const ViewMapping& view, SDL_Rect& src,
+bool CutToScreen(Texels texels, const SDL_FRect& dst, const ViewMapping& view, SDL_Rect& src,
                  SDL_FRect& visible) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int tw = texels.w, th = texels.h;
     const bool scaled = std::abs(float(tw) - dst.w) > 0.01f || std::abs(float(th) - dst.h) > 0.01f;
     const float left = std::max(dst.x, 0.0f), top = std::max(dst.y, 0.0f);
     const float right = std::min(dst.x + dst.w, float(view.width));
@@ -106,14 +114,17 @@ void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotati
         return;
     }
     ApplyColor(texture, color);
-    const SDL_FRect dst = Snapped(texture, c, w, h);
+    const Texels texels = SizeOf(texture);
+    const SDL_FRect dst = Snapped(texels, c, w, h);
     const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_Rect src;
-    SDL_FRect visible;
-    if (rotation == 0 && flip == 0 && CutToScreen(texture, dst, view, src, visible)) {
-        SDL_RenderCopyF(&renderer_, texture, &src, &visible);
-    } else if (rotation == 0 && flip == 0) {
-        SDL_RenderCopyF(&renderer_, texture, nullptr, &dst);
+    if (rotation == 0 && flip == 0) {
+        SDL_Rect src;
+        SDL_FRect visible;
+        if (CutToScreen(texels, dst, view, src, visible)) {
+            SDL_RenderCopyF(&renderer_, texture, &src, &visible);
+        } else {
+            SDL_RenderCopyF(&renderer_, texture, nullptr, &dst);
+        }
     } else {
         // World angles turn counter-clockwise with y up; SDL turns clockwise with y down.
         SDL_RenderCopyExF(&renderer_, texture, nullptr, &dst, -double(rotation), nullptr,
@@ -150,7 +161,7 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Tran
         return;
     }
     ApplyColor(block->texture, style.color);
-    const SDL_FRect dst = Snapped(block->texture, centre, w, h);
+    const SDL_FRect dst = Snapped({block->width, block->height}, centre, w, h);
     const float rotation = transform.rotation();
     if (rotation == 0) {
         SDL_RenderCopyF(&renderer_, block->texture, nullptr, &dst);
