@@ -23,6 +23,13 @@ std::filesystem::path FindAssetsFolder(const std::string& requested,
         if (HasRoster(beside)) {
             return beside;
         }
+#ifdef EGGCHUTE_INSTALLED_ASSETS_FROM_BIN
+        auto installed =
+            (executable.parent_path() / EGGCHUTE_INSTALLED_ASSETS_FROM_BIN).lexically_normal();
+        if (HasRoster(installed)) {
+            return installed;
+        }
+#endif
     }
 #ifdef EGGCHUTE_SOURCE_ASSETS
     if (HasRoster(EGGCHUTE_SOURCE_ASSETS)) {

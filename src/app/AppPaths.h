@@ -6,7 +6,8 @@
 namespace app {
 
 // The assets folder: `requested` when given; else assets/ beside the binary (the build copies
-// them there); else the source tree's assets. Empty when none exists.
+// them there); else the installed layout's share/eggchute, found from the binary's folder;
+// else the source tree's assets. Empty when none exists.
 std::filesystem::path FindAssetsFolder(const std::string& requested,
                                        const std::filesystem::path& executable);
 

@@ -15,8 +15,9 @@ namespace {
 
 constexpr const char* kModuleFile = "libeggchute_movie.so";
 
-// Beside the executable (an installed game), else the build's own (tests, benchmarks), else
-// by name from the library path (a packaged app's own libraries).
+// Beside the executable (the build), else where the installed layout puts it relative to the
+// executable, else the build's own (tests, benchmarks), else by name from the library path (a
+// packaged app's own libraries).
 std::filesystem::path FindModule() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -25,6 +26,14 @@ std::filesystem::path FindModule() {
         if (std::filesystem::exists(beside, ec)) {
             return beside;
         }
+#ifdef EGGCHUTE_INSTALLED_MODULE_FROM_BIN
+        const std::filesystem::path installed =
+            (exe.parent_path() / EGGCHUTE_INSTALLED_MODULE_FROM_BIN / kModuleFile)
+                .lexically_normal();
+        if (std::filesystem::exists(installed, ec)) {
+            return installed;
+        }
+#endif
     }
     const std::filesystem::path built = EGGCHUTE_BUILD_MOVIE_MODULE;
     return std::filesystem::exists(built, ec) ? built : std::filesystem::path(kModuleFile);
