@@ -80,7 +80,11 @@ int RunHeadless(const Options& options, const engine::EngineConfig& config) {
 
 int RunApp(const Options& options, const fs::path& executable) {
     if (options.help) {
-        std::cout << UsageText();
+        std::cout << HelpText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "eggchute " << EGGCHUTE_VERSION << '\n';
         return 0;
     }
     const fs::path assets = FindAssetsFolder(options.assetsFolder, executable);

@@ -45,6 +45,7 @@ constexpr std::array kFlags{
     FlagOption{"--check-scenes", &Options::checkScenes},
     FlagOption{"--exit-after-first-frame", &Options::exitAfterFirstFrame},
     FlagOption{"--help", &Options::help},
+    FlagOption{"--version", &Options::version},
 };
 
 struct ValueOption {
@@ -88,10 +89,24 @@ const std::array<ValueOption, 7>& ValueOptions() {
 
 }  // namespace
 
-const char* UsageText() {
-    return "usage: eggchute [--headless] [--script FILE|-] [--data DIR] [--lang NAME]\n"
-           "                [--size WxH] [--seed N] [--scene NAME] [--bot] [--verbose]\n"
-           "                [--assets DIR] [--check-scenes] [--exit-after-first-frame]\n";
+const char* HelpText() {
+    return "usage: eggchute [OPTION]...\n"
+           "Catch the eggs rolling down four chutes. Plays in a window unless --headless.\n"
+           "\n"
+           "  --headless               run without window or sound, in fixed 60 Hz frames\n"
+           "  --script FILE|-          drive the headless game with a script (implies --headless)\n"
+           "  --data DIR               keep saved progress in DIR (default: the user data folder)\n"
+           "  --lang NAME              play in this language (Russian, English, ...)\n"
+           "  --size WxH               window or screen size in pixels\n"
+           "  --seed N                 seed the random draws (default: from the clock)\n"
+           "  --scene NAME             start in this scene\n"
+           "  --bot                    let the autoplayer play\n"
+           "  --verbose                write debug lines to the log\n"
+           "  --assets DIR             load the game's assets from DIR\n"
+           "  --check-scenes           check every scene and asset file, then exit\n"
+           "  --exit-after-first-frame quit after the first frame (start-up timing)\n"
+           "  -h, --help               print this help and exit\n"
+           "  --version                print the version and exit\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {

@@ -22,11 +22,13 @@ struct Options {
     bool checkScenes = false;
     bool exitAfterFirstFrame = false;  // start-up timing
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv[1..]; on a bad argument returns nothing and sets `error`.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
-const char* UsageText();
+// --help: every option, one line each.
+const char* HelpText();
 
 }  // namespace app

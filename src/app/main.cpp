@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = app::ParseCommandLine(args, error);
     if (!options) {
-        std::cerr << "eggchute: " << error << '\n' << app::UsageText();
+        std::cerr << "eggchute: " << error << " (see eggchute --help)\n";
         return app::kExitUsage;
     }
     try {
