@@ -8,6 +8,7 @@
 #include "app/DrawSignature.h"
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
+#include "app/WindowPlacement.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
 #include "engine/sdl/Window.h"
@@ -33,11 +34,10 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
     }
     engine::Engine engine(config, std::move(backends));
 
-    engine::sdl::WindowOptions windowOptions;
-    if (options.sizeGiven) {
-        windowOptions.width = options.width;
-        windowOptions.height = options.height;
-    }
+    // Video stays up from asking about the displays to opening the window.
+    const auto video = engine::sdl::SdlSubsystem::Video();
+    const auto windowOptions = RememberedWindowOptions(
+        options, engine.store(), video ? CurrentDisplays() : std::vector<DisplayArea>{});
     std::unique_ptr<engine::sdl::Window> window =
         engine::sdl::Window::Open(engine.log(), windowOptions);
     if (!window) {
@@ -95,6 +95,7 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         }
         realDelta = window->EndFrame();
     }
+    SaveWindowPlacement(engine.store(), {window->windowedGeometry(), window->fullscreen()});
     engine.store().Flush();
     return 0;
 }

@@ -69,20 +69,36 @@ std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* raw =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
+    SDL_Window* raw = SDL_CreateWindow(
+        options.title.c_str(), options.x.value_or(int(SDL_WINDOWPOS_CENTERED)),
+        options.y.value_or(int(SDL_WINDOWPOS_CENTERED)), options.width, options.height, flags);
     if (!raw) {
         log.Error(std::string("window: ") + SDL_GetError());
         return nullptr;
     }
     // The video subsystem stays up until the last holder of the window lets go.
     SharedWindow window(raw, [video](SDL_Window* w) { SDL_DestroyWindow(w); });
-    return std::unique_ptr<Window>(new Window(std::move(window), log));
+    auto made = std::unique_ptr<Window>(new Window(std::move(window), log));
+    // A window opened full screen returns to the size it was asked for.
+    made->windowed_ = {options.x, options.y, options.width, options.height};
+    made->NoteWindowedGeometry();
+    return made;
 }
 
 Window::Window(SharedWindow window, Log& log)
     : window_(std::move(window)), log_(log), lastFrame_(SDL_GetPerformanceCounter()) {}
+
+void Window::NoteWindowedGeometry() {
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
+        return;
+    }
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    windowed_.x = x;
+    windowed_.y = y;
+    SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+}
 
 Window::~Window() = default;
 
@@ -202,6 +218,10 @@ const InputEvents& Window::PollEvents() {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         events_.resized = true;
+                        NoteWindowedGeometry();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        NoteWindowedGeometry();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         events_.focusChange = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Assets.h"
@@ -17,8 +18,16 @@ namespace engine::sdl {
 struct WindowOptions {
     int width = 1280;  // window size before any resize
     int height = 720;
+    std::optional<int> x, y;  // screen position; centred when not given
     std::string title = "eggchute";
     bool fullscreen = false;
+};
+
+// Where a window sits on the desktop, in screen coordinates (not drawable pixels); no position
+// while the system has placed it and it has never been seen out of full screen.
+struct WindowGeometry {
+    std::optional<int> x, y;
+    int width = 0, height = 0;
 };
 
 // The game's window and its platform events. Typical loop (the engine exists first, since the
@@ -62,6 +71,8 @@ public:
 
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const;
+    // The window's place and size when last not full screen: what to open with next time.
+    WindowGeometry windowedGeometry() const { return windowed_; }
     int width() const;  // drawable pixels
     int height() const;
     SDL_Window& handle() { return *window_; }
@@ -77,6 +88,7 @@ private:
     void PointerDown(Vec2 p);
     void PointerUp(Vec2 p);
     void PointerMove(Vec2 p);
+    void NoteWindowedGeometry();
 
     SharedWindow window_;
     Log& log_;
@@ -84,6 +96,7 @@ private:
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     Uint64 lastFrame_ = 0;
+    WindowGeometry windowed_;
 };
 
 }  // namespace engine::sdl
