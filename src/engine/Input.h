@@ -23,16 +23,42 @@ enum class Key : std::size_t {
     Count
 };
 
+// Game controller inputs, by their place on a standard pad (A the lower face button, B the right
+// one). The left stick and the triggers come as buttons: pushed far enough, they are held.
+enum class PadButton : std::size_t {
+    A,
+    B,
+    Start,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    LeftShoulder,
+    RightShoulder,
+    LeftTrigger,
+    RightTrigger,
+    StickUp,
+    StickDown,
+    StickLeft,
+    StickRight,
+    Count
+};
+
 // What the platform reported before a frame: the backends fill one of these.
 struct InputEvents {
     bool pointerDown = false;  // primary button / touch went down during the frame
     bool pointerUp = false;
     bool pointerHeld = false;  // state at the end of the frame
     bool pointerMoved = false;
-    Vec2 pointer;              // screen pixels, top-left origin
+    Vec2 pointer;  // screen pixels, top-left origin
     std::array<bool, std::size_t(Key::Count)> keyDown{};
     std::array<bool, std::size_t(Key::Count)> keyUp{};
     std::array<bool, std::size_t(Key::Count)> keyHeld{};
+    // Any connected game controller; the game reads these through the application's pad
+    // mapping, which turns them into the presses and keys above.
+    std::array<bool, std::size_t(PadButton::Count)> padDown{};
+    std::array<bool, std::size_t(PadButton::Count)> padUp{};
+    std::array<bool, std::size_t(PadButton::Count)> padHeld{};
     int focusChange = 0;  // +1 gained, -1 lost, 0 none
     bool quitRequested = false;
     bool resized = false;

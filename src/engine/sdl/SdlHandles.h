@@ -27,14 +27,15 @@ using SharedWindow = std::shared_ptr<SDL_Window>;
 // both count their users, so every holder pairs one init with one quit.
 class SdlSubsystem {
 public:
-    static std::shared_ptr<SdlSubsystem> Video();  // nullptr (SDL_GetError() set) on failure
-    static std::shared_ptr<SdlSubsystem> Fonts();  // nullptr on failure
+    static std::shared_ptr<SdlSubsystem> Video();        // nullptr (SDL_GetError() set) on failure
+    static std::shared_ptr<SdlSubsystem> Fonts();        // nullptr on failure
+    static std::shared_ptr<SdlSubsystem> Controllers();  // nullptr on failure
     ~SdlSubsystem();
     SdlSubsystem(const SdlSubsystem&) = delete;
     SdlSubsystem& operator=(const SdlSubsystem&) = delete;
 
 private:
-    enum class Kind { Video, Fonts };
+    enum class Kind { Video, Fonts, Controllers };
     explicit SdlSubsystem(Kind kind) : kind_(kind) {}
     Kind kind_;
 };

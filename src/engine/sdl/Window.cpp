@@ -86,7 +86,7 @@ std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
 }
 
 Window::Window(SharedWindow window, Log& log)
-    : window_(std::move(window)), log_(log), lastFrame_(SDL_GetPerformanceCounter()) {}
+    : window_(std::move(window)), log_(log), pads_(log), lastFrame_(SDL_GetPerformanceCounter()) {}
 
 void Window::NoteWindowedGeometry() {
     const Uint32 flags = SDL_GetWindowFlags(window_.get());
@@ -190,6 +190,7 @@ void Window::OnFocusLost() {
         PointerUp(events_.pointer);
     }
     fingerDown_ = false;
+    pads_.ReleaseAll(events_);
     for (std::size_t i = 0; i < events_.keyHeld.size(); ++i) {
         if (events_.keyHeld[i]) {
             events_.keyHeld[i] = false;
@@ -203,10 +204,15 @@ const InputEvents& Window::PollEvents() {
     events_.pointerDown = events_.pointerUp = events_.pointerMoved = false;
     events_.keyDown.fill(false);
     events_.keyUp.fill(false);
+    events_.padDown.fill(false);
+    events_.padUp.fill(false);
     events_.focusChange = 0;
     events_.resized = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (pads_.OnEvent(e, events_)) {
+            continue;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 events_.quitRequested = true;
@@ -280,6 +286,7 @@ const InputEvents& Window::PollEvents() {
                 break;
         }
     }
+    pads_.Finish(events_);
     return events_;
 }
 

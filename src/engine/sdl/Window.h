@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/RenderBackend.h"
+#include "engine/sdl/Gamepads.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine {
@@ -46,8 +47,9 @@ struct WindowGeometry {
 // Mouse and touch are one pointer in drawable pixels with a top-left origin (the first finger
 // down leads until it lifts). Escape and the Android Back key are Key::Escape; Return (and the
 // keypad Enter), Space, the arrows, Q, A, P, L and F11 are reported; F11 also toggles full
-// screen. Focus changes (also the app going to the background) arrive as focusChange, and a
-// focus loss releases what was held. Closing the window is quitRequested.
+// screen. Game controllers, also plugged in while the game runs, report the pad buttons.
+// Focus changes (also the app going to the background) arrive as focusChange, and a focus loss
+// releases what was held. Closing the window is quitRequested.
 class Window {
 public:
     // nullptr (after a log line) when no window can be opened.
@@ -76,6 +78,7 @@ public:
     int width() const;  // drawable pixels
     int height() const;
     SDL_Window& handle() { return *window_; }
+    const Gamepads& gamepads() const { return pads_; }
 
     static constexpr int kMaxFramesPerSecond = 60;
     static constexpr int kMinimisedFramesPerSecond = 10;
@@ -92,6 +95,7 @@ private:
 
     SharedWindow window_;
     Log& log_;
+    Gamepads pads_;
     InputEvents events_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
