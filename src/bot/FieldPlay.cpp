@@ -8,6 +8,7 @@
 #include "engine/Render.h"
 #include "field/Chutes.h"
 #include "field/MainScript.h"
+#include "field/ZoneTapPoint.h"
 #include "state/Stats.h"
 
 namespace bot {
@@ -16,8 +17,6 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A judged frame is predicted from the play time; a frame either side covers the rounding.
 constexpr int kJudgedMargin = 1;
-// A tap lands on the quarter only where no rolling item lies over it.
-constexpr float kClearOfItems = 1.0f;
 
 ItemKind KindOf(const engine::GameObject& root) {
     if (root.tag() == "Anti") {
@@ -31,18 +30,6 @@ ItemKind KindOf(const engine::GameObject& root) {
     }
     return ItemKind::Egg;
 }
-
-// Points to try in a quarter, as fractions of the screen from the quarter's outer corner:
-// corners and edges first, away from the chutes that run from the corners to the middle.
-constexpr std::array<engine::Vec2, 9> kTapSpots{{{0.12f, 0.10f},
-                                                 {0.30f, 0.06f},
-                                                 {0.06f, 0.30f},
-                                                 {0.40f, 0.15f},
-                                                 {0.20f, 0.20f},
-                                                 {0.45f, 0.35f},
-                                                 {0.10f, 0.45f},
-                                                 {0.35f, 0.40f},
-                                                 {0.25f, 0.30f}}};
 
 }  // namespace
 
@@ -121,42 +108,10 @@ std::optional<engine::Vec2> Autoplayer::FieldTapPoint(engine::Engine& engine,
     if (!zone) {
         zone = engine.world().Find(field::kChuteNames[std::size_t(chute)]);
     }
-    const engine::Camera* camera = engine::Camera::main();
-    if (!zone || !camera) {
+    if (!zone) {
         return std::nullopt;
     }
-    const float width = float(engine.screenWidth());
-    const float height = float(engine.screenHeight());
-    const std::string_view name = field::kChuteNames[std::size_t(chute)];
-    const bool left = name[0] == 'L';
-    const bool down = name[1] == 'D';
-    for (const engine::Vec2 spot : kTapSpots) {
-        const engine::Vec2 screen{left ? spot.x * width : (1 - spot.x) * width,
-                                  down ? (1 - spot.y) * height : spot.y * height};
-        const engine::Vec2 world = camera->ScreenToWorldPoint(screen);
-        const engine::Collider2D* hit = engine.physics().OverlapPoint(world);
-        if (!hit || &hit->gameObject() != zone.get()) {
-            continue;
-        }
-        bool clear = true;
-        for (const engine::ObjectRef& item : field.eggsOnScene) {
-            const engine::GameObject* root = item.get();
-            if (!root || !root->activeInHierarchy()) {
-                continue;
-            }
-            const engine::GameObject& moving =
-                root->childCount() > 0 && root->tag() == "Anti" ? root->child(0) : *root;
-            const engine::Vec2 at = moving.transform().position().xy();
-            if (std::hypot(at.x - world.x, at.y - world.y) < kClearOfItems) {
-                clear = false;
-                break;
-            }
-        }
-        if (clear) {
-            return screen;
-        }
-    }
-    return std::nullopt;
+    return field::ZoneTapPoint(engine, field, *zone, chute);
 }
 
 }  // namespace bot
