@@ -8,6 +8,7 @@
 #include "classic/Register.h"
 #include "engine/Engine.h"
 #include "field/Register.h"
+#include "gamepad/Install.h"
 #include "localization/Localization.h"
 #include "localization/Register.h"
 #include "shell/Register.h"
@@ -40,4 +41,5 @@ void OnGameStart(engine::Engine& engine) {
 void InstallGameHooks(app::GameHooks& hooks) {
     hooks.statsJson = GameStats::StatsToJson;
     bot::Install(hooks);
+    gamepad::Install(hooks);
 }

@@ -18,6 +18,10 @@ struct GameHooks {
     // Called before every frame while the bot is on: the autoplayer adds its presses to the
     // frame's platform events, so it plays through the same input path as a player.
     std::function<void(engine::InputEvents&)> botInput;
+    // Called before every windowed frame: turns what the game controllers report into the
+    // presses and keys of the frame, so pad play takes the player's own input path. Headless
+    // runs have no controllers and never call it.
+    std::function<void(engine::InputEvents&)> padInput;
 };
 
 }  // namespace app

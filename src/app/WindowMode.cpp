@@ -63,6 +63,9 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
     float realDelta = 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);
     for (bool first = true;; first = false) {
         engine::InputEvents events = window->PollEvents();
+        if (hooks.padInput) {
+            hooks.padInput(events);
+        }
         if (bot && hooks.botInput) {
             hooks.botInput(events);
         }
