@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "app/CommandLine.h"
 #include "engine/Store.h"
