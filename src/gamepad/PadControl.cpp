@@ -18,8 +18,9 @@ using engine::PadButton;
 
 // The buttons of the game's dialogs, in the order the focus walks them; the first one shown is
 // focused first, so a question starts on its harmless answer.
-constexpr std::array<std::string_view, 6> kDialogButtons{"Accept", "OK",     "No",
-                                                         "Yes",    "vote_n", "vote_y"};
+constexpr std::array<std::string_view, 10> kDialogButtons{
+    "Accept",    "OK",     "No",     "Yes",          "RewardNo",
+    "RewardYes", "vote_n", "vote_y", "CoinMsgClose", "CrosspromoClose"};
 // The menu's own choices, when no dialog is up.
 constexpr std::array<std::string_view, 3> kMenuButtons{"GameA", "GameB", "Classic"};
 // The pause button of the egg field, then of the device.

@@ -186,6 +186,22 @@ TEST_F(PadTest, StartPausesAndBIsBack) {
     EXPECT_FALSE(engine_->platform().quitRequested());
 }
 
+// On the menu the directions walk its choices and A opens one; its question starts on No.
+TEST_F(PadTest, MenuChoicesAndTheirQuestion) {
+    Load("main", 2);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(pad_.focused(), "GameA");  // the first press finds the focus
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(pad_.focused(), "GameB");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    Frames(2);
+    EXPECT_EQ(pad_.focused(), "No");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    Frames(2);
+    EXPECT_FALSE(Shown("No"));
+    EXPECT_EQ(world().activeScene().name, "ChooseTheGame");
+}
+
 // The device game: A confirms the start panel, the aims press the device's controls.
 TEST_F(PadTest, ClassicAimsPressTheDeviceControls) {
     Load("classic", 0);
