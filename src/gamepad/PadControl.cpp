@@ -152,7 +152,14 @@ engine::GameObject* PadControl::MoveFocus(engine::Engine& engine, const engine::
 }
 
 void PadControl::Feed(engine::Engine& engine, engine::InputEvents& events) {
-    if (!AnyPad(events)) {
+    if (AnyPad(events)) {
+        inUse_ = true;
+    } else if (events.pointerDown) {
+        inUse_ = false;  // the player has gone back to the pointer
+        focused_.clear();
+        mark_.On(nullptr);
+    }
+    if (!inUse_) {
         return;  // no controller in play: the frame is left exactly as the platform made it
     }
     // B is the Back key.
@@ -166,7 +173,9 @@ void PadControl::Feed(engine::Engine& engine, engine::InputEvents& events) {
         fieldScript ? nullptr : engine.world().FindObjectOfType<classic::ClassicWolf>();
     const bool playing = fieldScript || wolf;
 
-    if (engine::GameObject* button = MoveFocus(engine, events, !playing)) {
+    engine::GameObject* button = MoveFocus(engine, events, !playing);
+    mark_.On(button);
+    if (button) {
         // A dialog (or the menu) has the pad: directions walk its buttons, A presses one.
         if (Down(events, PadButton::A)) {
             if (auto at = app::ScreenCentre(engine, *button)) {

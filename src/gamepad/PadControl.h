@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Input.h"
+#include "gamepad/FocusMark.h"
 
 namespace engine {
 class Engine;
@@ -20,7 +21,8 @@ namespace gamepad {
 //    down-right; one direction alone keeps the other half of where the wolf faces now. The
 //    shoulders are up (LB left, RB right), the triggers down;
 //  - while a dialog shows its buttons (or on the menu) they move the focus among them instead,
-//    and A taps the focused one; the focus starts on the safe answer (No);
+//    and A taps the focused one; the focus starts on the safe answer (No) and its button is
+//    tinted until the mouse or a finger is used again;
 //  - B is the Back key, Start a tap on the pause button.
 class PadControl {
 public:
@@ -35,7 +37,9 @@ private:
                                   bool menu);
 
     int stickCorner_ = -1;  // the chute the stick last aimed at; -1 while centred
+    bool inUse_ = false;    // the pad has been used since the pointer last was
     std::string focused_;
+    FocusMark mark_;
 };
 
 }  // namespace gamepad

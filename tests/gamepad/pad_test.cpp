@@ -14,6 +14,7 @@
 #include "classic/ClassicWolf.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/Render.h"
 #include "engine/sdl/Window.h"
 #include "gamepad/PadControl.h"
 #include "shell/SoundPlayer.h"
@@ -189,10 +190,16 @@ TEST_F(PadTest, StartPausesAndBIsBack) {
 // On the menu the directions walk its choices and A opens one; its question starts on No.
 TEST_F(PadTest, MenuChoicesAndTheirQuestion) {
     Load("main", 2);
+    auto colour = [&](std::string_view name) {
+        return world().Find(name)->GetComponent<engine::SpriteRenderer>()->color;
+    };
+    const engine::Color own = colour("GameA");
     Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(pad_.focused(), "GameA");  // the first press finds the focus
+    EXPECT_NE(colour("GameA"), own);     // and shows it
     Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(pad_.focused(), "GameB");
+    EXPECT_EQ(colour("GameA"), own);
     Press(SDL_CONTROLLER_BUTTON_A);
     Frames(2);
     EXPECT_EQ(pad_.focused(), "No");

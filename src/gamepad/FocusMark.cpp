@@ -1,0 +1,39 @@
+#include "gamepad/FocusMark.h"
+
+#include "engine/GameObject.h"
+#include "engine/Render.h"
+
+namespace gamepad {
+
+engine::Color* FocusMark::Picture(engine::GameObject& button) const {
+    if (auto* sprite = button.GetComponent<engine::SpriteRenderer>()) {
+        return &sprite->color;
+    }
+    if (auto* image = button.GetComponent<engine::UIImage>()) {
+        return &image->color;
+    }
+    return nullptr;
+}
+
+void FocusMark::On(engine::GameObject* button) {
+    if (marked_.get() == button) {
+        return;
+    }
+    if (engine::GameObject* old = marked_.get()) {
+        if (engine::Color* colour = Picture(*old)) {
+            *colour = original_;
+        }
+    }
+    marked_ = button;
+    if (!button) {
+        return;
+    }
+    if (engine::Color* colour = Picture(*button)) {
+        original_ = *colour;
+        auto mix = [](float from, float to) { return from + (to - from) * kStrength; };
+        *colour = {mix(colour->r, kTint.r), mix(colour->g, kTint.g), mix(colour->b, kTint.b),
+                   colour->a};
+    }
+}
+
+}  // namespace gamepad
