@@ -15,30 +15,6 @@ namespace {
 
 constexpr const char* kModuleFile = "libeggchute_movie.so";
 
-// Beside the executable (the build), else where the installed layout puts it relative to the
-// executable, else the build's own (tests, benchmarks), else by name from the library path (a
-// packaged app's own libraries).
-std::filesystem::path FindModule() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path beside = exe.parent_path() / kModuleFile;
-        if (std::filesystem::exists(beside, ec)) {
-            return beside;
-        }
-#ifdef EGGCHUTE_INSTALLED_MODULE_FROM_BIN
-        const std::filesystem::path installed =
-            (exe.parent_path() / EGGCHUTE_INSTALLED_MODULE_FROM_BIN / kModuleFile)
-                .lexically_normal();
-        if (std::filesystem::exists(installed, ec)) {
-            return installed;
-        }
-#endif
-    }
-    const std::filesystem::path built = EGGCHUTE_BUILD_MOVIE_MODULE;
-    return std::filesystem::exists(built, ec) ? built : std::filesystem::path(kModuleFile);
-}
-
 // Stands for the FFmpeg player until a movie is asked for, then loads the module and hands
 // every call to the player it makes. A module that cannot load is said once; its movies end
 // at once, as a missing file's do.
@@ -69,7 +45,10 @@ private:
         if (player_ || failed_) {
             return player_ != nullptr;
         }
-        const std::filesystem::path module = module_.empty() ? FindModule() : module_;
+        std::error_code ec;
+        const std::filesystem::path module =
+            module_.empty() ? FindMovieModule(std::filesystem::read_symlink("/proc/self/exe", ec))
+                            : module_;
         // Stays loaded to the end: FFmpeg keeps state of its own for the whole process.
         void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
         const auto make =
@@ -99,6 +78,26 @@ private:
 };
 
 }  // namespace
+
+std::filesystem::path FindMovieModule(const std::filesystem::path& executable) {
+    std::error_code ec;
+    if (!executable.empty()) {
+        const std::filesystem::path beside = executable.parent_path() / kModuleFile;
+        if (std::filesystem::exists(beside, ec)) {
+            return beside;
+        }
+#ifdef EGGCHUTE_INSTALLED_MODULE_FROM_BIN
+        const std::filesystem::path installed =
+            (executable.parent_path() / EGGCHUTE_INSTALLED_MODULE_FROM_BIN / kModuleFile)
+                .lexically_normal();
+        if (std::filesystem::exists(installed, ec)) {
+            return installed;
+        }
+#endif
+    }
+    const std::filesystem::path built = EGGCHUTE_BUILD_MOVIE_MODULE;
+    return std::filesystem::exists(built, ec) ? built : std::filesystem::path(kModuleFile);
+}
 
 std::unique_ptr<MoviePlayer> MakeFfmpegMoviePlayer(Audio& audio, Log& log,
                                                    std::filesystem::path moviesFolder,

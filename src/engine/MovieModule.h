@@ -3,11 +3,22 @@
 // first plays: FFmpeg and the libraries it brings cost nothing until the ending. The module
 // exports one C function making the player; the engine sees only the MoviePlayer interface.
 
+#include <filesystem>
+
 #include "engine/Movie.h"
 
 namespace engine {
 class Audio;
 class Log;
+}  // namespace engine
+
+namespace engine {
+
+// Where the module is for a given running binary: beside it (the build), else where the
+// installed layout puts it relative to the binary (lib/eggchute/), else the build's own (tests,
+// benchmarks), else its bare name for the library path.
+std::filesystem::path FindMovieModule(const std::filesystem::path& executable);
+
 }  // namespace engine
 
 extern "C" {
