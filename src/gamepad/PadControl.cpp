@@ -111,7 +111,6 @@ std::optional<int> PadControl::Aim(const engine::InputEvents& e, int current) {
     const auto side = Axis(Held(e, PadButton::StickLeft), Held(e, PadButton::StickRight));
     const auto height = Axis(Held(e, PadButton::StickUp), Held(e, PadButton::StickDown));
     if (!side && !height) {
-        stickCorner_ = -1;
         return std::nullopt;
     }
     const int corner = Corner(side, height, current);
@@ -161,6 +160,10 @@ void PadControl::Feed(engine::Engine& engine, engine::InputEvents& events) {
     }
     if (!inUse_) {
         return;  // no controller in play: the frame is left exactly as the platform made it
+    }
+    if (!Held(events, PadButton::StickUp) && !Held(events, PadButton::StickDown) &&
+        !Held(events, PadButton::StickLeft) && !Held(events, PadButton::StickRight)) {
+        stickCorner_ = -1;  // centred, wherever the pad was in use
     }
     // B is the Back key.
     const auto escape = std::size_t(engine::Key::Escape);
