@@ -20,16 +20,19 @@ void FocusMark::On(engine::GameObject* button) {
         return;
     }
     if (engine::GameObject* old = marked_.get()) {
+        old->transform().SetLocalScale(originalScale_);
         if (engine::Color* colour = Picture(*old)) {
-            *colour = original_;
+            *colour = originalColour_;
         }
     }
     marked_ = button;
     if (!button) {
         return;
     }
+    originalScale_ = button->transform().localScale();
+    button->transform().SetLocalScale(originalScale_ * kGrow);
     if (engine::Color* colour = Picture(*button)) {
-        original_ = *colour;
+        originalColour_ = *colour;
         auto mix = [](float from, float to) { return from + (to - from) * kStrength; };
         *colour = {mix(colour->r, kTint.r), mix(colour->g, kTint.g), mix(colour->b, kTint.b),
                    colour->a};

@@ -197,9 +197,11 @@ TEST_F(PadTest, MenuChoicesAndTheirQuestion) {
     Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(pad_.focused(), "GameA");  // the first press finds the focus
     EXPECT_NE(colour("GameA"), own);     // and shows it
+    EXPECT_GT(world().Find("GameA")->transform().localScale().x, 1.0f);
     Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(pad_.focused(), "GameB");
     EXPECT_EQ(colour("GameA"), own);
+    EXPECT_EQ(world().Find("GameA")->transform().localScale().x, 1.0f);
     Press(SDL_CONTROLLER_BUTTON_A);
     Frames(2);
     EXPECT_EQ(pad_.focused(), "No");
