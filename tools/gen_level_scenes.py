@@ -21,16 +21,32 @@ HEADER = "// Written by tools/gen_level_scenes.py; edit the script, not this fil
 CHUTES = ["LD", "LU", "RU", "RD"]  # chute index order
 
 # ---- geometry (world units, from the field manifest) ------------------------------------------
-PATH = {"LU": ((-9.886, 3.481), (-3.286, 1.352)), "LD": ((-9.886, 0.181), (-3.286, -1.948))}
-PATH["RU"] = tuple((-x, y) for x, y in PATH["LU"])
-PATH["RD"] = tuple((-x, y) for x, y in PATH["LD"])
+RAIL = {"LU": ((-9.6, 3.0), (-3.4, 1.0)), "LD": ((-9.6, -0.3), (-3.4, -2.3))}
 CATCH = {"LU": (-2.9, 0.7), "LD": (-2.9, -2.5), "RU": (2.9, 0.7), "RD": (2.9, -2.5)}
 GROUND = {"LU": (-2.3, -4.1), "LD": (-3.1, -4.1), "RU": (2.3, -4.1), "RD": (3.1, -4.1)}
 CHUTE_CENTRE = {"LU": (-6.5, 2.0), "LD": (-6.5, -1.3), "RU": (6.5, 2.0), "RD": (6.5, -1.3)}
 WOLF_CENTRE = (0.0, -1.3)
 HIT_ROOT = (0.0, -4.25)
-ITEM_RADIUS = 0.37
-DEGREES_PER_UNIT = 360.0 / 2.3  # rolling without slipping on the rail
+ITEM_RADIUS = 0.46  # the drawn item with its rim: 96 px sprites with a ~92 px body
+ENTRY_EDGE = 9.516  # an item starts its roll with its leading edge this far from the middle
+DEGREES_PER_UNIT = 360.0 / (2 * math.pi * ITEM_RADIUS)  # rolling without slipping on the rail
+
+
+def item_path(rail):
+    """Centre of an item riding the rail, one radius off it: from its start to where it touches
+    the end of the rail."""
+    (x0, y0), (x1, y1) = rail
+    length = math.hypot(x1 - x0, y1 - y0)
+    ex = x1 - ITEM_RADIUS * (y1 - y0) / length
+    ey = y1 + ITEM_RADIUS * (x1 - x0) / length
+    sx = -ENTRY_EDGE - ITEM_RADIUS
+    sy = ey + (sx - ex) * (y1 - y0) / (x1 - x0)
+    return (round(sx, 3), round(sy, 3)), (round(ex, 3), round(ey, 3))
+
+
+PATH = {chute: item_path(rail) for chute, rail in RAIL.items()}
+PATH["RU"] = tuple((-x, y) for x, y in PATH["LU"])
+PATH["RD"] = tuple((-x, y) for x, y in PATH["LD"])
 
 # ---- the roll -----------------------------------------------------------------------------------
 # Seconds of game time at speed 1: down the rail, the drop into the basket (the catch window),

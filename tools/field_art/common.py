@@ -1,19 +1,28 @@
 """Bonus items, their broken forms, the glue overlay, the rabbit figures and speech balloons,
 shared by all five levels."""
-from kit import OUT, svg, save, lg, rg, P, C, E, R, G
+from kit import OUT, svg, save, lg, rg, P, C, E, R, G, item_svg, rim, circle_d
 
 W, H = 1920, 1080
 
 
+SPARK = "M62 12 l4 -10 l3 8 l10 -3 l-6 8 l8 6 l-10 1 l-2 10 l-5 -8 l-8 4 l4 -8 l-7 -6 z"
+
+
 def bomb():
-    defs = rg("bomb", [(0, "#6d7482"), (0.5, "#2f333b"), (1, "#121317")], 0.35, 0.35, 0.7)
-    b = C(38, 46, 30, "url(#bomb)", OUT, 5)
-    b += R(30, 10, 20, 12, "#5d6168", OUT, 4, rx=2, extra='transform="rotate(20 40 16)"')
-    b += P("M44 12 C50 4 60 6 62 12", "none", OUT, 8) + P("M44 12 C50 4 60 6 62 12", "none", "#c9a46a", 4)
-    b += P("M62 12 l4 -9 l3 8 l9 -2 l-6 7 l7 6 l-9 0 l-2 9 l-4 -8 l-8 3 l5 -7 l-6 -6 z", "#ffd23f", OUT, 2.5)
-    b += C(65, 12, 3, "#fff6c4", "none")
-    b += P("M22 36 C24 28 30 24 36 22", "none", "#aab2bf", 5)
-    return svg(80, 80, b, defs)
+    """Round and glossy with a long fuse and a big spark under an amber rim: it must never pass
+    for a dark lump on a dark chute."""
+    defs = rg("bomb", [(0, "#8a93a3"), (0.45, "#343943"), (1, "#0e0f12")], 0.35, 0.35, 0.7)
+    fuse = "M44 15 C47 6 55 6 59 15"
+    spark = 'transform="translate(59 15) scale(0.85) translate(-62 -12)"'
+    b = rim(circle_d(38, 48, 29), "#ffc21a") + rim("M30 14 L50 14 L50 26 L30 26 Z", "#ffc21a")
+    b += G(rim(SPARK, "#ffc21a"), extra=spark) + P(fuse, "none", "#ffc21a", 16)
+    b += C(38, 48, 29, "url(#bomb)", OUT, 5)
+    b += R(29, 13, 20, 13, "#8a9099", OUT, 4, rx=2, extra='transform="rotate(20 39 19)"')   # cap
+    b += P(fuse, "none", OUT, 9) + P(fuse, "none", "#e8c486", 4)
+    b += G(P(SPARK, "#ffe04a", OUT, 2.5) + C(66, 12, 4.5, "#ffffff", "none"), extra=spark)
+    b += P("M20 40 C22 31 28 26 35 24", "none", "#d6dde8", 6)                               # shine
+    b += C(22, 50, 3, "#aab2bf", "none")
+    return item_svg(b, defs)
 
 
 def bomb_broken():
@@ -29,13 +38,13 @@ def bomb_broken():
 
 def lightning():
     defs = rg("ball", [(0, "#ffffff"), (0.35, "#bff3ff"), (0.75, "#3fb6ff"), (1, "#1a5fd1")])
-    b = C(40, 40, 38, "#7fd8ff", "none", extra='fill-opacity="0.35"')
+    b = P(circle_d(40, 40, 36), "#9fe4ff", OUT, 3, 'fill-opacity="0.75" stroke-opacity="0.5"')   # glow
     b += C(40, 40, 27, "url(#ball)", OUT, 5)
     for d in ("M40 13 L36 4 L42 0", "M66 34 L76 30 L74 40 L80 44", "M20 60 L10 64 L12 72",
               "M58 64 L64 74 L72 72", "M14 30 L4 26 L6 18"):
-        b += P(d, "none", "#1a5fd1", 6) + P(d, "none", "#e6fbff", 3)
+        b += P(d, "none", "#1a5fd1", 6) + P(d, "none", "#ffffff", 3)
     b += P("M44 22 L32 42 L42 42 L34 60 L52 36 L42 36 L50 22 Z", "#fff7a8", OUT, 3)
-    return svg(80, 80, b, defs)
+    return item_svg(b, defs)
 
 
 def lightning_broken():
@@ -48,18 +57,20 @@ def lightning_broken():
 
 
 HEART = "M40 72 C24 60 6 46 6 28 C6 14 16 6 27 6 C34 6 38 10 40 16 C42 10 46 6 53 6 C64 6 74 14 74 28 C74 46 56 60 40 72 Z"
+# Raspberry rather than tomato red, so the heart stays apart from the tomatoes where red and
+# green look alike.
+HEART_DEFS = rg("heart", [(0, "#ffb0d0"), (0.5, "#ee2f78"), (1, "#a3104f")], 0.35, 0.3, 0.75)
 
 
 def heart():
-    defs = rg("heart", [(0, "#ff9cae"), (0.5, "#ee3553"), (1, "#b5162f")], 0.35, 0.3, 0.75)
-    b = P(HEART, "url(#heart)", OUT, 5)
-    b += P("M18 20 C20 15 24 13 29 13", "none", "#ffffff", 5)
-    b += C(20, 30, 3, "#ffd2da", "none")
-    return svg(80, 80, b, defs)
+    b = rim(HEART) + P(HEART, "url(#heart)", OUT, 5)
+    b += P("M16 22 C18 16 23 13 29 13", "none", "#ffffff", 6)
+    b += C(19, 32, 3.5, "#ffe0ec", "none")
+    return item_svg(b, HEART_DEFS)
 
 
 def heart_broken():
-    defs = rg("heart", [(0, "#ff9cae"), (0.5, "#ee3553"), (1, "#b5162f")], 0.35, 0.3, 0.75)
+    defs = HEART_DEFS
     left = ("M34 56 C22 48 8 40 8 28 C8 18 16 12 24 12 C30 12 33 15 35 20 L30 30 L38 36 L32 46 Z")
     right = ("M44 20 C46 15 50 12 56 12 C64 12 72 18 72 28 C72 40 58 48 46 56 L52 46 L44 36 L50 30 Z")
     b = E(56, 52, 46, 6, "#000000", "none", extra='fill-opacity="0.2"')
@@ -82,10 +93,14 @@ def jar_body():
 JAR_DEFS = lg("jar", [(0, "#ffffff"), (1, "#d7e2ea")], 0, 0, 1, 0)
 
 
+JAR = ("M14 8 L66 8 L66 24 C70 30 72 40 72 50 L72 66 C72 74 66 78 58 78 L22 78 C14 78 8 74 8 66 L8 50 "
+       "C8 40 10 30 14 24 Z")
+
+
 def glue():
-    b = jar_body()
+    b = rim(JAR) + jar_body()
     b += P("M24 26 C22 34 28 36 28 30 M48 26 C48 38 56 40 54 28", "#ffffff", OUT, 3)   # drips
-    return svg(80, 80, b, JAR_DEFS)
+    return item_svg(b, JAR_DEFS)
 
 
 def glue_broken():

@@ -103,3 +103,25 @@ def limb(pts, width, color, ol=OUT, olw=5):
 def limbq(d, width, color, ol=OUT, olw=5):
     """Like limb, for any path data (curves allowed)."""
     return P(d, "none", ol, width + 2 * olw) + P(d, "none", color, width)
+
+
+# Rolling items are drawn on an 80 px grid (body about 74 across) and written bigger, with
+# room around for a rim: a light ring with a thin dark edge outside the dark outline, so every
+# item stands off dark and light chutes alike.
+ITEM_GRID, ITEM_MARGIN, ITEM_PX = 80, 4, 96
+RIM = "#fffbe6"
+
+
+def item_svg(body, defs=""):
+    span = ITEM_GRID + 2 * ITEM_MARGIN
+    return svg(ITEM_PX, ITEM_PX, G(body, f"scale({ITEM_PX / span:.5f}) translate({ITEM_MARGIN} {ITEM_MARGIN})"),
+               defs)
+
+
+def rim(d, color=RIM):
+    """The rim behind a silhouette given as path data (draw it first)."""
+    return P(d, "none", OUT, 16, 'stroke-opacity="0.6"') + P(d, color, color, 13)
+
+
+def circle_d(cx, cy, r):
+    return f"M{cx - r} {cy} a{r} {r} 0 1 0 {2 * r} 0 a{r} {r} 0 1 0 {-2 * r} 0 Z"

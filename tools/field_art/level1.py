@@ -1,5 +1,5 @@
 """Level 1, the hen house: warm planks, straw, nest boxes feeding the chutes, eggs."""
-from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror
+from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror, item_svg, rim
 
 W, H = 1920, 1080
 
@@ -97,10 +97,11 @@ def background():
 
 def item():
     defs = rg("egg", [(0, "#ffffff"), (0.55, "#fbf3e2"), (1, "#e2cfae")], 0.4, 0.35, 0.7)
-    b = P("M40 4 C60 4 72 34 72 52 C72 68 58 78 40 78 C22 78 8 68 8 52 C8 34 20 4 40 4 Z", "url(#egg)", OUT, 5)
+    egg = "M40 4 C60 4 72 34 72 52 C72 68 58 78 40 78 C22 78 8 68 8 52 C8 34 20 4 40 4 Z"
+    b = rim(egg) + P(egg, "url(#egg)", OUT, 5)
     b += P("M26 22 C22 30 20 38 20 44", "none", "#ffffff", 6)
     b += C(52, 58, 3, "#e2cfae", "none") + C(30, 64, 2, "#e2cfae", "none")
-    return svg(80, 80, b, defs)
+    return item_svg(b, defs)
 
 
 def item_broken():

@@ -1,5 +1,5 @@
 """Level 2, the vegetable garden: sky, fence, beds, crates of tomatoes feeding the chutes."""
-from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror
+from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror, item_svg, rim
 
 W, H = 1920, 1080
 
@@ -86,12 +86,14 @@ def background():
 
 def item():
     defs = rg("tom", [(0, "#ff9a78"), (0.55, "#ea4a30"), (1, "#b3281a")], 0.35, 0.3, 0.75)
-    b = P("M40 12 C64 8 76 30 74 46 C72 66 58 76 40 76 C22 76 6 66 6 46 C4 30 16 8 40 12 Z", "url(#tom)", OUT, 5)
-    b += P("M22 20 C28 16 32 16 36 18", "none", "#ffc7b3", 5)
-    b += P("M40 22 C38 14 36 8 38 4 M40 14 L24 10 L34 20 L20 26 L38 24 L40 32 L46 22 L60 26 L50 16 L58 8 Z",
-           "#4f9a2f", OUT, 4)
+    body = "M40 12 C64 8 76 30 74 46 C72 66 58 76 40 76 C22 76 6 66 6 46 C4 30 16 8 40 12 Z"
+    calyx = "M40 14 L24 10 L34 20 L20 26 L38 24 L40 32 L46 22 L60 26 L50 16 L58 8 Z"
+    b = rim(body) + rim(calyx) + rim("M40 16 C38 12 37 8 38 4")
+    b += P(body, "url(#tom)", OUT, 5)
+    b += P("M20 24 C24 18 30 16 36 17", "none", "#ffd9cc", 6)
+    b += P("M40 22 C38 14 36 8 38 4 M" + calyx[1:], "#4f9a2f", OUT, 4)
     b += P("M40 14 L26 11 L35 19 L22 25 L38 23 L40 30 L45 22 L58 25 L49 16 L56 9 Z", "#5fb23a", "none")
-    return svg(80, 80, b, defs)
+    return item_svg(b, defs)
 
 
 def item_broken():

@@ -1,5 +1,5 @@
 """Level 3, the coal mine: timbered rock, a lit middle, hoppers feeding the chutes, coal."""
-from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror
+from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror, item_svg, rim
 
 W, H = 1920, 1080
 
@@ -70,11 +70,19 @@ def background():
 
 
 def item():
-    defs = lg("coal", [(0, "#5a6170"), (0.5, "#2c3038"), (1, "#121317")], 0.2, 0, 0.8, 1)
-    b = P("M12 30 L24 10 L48 6 L68 20 L74 44 L62 66 L38 74 L14 64 L6 46 Z", "url(#coal)", OUT, 5)
-    b += P("M24 10 L34 32 L68 20 M34 32 L14 64 M34 32 L50 52 L74 44 M50 52 L38 74", "none", "#6b7384", 3)
-    b += P("M26 16 L40 12 L34 26 Z", "#9aa6b8", "none") + P("M56 56 l4 -8 l4 8 l8 3 l-8 3 l-4 8 l-4 -8 l-8 -3 z", "#bfe8ff", "none")
-    return svg(80, 80, b, defs)
+    lump_d = "M10 28 L26 8 L50 4 L70 18 L76 44 L62 70 L36 76 L12 64 L4 44 Z"
+    b = rim(lump_d, "#e6f0ff")
+    for d, fill in (("M26 8 L50 4 L70 18 L36 30 Z", "#8d97aa"),            # facets, lit from the top left
+                    ("M10 28 L26 8 L36 30 L12 64 L4 44 Z", "#5c6474"),
+                    ("M70 18 L76 44 L50 52 L36 30 Z", "#3d424d"),
+                    ("M36 30 L50 52 L36 76 L12 64 Z", "#2a2e36"),
+                    ("M50 52 L76 44 L62 70 L36 76 Z", "#1b1d22")):
+        b += P(d, fill, "none")
+    b += P("M26 8 L36 30 L70 18 M36 30 L12 64 M36 30 L50 52 L76 44 M50 52 L36 76", "none", "#a9b4c6", 3)
+    b += P(lump_d, "none", OUT, 5)
+    b += P("M30 12 L46 9 L38 22 Z", "#c9d3e3", "none")
+    b += P("M58 58 l4 -8 l4 8 l8 3 l-8 3 l-4 8 l-4 -8 l-8 -3 z", "#bfe8ff", "none")
+    return item_svg(b)
 
 
 def item_broken():

@@ -1,5 +1,5 @@
 """Level 4, the laboratory: tiled walls, shelves of glassware, dispensers feeding the chutes."""
-from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror
+from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror, item_svg, rim
 
 W, H = 1920, 1080
 
@@ -81,16 +81,18 @@ def background():
 
 
 def item():
-    defs = lg("glass", [(0, "#f4fdff", 0.95), (1, "#bfe9f3", 0.9)], 0, 0, 1, 0)
-    b = P("M32 16 L48 16 L48 34 C64 40 72 50 72 58 C72 70 58 78 40 78 C22 78 8 70 8 58 C8 50 16 40 32 34 Z",
-          "url(#glass)", OUT, 5)
-    b += P("M11 56 C24 50 54 64 69 56 C70 68 58 75 40 75 C22 75 10 68 11 56 Z", "#58d68d", "none")
-    b += C(30, 64, 4, "#b8f5d0", "none") + C(48, 68, 2.5, "#b8f5d0", "none") + C(42, 58, 3, "#b8f5d0", "none")
-    b += P("M32 16 L48 16 L48 34 C64 40 72 50 72 58 C72 70 58 78 40 78 C22 78 8 70 8 58 C8 50 16 40 32 34 Z",
-           "none", OUT, 5)
-    b += P("M20 52 C20 46 24 42 30 40", "none", "#ffffff", 5)
-    b += R(29, 4, 22, 14, "#c48a4a", OUT, 4, rx=3)                              # cork
-    return svg(80, 80, b, defs)
+    defs = (lg("glass", [(0, "#f4fdff", 0.95), (1, "#bfe9f3", 0.9)], 0, 0, 1, 0)
+            + lg("brew", [(0, "#3fe08a"), (1, "#12a05a")]))
+    glass = "M31 18 L49 18 L49 32 C66 38 76 48 76 60 C76 72 60 78 40 78 C20 78 4 72 4 60 C4 48 14 38 31 32 Z"
+    cork = "M29 4 L51 4 L51 19 L29 19 Z"
+    b = rim(glass) + rim(cork)
+    b += P(glass, "url(#glass)", OUT, 5)
+    b += P("M6 52 C22 44 58 58 74 52 C77 68 62 76 40 76 C18 76 4 68 6 52 Z", "url(#brew)", "none")
+    b += C(28, 64, 4, "#c8f8dc", "none") + C(50, 68, 2.5, "#c8f8dc", "none") + C(42, 58, 3, "#c8f8dc", "none")
+    b += P(glass, "none", OUT, 5)
+    b += P("M14 50 C16 44 22 40 29 38 M35 22 L35 30", "none", "#ffffff", 5)
+    b += R(29, 4, 22, 15, "#c48a4a", OUT, 4, rx=3)                              # cork
+    return item_svg(b, defs)
 
 
 def item_broken():

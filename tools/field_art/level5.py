@@ -1,5 +1,5 @@
 """Level 5, the robot factory: steel panels, hazard stripes, hatches feeding the chutes, cogs."""
-from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror
+from kit import OUT, svg, save, lg, rg, P, C, E, R, G, mirror, item_svg, rim
 
 W, H = 1920, 1080
 
@@ -81,12 +81,12 @@ def background():
 def item():
     defs = (lg("steel", [(0, "#eef2f6"), (0.5, "#aab5c1"), (1, "#6a7583")], 0, 0, 1, 1)
             + rg("hub", [(0, "#ffe08a"), (1, "#d59a1f")]))
-    b = P(cog_path(40, 40, 36, 28, 10), "url(#steel)", OUT, 5)
+    b = rim(cog_path(40, 40, 36, 28, 10)) + P(cog_path(40, 40, 36, 28, 10), "url(#steel)", OUT, 5)
     b += C(40, 40, 17, "url(#hub)", OUT, 4) + C(40, 40, 6, "#3a414c", OUT, 3)
     for a in ((40, 30), (48.7, 45), (31.3, 45)):
         b += C(a[0], a[1], 0, "none", "none")
     b += P("M20 24 C24 18 30 14 36 13", "none", "#ffffff", 4, 'stroke-opacity="0.8"')
-    return svg(80, 80, b, defs)
+    return item_svg(b, defs)
 
 
 def item_broken():

@@ -70,9 +70,10 @@ def text():
         a(f"| {c} | {fmt(CHUTE_CENTRE[c])} | {fmt(r0)} → {fmt(r1)} | {fmt(PATH[c][0])} → {fmt(PATH[c][1])} | "
           f"{fmt(BASKET[c])} | {fmt(GROUND[c])} |")
     a("")
-    a("- Items are 80x80 canvases with a ~74 px body, so their centre rides 0.37 units above the rail "
-      "(the path column already includes that). Rolling: rotate the intact form about its centre, about "
-      "−360° per 2.3 units travelled on left chutes (+360° on right chutes).\n"
+    a("- Items are 96x96 canvases with a ~92 px body (a light rim with a thin dark edge round the dark "
+      "outline), so their centre rides 0.46 units above the rail, square to it (the path column already "
+      "includes that). Rolling: rotate the intact form about its centre, about −360° per 2.9 units "
+      "travelled on left chutes (+360° on right chutes).\n"
       "- A suggested roll: rail path (catch window closed), then a short drop from the end of the rail to "
       "the catch point (catch window open there: the wolf's basket mouth is 0.1 above it), then, if not "
       "caught, a fall that drifts on towards the middle to the ground point, where the clip ends and the item "
@@ -88,19 +89,19 @@ def text():
           f"middle kept calm | (0, 0), order 0 |")
         for c in ("LU", "LD", "RU", "RD"):
             a(f"| level{lv}/chute_{c}.svg | 700x320 | {chute} | {fmt(CHUTE_CENTRE[c])}, order 10 |")
-        a(f"| level{lv}/item.svg | 80x80 | the level's egg: {item} | rolls on the item path, order 20 |")
+        a(f"| level{lv}/item.svg | 96x96 | the level's egg: {item} | rolls on the item path, order 20 |")
         a(f"| level{lv}/item_broken.svg | 110x60 | {broken} | at the chute's ground point, order 20 |")
     a("")
     a("## Shared (`common/`)\n")
     a("| file | px | shows | where |\n|---|---|---|---|")
     for f, px, what, where in (
-            ("bomb.svg", "80x80", "black bomb with a lit fuse", "as an item"),
+            ("bomb.svg", "96x96", "round black bomb with a lit fuse and a big spark, amber rim", "as an item"),
             ("bomb_broken.svg", "110x60", "burst shell halves, smoke puff, scorch mark", "ground point"),
-            ("lightning.svg", "80x80", "crackling blue ball with a bolt", "as an item"),
+            ("lightning.svg", "96x96", "crackling blue ball with a bolt", "as an item"),
             ("lightning_broken.svg", "110x60", "fizzled scorch with dying bolts", "ground point"),
-            ("heart.svg", "80x80", "glossy red heart", "as an item"),
+            ("heart.svg", "96x96", "glossy raspberry heart", "as an item"),
             ("heart_broken.svg", "110x60", "heart split in two", "ground point"),
-            ("glue.svg", "80x80", "glue jar with a red lid and drips", "as an item"),
+            ("glue.svg", "96x96", "glue jar with a red lid and drips", "as an item"),
             ("glue_broken.svg", "110x60", "tipped jar in a white puddle", "ground point"),
             ("glue_overlay.svg", "1920x1080", "translucent drips along the top, sides and bottom corners; middle clear",
              "(0, 0), order 40 (under the UI so the score stays readable)"),
