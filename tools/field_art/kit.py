@@ -120,7 +120,7 @@ def item_svg(body, defs=""):
 
 def rim(d, color=RIM):
     """The rim behind a silhouette given as path data (draw it first)."""
-    return P(d, "none", OUT, 16, 'stroke-opacity="0.6"') + P(d, color, color, 13)
+    return P(d, "none", OUT, 17, 'stroke-opacity="0.8"') + P(d, color, color, 13)
 
 
 def circle_d(cx, cy, r):
