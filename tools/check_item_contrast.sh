@@ -29,9 +29,11 @@ sheet() {  # IN OUT
 
 for n in 1 2 3 4 5; do
     for size in 1280x720 1920x1080; do
-        # The run resumes in the level at its own score band: its real pace, more items rolling.
+        # A saved run resumes in its level at that level's pace, with more items rolling than a
+        # fresh start; a score in the first level's band is not resumed, so level 1 starts there.
+        scene=() && ((n == 1)) && scene=(--scene level_1)
         "$binary" --headless --script - --data "$data/$n$size" --assets "$root/assets" --seed 5 \
-            --size "$size" >/dev/null <<SCRIPT
+            --size "$size" "${scene[@]}" >/dev/null <<SCRIPT
 setpref Accepted int 1
 setpref Scores int $((200 * (n - 1) + 50))
 setpref GameMode int 1

@@ -8,7 +8,7 @@ from kit import ROOT
 
 LEVELS = {1: ("hen house", "egg", "cracked shell halves in a yolk puddle", "wooden plank ramps"),
           2: ("vegetable garden", "tomato", "squashed tomato with seeds and its calyx", "bamboo half-pipes"),
-          3: ("coal mine", "coal lump", "shattered lump in a dust patch", "riveted iron channels on timber cradles"),
+          3: ("coal mine", "faceted coal lump", "shattered lump in a dust patch", "riveted iron channels on timber cradles"),
           4: ("laboratory", "round glass flask of green liquid with a cork", "glass shards in a green puddle",
               "clear glass troughs with chrome clamps"),
           5: ("robot factory", "steel cog with a brass hub", "cog halves, hub, spring and bolts",
