@@ -64,6 +64,7 @@ ORDER = {
     "background": 0, "rabbit": 5, "chute": 10, "item": 20, "wolf": 30, "glue": 40,
     "zone": 1, "board": 60, "lamp": 61, "board_text": 62, "veil": 75, "veil_text": 76,
     "pause_button": 77, "panel": 80, "button": 81, "panel_text": 82, "loading": 100,
+    "burst": 35, "flash": 45, "banner": 63,
 }
 DARK = "#3b2716"
 LIGHT = "#ffe08a"
@@ -472,6 +473,18 @@ def field(level):
         "adv": "Adv",
         "advOnLose": "LosePanel",
         "rewardPropositionScreen": "RewardPanel",
+    }, {
+        # Beside the field's own script, so it hears the same Picked/Fallen reports.
+        "type": "CatchFeedback",
+        "bursts": "CatchBursts",
+        "scores": "Scores",
+        "scoreEcho": "ScoreEcho",
+        "missFlash": "MissFlash",
+    }, {
+        "type": "RecordWatch",
+        "banner": "NewBestBanner",
+        "losePanel": "LosePanel",
+        "loseBadge": "LosePanel/NewBestBadge",
     }])
 
 
@@ -482,9 +495,18 @@ def hud(level):
     return [
         obj("GlueOverlay", components=[sprite("field/common/glue_overlay.svg", ORDER["glue"])],
             active=False),
-        obj("ScoreBoard", (0, 4.75), [sprite("field/ui/score_board.svg", ORDER["board"])]),
+        obj("ScoreBoard", (0, 4.75), [sprite("field/ui/score_board.svg", ORDER["board"])],
+            [miss_tally()]),
         # The board shows the score the level is reached with until the first catch.
         obj("Scores", (0, 4.72), [text(start_score, 0.62, LIGHT, ORDER["board_text"], True)]),
+        obj("ScoreEcho", (0, 4.72), [text(start_score, 0.62, "#fff6d0", ORDER["board_text"] + 1,
+                                          True)], active=False),
+        new_best_banner(),
+        obj("CatchBursts", children=[
+            obj("Burst%d" % i, components=[sprite("field/ui/catch_burst.svg", ORDER["burst"])],
+                active=False) for i in range(4)]),
+        obj("MissFlash", components=[sprite("field/ui/miss_flash.svg", ORDER["flash"])],
+            active=False),
         obj("Pause", (8.85, 4.7), [sprite("field/ui/pause_button.svg", ORDER["pause_button"]),
                                    {"type": "CircleCollider2D", "radius": 0.48}]),
         obj("GameA", (4.9, 4.7), [sprite("field/ui/game_a_button.svg", ORDER["board"]),
@@ -495,6 +517,23 @@ def hud(level):
             [dict(lamp), label("Letter", "Б", "B", (0.3, 0.03), 0.5, WHITE, ORDER["board_text"],
                                True)]),
     ]
+
+
+def miss_tally():
+    """Three sockets beside the score board; a mark drops into one for each miss of the run."""
+    sockets = [obj("Socket%d" % (i + 1), (0.66 * (i - 1), 0),
+                   [sprite("field/ui/miss_socket.svg", ORDER["board"])],
+                   [obj("Mark", components=[sprite("field/ui/miss_mark.svg", ORDER["lamp"])],
+                        active=False)])
+               for i in range(3)]
+    # Right of the board, clear of the wolf's speech balloon below it.
+    return obj("MissTally", (2.8, -0.03), [{"type": "MissTally"}], sockets)
+
+
+def new_best_banner():
+    return obj("NewBestBanner", (0, 2.0), [sprite("field/ui/best_banner.svg", ORDER["banner"])],
+               [label("Caption", "Новый рекорд!", "New best!", (0, 0.05), 0.42, WHITE,
+                      ORDER["banner"] + 1, True)], active=False)
 
 
 def panels(level):
@@ -538,6 +577,11 @@ def panels(level):
     ], active=False, children=[
         label("Title", "Игра окончена", "Game over", (0, 1.9), 0.7, DARK, bold=True),
         obj("FinalScores", (0, 0.33), [text("0", 0.8, LIGHT, bold=True)]),
+        obj("Best", (0, -0.64), [text("", 0.4, DARK, bold=True),
+                                 {"type": "NumberCaption", "key": "Record",
+                                  "russian": "Рекорд: ", "english": "Best: "}]),
+        obj("NewBestBadge", (3.75, 1.85), [sprite("field/ui/best_badge.svg", ORDER["panel_text"])],
+            active=False),
         button("Yes", "button_yes.svg", (-2.0, -1.65), "Ещё раз", "Play again", 0.4),
         button("No", "button_no.svg", (2.0, -1.65), "В меню", "Menu", 0.4),
     ])

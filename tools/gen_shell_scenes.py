@@ -261,6 +261,13 @@ def menu_scene():
             {"type": "MeshRenderer", "material": "material:shell_title",
              "size": [8.64, 2.376], "sortingOrder": 1},
             {"type": "SwapTheTexture", "texture": "texture:menu/title.png"}]),
+        # The best score so far, between the title and the mode buttons; absent before the
+        # first point is ever scored.
+        obj("BestScore", (0, 2.3), [sprite("menu/best_plaque.svg", 1),
+                                    {"type": "NumberCaption", "key": "Record",
+                                     "russian": "Рекорд: ", "english": "Best: ",
+                                     "label": "BestScore/BestScoreText"}], [
+            obj("BestScoreText", (0, 0.04), [text("", 0.36, INK, 2)])]),
         # Before "Menu": its Back handling must see the backdrop that a question's No is about
         # to close in the same frame, or it would reopen the quit question at once.
         quit_panel,

@@ -2,8 +2,11 @@
 
 #include "engine/Registry.h"
 #include "field/BombAndLightning.h"
+#include "field/CatchFeedback.h"
 #include "field/Egg.h"
 #include "field/MainScript.h"
+#include "field/MissTally.h"
+#include "field/RecordWatch.h"
 #include "field/advOnLose.h"
 
 namespace field {
@@ -62,6 +65,18 @@ void Register(engine::Registry& registry) {
     RegisterItem<Egg>(registry, "Egg");
     RegisterItem<BombAndLightning>(registry, "BombAndLightning");
     registry.Add<advOnLose>("advOnLose").Field("loadingScreen", &advOnLose::loadingScreen);
+    registry.Add<MissTally>("MissTally");
+    registry.Add<CatchFeedback>("CatchFeedback")
+        .Field("bursts", &CatchFeedback::bursts)
+        .Field("scores", &CatchFeedback::scores)
+        .Field("scoreEcho", &CatchFeedback::scoreEcho)
+        .Field("missFlash", &CatchFeedback::missFlash)
+        .Message("Picked", &CatchFeedback::Picked)
+        .Message("Fallen", &CatchFeedback::Fallen);
+    registry.Add<RecordWatch>("RecordWatch")
+        .Field("banner", &RecordWatch::banner)
+        .Field("losePanel", &RecordWatch::losePanel)
+        .Field("loseBadge", &RecordWatch::loseBadge);
 }
 
 }  // namespace field

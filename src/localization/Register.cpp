@@ -6,6 +6,7 @@
 #include "localization/DisableScript.h"
 #include "localization/LoadingPanel.h"
 #include "localization/LocalizeCurrentButton.h"
+#include "localization/NumberCaption.h"
 #include "localization/SwapTheSprite.h"
 #include "localization/SwapTheText.h"
 #include "localization/SwapTheTexture.h"
@@ -20,6 +21,11 @@ void Register(engine::Registry& registry) {
     registry.Add<DisableScript>("DisableScript");
     registry.Add<DiasableReverse>("DiasableReverse");
     registry.Add<LoadingPanel>("LoadingPanel").Field("loadingText", &LoadingPanel::loadingText);
+    registry.Add<NumberCaption>("NumberCaption")
+        .Field("key", &NumberCaption::key)
+        .Field("russian", &NumberCaption::russian)
+        .Field("english", &NumberCaption::english)
+        .Field("label", &NumberCaption::label);
 }
 
 }  // namespace localization

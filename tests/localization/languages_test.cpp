@@ -55,6 +55,29 @@ TEST(Languages, StartupAndMenuFollowTheDeviceLanguage) {
     }
 }
 
+TEST(Languages, TheMenuShowsTheBestScoreInTheDeviceLanguageOnceThereIsOne) {
+    struct Case {
+        const char* language;
+        int record;  // < 0: none saved
+        const char* text;
+    };
+    const Case cases[] = {{"Russian", 57, "Рекорд: 57"},
+                          {"English", 57, "Best: 57"},
+                          {"English", 0, ""},
+                          {"Russian", -1, ""}};
+    for (const Case& c : cases) {
+        driver_test::TempFolder data;
+        if (c.record >= 0) {
+            Play("setpref Record int " + std::to_string(c.record) + "\n",
+                 game_test::WithData(data, {"--scene", "ChooseTheGame"}));
+        }
+        const auto menu =
+            Play("frames 2\nobject BestScoreText\n",
+                 game_test::WithData(data, {"--lang", c.language, "--scene", "ChooseTheGame"}));
+        EXPECT_EQ(Line(menu, 0)["text"], c.text) << c.language << " " << c.record;
+    }
+}
+
 TEST(Languages, AnUnknownLanguageNameFallsBackToEnglishAndNeverNamesAFileOutside) {
     // The device scene loads the tables again; the fallback is still said only once.
     const auto r = Play("frames 2\nobject GameALabel\nload classic/level_1\nframes 2\nlog\n",
