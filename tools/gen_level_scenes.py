@@ -608,6 +608,15 @@ def panels(level):
     return [veil, dialog, adv, what, lose, reward, loading, caption]
 
 
+def theme_music(level):
+    """The level's own loop, quiet under the effects, still while the pause veil is up."""
+    return obj("ThemeLoop", components=[
+        {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True},
+        {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
+         "hushWhileShown": ["PausePanel"]},
+    ])
+
+
 def services():
     objects = []
     if exists("prefabs/Phrases.json"):
@@ -644,6 +653,7 @@ def level_scene(level):
     objects.append(field(level))
     objects += hud(level)
     objects += services()
+    objects.append(theme_music(level))
     objects += panels(level)
     return {"name": "level_%d" % level["n"], "objects": objects}
 

@@ -298,6 +298,11 @@ def menu_scene():
             {"type": "DiasableReverse"},
             {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
              "playOnAwake": True}]),
+        # A minute without a touch and the loop fades away, so a menu left open costs nothing.
+        obj("ThemeLoop", components=[
+            {"type": "AudioSource", "clip": "sound:music/menu.ogg", "loop": True},
+            {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
+             "duckUnder": ["Greeting"], "idleSeconds": 60}]),
     ]}
 
 

@@ -14,6 +14,7 @@
 #include "shell/QP.h"
 #include "shell/Quit.h"
 #include "shell/SoundButton.h"
+#include "shell/ThemeMusic.h"
 #include "shell/Yes.h"
 #include "shell/vote.h"
 
@@ -36,6 +37,12 @@ void Register(engine::Registry& registry) {
     registry.Add<Notif>("Notif");
     registry.Add<SoundButton>("SoundButton")
         .Field("soundSwitcherOn", &SoundButton::soundSwitcherOn);
+    registry.Add<ThemeMusic>("ThemeMusic")
+        .Field("volume", &ThemeMusic::volume)
+        .Field("duckedVolume", &ThemeMusic::duckedVolume)
+        .Field("hushWhileShown", &ThemeMusic::hushWhileShown)
+        .Field("duckUnder", &ThemeMusic::duckUnder)
+        .Field("idleSeconds", &ThemeMusic::idleSeconds);
     registry.Add<GameA>("GameA")
         .Field<float>("gameSpeed", &GameA::gameSpeed)
         .Message("OnYes", &GameA::OnYes)

@@ -146,6 +146,10 @@ protected:
         next_.focusChange = -1;
         Frames(1);
     }
+    void GainFocus() {
+        next_.focusChange = 1;
+        Frames(1);
+    }
 
     // Closes the instructions with the Back key: items fall from the next frame.
     void CloseInstructions() { Key(engine::Key::Escape); }

@@ -114,5 +114,40 @@ TEST_F(RunFeedbackTest, TheLosePanelShowsTheBestScoreAndABadgeWhenThisRunHoldsIt
     }
 }
 
+TEST_F(RunFeedbackTest, TheLevelThemePlaysStillsWhileNothingIsHeardAndGoesOnWhereItWas) {
+    StartLevel(3);
+    auto& music = *Object("ThemeLoop").GetComponent<engine::AudioSource>();
+    Frames(2);
+    ASSERT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.clip->name, "field_3");
+    CloseInstructions();
+    Seconds(2);
+    const float before = music.time();
+
+    Tap("Pause");
+    Frames(1);
+    EXPECT_FALSE(music.isPlaying()) << "the pause veil is up";
+    Seconds(1);
+    Tap("Pause");
+    Frames(1);
+    ASSERT_TRUE(music.isPlaying());
+    EXPECT_NEAR(music.time(), before, 0.2f) << "it goes on, not over";
+
+    LoseFocus();
+    Frames(1);
+    EXPECT_FALSE(music.isPlaying()) << "out of focus";
+    engine().audio().SetListenerVolume(0);
+    GainFocus();
+    Frames(1);
+    EXPECT_FALSE(music.isPlaying()) << "the sound switched off";
+    engine().audio().SetListenerVolume(1);
+    Frames(1);
+    ASSERT_TRUE(Shown("PausePanel")) << "losing focus paused the field";
+    EXPECT_FALSE(music.isPlaying());
+    Tap("Pause");
+    Frames(1);
+    EXPECT_TRUE(music.isPlaying());
+}
+
 }  // namespace
 }  // namespace fieldtest
