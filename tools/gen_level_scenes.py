@@ -536,6 +536,13 @@ def new_best_banner():
                       ORDER["banner"] + 1, True)], active=False)
 
 
+def keys_hint():
+    hint = label("KeysHint", "Клавиши: Q, A, P, L или стрелки ← → ↑ ↓",
+                 "Keys: Q, A, P, L or the arrows ← → ↑ ↓", (0, -2.86), 0.26, DARK)
+    hint["components"].append({"type": "KeyboardOnly"})
+    return hint
+
+
 def panels(level):
     veil = obj("PausePanel", components=[sprite("field/ui/pause_panel.svg", ORDER["veil"])],
                active=False, children=[
@@ -566,6 +573,7 @@ def panels(level):
                          "Tap a quarter of the screen to turn the wolf's basket to that chute. "
                          "Catch %s and turn away from bombs and lightning!" % level["catch_en"],
                          (0, -2.05), 0.33, DARK, wrap=8.3),
+                   keys_hint(),
                    # The panel closes only through an object named "No": here, the play button.
                    button("No", "button_yes.svg", (0, -3.5), "Играть!", "Play!", 0.48),
                ])

@@ -6,26 +6,14 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
+#include "state/ChuteKeys.h"
 #include "state/Stats.h"
 
 namespace classic {
 namespace {
 
-constexpr int kLD = 0, kLU = 1, kRU = 2, kRD = 3;
+constexpr int kRD = 3;
 constexpr std::array<std::string_view, 4> kPoseNames{"LD", "LU", "RU", "RD"};
-
-bool IsLeft(int chute) {
-    return chute == kLD || chute == kLU;
-}
-bool IsUpper(int chute) {
-    return chute == kLU || chute == kRU;
-}
-int Chute(bool left, bool upper) {
-    if (left) {
-        return upper ? kLU : kLD;
-    }
-    return upper ? kRU : kRD;
-}
 
 }  // namespace
 
@@ -55,34 +43,7 @@ void ClassicWolf::Update() {
 }
 
 int ClassicWolf::ChuteFromKeys() const {
-    using engine::Key;
-    const engine::Input& input = engine().input();
-    const int current = pose_ < 0 ? kRD : pose_;
-    if (input.GetKeyDown(Key::Q)) {
-        return kLU;
-    }
-    if (input.GetKeyDown(Key::A)) {
-        return kLD;
-    }
-    if (input.GetKeyDown(Key::P)) {
-        return kRU;
-    }
-    if (input.GetKeyDown(Key::L)) {
-        return kRD;
-    }
-    if (input.GetKeyDown(Key::Left)) {
-        return Chute(true, IsUpper(current));
-    }
-    if (input.GetKeyDown(Key::Right)) {
-        return Chute(false, IsUpper(current));
-    }
-    if (input.GetKeyDown(Key::Up)) {
-        return Chute(IsLeft(current), true);
-    }
-    if (input.GetKeyDown(Key::Down)) {
-        return Chute(IsLeft(current), false);
-    }
-    return -1;
+    return GameStats::ChuteFromKeys(engine().input(), pose_ < 0 ? kRD : pose_).value_or(-1);
 }
 
 int ClassicWolf::ChuteFromPointer() const {
@@ -105,7 +66,7 @@ int ClassicWolf::ChuteFromPointer() const {
             return -1;
         }
     }
-    return Chute(point.x < screenCentre.x, point.y >= screenCentre.y);
+    return GameStats::ChuteAt(point.x < screenCentre.x, point.y >= screenCentre.y);
 }
 
 void ClassicWolf::SetPose(int chute) {

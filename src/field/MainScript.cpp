@@ -5,6 +5,7 @@
 #include "field/Chutes.h"
 #include "field/PaceSchedule.h"
 #include "shell/SoundPlayer.h"
+#include "state/ChuteKeys.h"
 #include "state/Stats.h"
 
 namespace field {
@@ -119,6 +120,7 @@ void MainScript::Update() {
             time = clock.time();
         }
         HandleChuteTap();
+        HandleChuteKeys();
     }
     if (isDialogOpened) {
         if (engine().input().GetKeyDown(engine::Key::Escape) && rewardPropositionScreen &&
@@ -195,6 +197,14 @@ void MainScript::HandleChuteTap() {
         return;
     }
     if (auto chute = ChuteIndex(hit->name())) {
+        SoundPlayer::PlaySound("Button");
+        SetWolf(*chute);
+    }
+}
+
+void MainScript::HandleChuteKeys() {
+    const int current = ChuteIndex(Stats::wolfPose).value_or(kWolfPoseStart);
+    if (auto chute = GameStats::ChuteFromKeys(engine().input(), current)) {
         SoundPlayer::PlaySound("Button");
         SetWolf(*chute);
     }

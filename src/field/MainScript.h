@@ -88,6 +88,7 @@ private:
     void PrepareNextLevel();
     void PlayEnding();
     void HandleChuteTap();
+    void HandleChuteKeys();  // Q/A/P/L and the arrows turn the wolf as a tap on the chute does
     void HandleControls();
     void HandleBackKey();
     void TogglePause();

@@ -4,6 +4,7 @@
 #include "engine/Render.h"
 #include "localization/DiasableReverse.h"
 #include "localization/DisableScript.h"
+#include "localization/KeyboardOnly.h"
 #include "localization/LoadingPanel.h"
 #include "localization/LocalizeCurrentButton.h"
 #include "localization/NumberCaption.h"
@@ -20,6 +21,7 @@ void Register(engine::Registry& registry) {
     registry.Add<LocalizeCurrentButton>("LocalizeCurrentButton");
     registry.Add<DisableScript>("DisableScript");
     registry.Add<DiasableReverse>("DiasableReverse");
+    registry.Add<KeyboardOnly>("KeyboardOnly");
     registry.Add<LoadingPanel>("LoadingPanel").Field("loadingText", &LoadingPanel::loadingText);
     registry.Add<NumberCaption>("NumberCaption")
         .Field("key", &NumberCaption::key)

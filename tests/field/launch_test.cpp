@@ -129,5 +129,37 @@ TEST_F(LaunchTest, APressTakesItsFrameAndTheBackKeyBesideItIsIgnored) {
     }
 }
 
+TEST_F(LaunchTest, KeysTurnTheWolfAsATapOnTheChuteDoesAndOnlyWhileItemsFall) {
+    using K = engine::Key;
+    struct Case {
+        K key;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {K::Q, "RD", "LU"},  {K::A, "RU", "LD"},    {K::P, "LD", "RU"},
+        {K::L, "LU", "RD"},  {K::Left, "RU", "LU"}, {K::Right, "LD", "RD"},
+        {K::Up, "LD", "LU"}, {K::Down, "RU", "RD"}, {K::Left, "LD", "LD"},
+    };
+    StartLevel(1);
+    NoLaunches();
+    Key(K::Q);
+    EXPECT_EQ(Stats::wolfPose, "RD") << "the instructions are still up";
+    CloseInstructions();
+    Frames(1);
+    for (const Case& c : cases) {
+        Tap(c.from);
+        ASSERT_EQ(Stats::wolfPose, c.from);
+        Sounds();
+        Key(c.key);
+        EXPECT_EQ(Stats::wolfPose, c.to) << "from " << c.from << " key " << int(c.key);
+        EXPECT_TRUE(Shown(std::string("Wolf_") + c.to));
+        EXPECT_TRUE(Played(Sounds(), "Button"));
+    }
+    Tap("Pause");
+    Key(K::Q);
+    EXPECT_EQ(Stats::wolfPose, "LD") << "paused";
+}
+
 }  // namespace
 }  // namespace fieldtest
