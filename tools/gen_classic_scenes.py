@@ -14,6 +14,8 @@ authored in Russian; SwapTheText gives every text its English form. Run from any
 import json
 import pathlib
 
+from backfill import backfill
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 SCRIPT = "tools/gen_classic_scenes.py"
@@ -335,6 +337,8 @@ def scene(level, name, test=False):
             {"type": "AudioSource", "clip": "sound:music/classic.ogg", "volume": 0.0,
              "loop": True, "playOnAwake": False},
             {"type": "ClassicMusic"}]),
+        # The room past the picture: its edges' tones, darkening to the room's colour.
+        backfill("#252b31", "#252b31", sides="#21272f", order=LAYER["device"] - 1),
         obj("Device", components=[
             {"type": "MeshRenderer", "material": "material:device", "size": list(VIEW),
              "sortingOrder": LAYER["device"]}]),

@@ -14,6 +14,8 @@ import json
 import math
 import os
 
+from backfill import backfill
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 HEADER = "// Written by tools/gen_level_scenes.py; edit the script, not this file.\n"
@@ -416,10 +418,17 @@ def camera(level):
                             "backgroundColor": level["camera"]}])
 
 
+# The colours just inside the top and bottom edges of each level's background.
+EDGES = {1: ("#7d4a22", "#b8862e"), 2: ("#7fbbdd", "#5e3a20"), 3: ("#3a302b", "#2f2620"),
+         4: ("#dee4e9", "#b3c4cd"), 5: ("#b5b39f", "#2d343e")}
+
+
 def setting(level):
     folder = "field/level%d/" % level["n"]
     rabbit = "field/common/robo_rabbit.svg" if level["n"] == 5 else "field/common/rabbit.svg"
-    objects = [obj("Background", components=[sprite(folder + "background.svg",
+    top, bottom = EDGES[level["n"]]
+    objects = [backfill(top, bottom, folder + "background.svg", order=ORDER["background"] - 1),
+               obj("Background", components=[sprite(folder + "background.svg",
                                                     ORDER["background"])]),
                obj("Rabbit", (-5.0, 3.9), [sprite(rabbit, ORDER["rabbit"])])]
     for chute in ("LU", "LD", "RU", "RD"):

@@ -12,6 +12,8 @@ Usage: tools/gen_shell_scenes.py   (rewrites the files under assets/)
 import json
 import pathlib
 
+from backfill import backfill
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 
@@ -42,14 +44,13 @@ def obj(name, position=(0, 0), components=(), children=(), active=True, scale=No
     return o
 
 
-def camera(background):
-    return obj("Main Camera", tag="MainCamera", components=[
-        {"type": "Camera", "orthographicSize": 5.4, "backgroundColor": background}])
-
-
-def backfill(art):
-    """Sky and grass past the edges of a 16:9 background, for wider and narrower screens."""
-    return obj("Backfill", scale=[2, 2, 1], components=[sprite("shell/" + art, -1)])
+def camera(background, fit=False):
+    """`fit`: the camera keeps the whole 16:9 view on narrower screens by itself (the menu's
+    Game A button fits it there)."""
+    c = {"type": "Camera", "orthographicSize": 5.4, "backgroundColor": background}
+    if fit:
+        c["fitAspect"] = 1.7777778
+    return obj("Main Camera", tag="MainCamera", components=[c])
 
 
 def sprite(path, order):
@@ -132,10 +133,10 @@ def privacy_scene():
             label("PolicyLinkLabel", "Подробнее", (0.38, 0.05), 0.44, WHITE, 3)]),
     ])
     return {"name": "Privacy", "objects": [
-        camera("#a9dcf5"),
+        camera("#a9dcf5", fit=True),
         obj("Ads", components=[  # the ad start-up: before any banner or interstitial
             {"type": "AdInitialize", "IsTest": False, "isChildDirected": True}]),
-        backfill("backfill_privacy.svg"),
+        backfill("#a1daf5", "#8abe76", "menu/privacy_background.svg"),
         obj("Background", components=[sprite("menu/privacy_background.svg", 0)]),
         obj("PrivacyGate", components=[
             {"type": "isPrivacyPolicyAccepted", "loadGameAfterPP": "PrivacyGate", "PP": "PP"},
@@ -148,8 +149,8 @@ def privacy_scene():
 
 def splash_scene():
     return {"name": "Splash", "objects": [
-        camera("#a9dcf5"),
-        backfill("backfill_farm.svg"),
+        camera("#a9dcf5", fit=True),
+        backfill("#75c7eb", "#4b9b2d", "menu/splash.svg"),
         obj("Background", components=[sprite("menu/splash.svg", 0)]),
         obj("Title", (0, 3.95), [sprite("shell/title_ru.png", 1),
                                 {"type": "SwapTheSprite", "sprite": "sprite:menu/title.png"}],
@@ -255,7 +256,7 @@ def menu_scene():
         obj("Ads", components=[
             {"type": "BannerAd", "bannerID": "eggchute-banner-menu", "adPosition": "Bottom"}]),
         {"prefab": "Sounds", "name": "Sounds"},
-        backfill("backfill_farm.svg"),
+        backfill("#74c7eb", "#4b9b2d", "menu/menu_background.svg"),
         obj("Background", components=[sprite("menu/menu_background.svg", 0)]),
         obj("Title", (0, 3.75), [
             {"type": "MeshRenderer", "material": "material:shell_title",

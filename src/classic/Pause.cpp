@@ -15,7 +15,6 @@ namespace {
 
 using GameStats::Stats;
 
-constexpr float kWideAspect = 1.7777778f;
 constexpr float kHalfHeight = 5.402f;
 constexpr float kMusicAfter = 3.5f;  // game-clock seconds
 constexpr float kMusicVolume = 0.3f;
@@ -46,13 +45,7 @@ void Pause::Awake() {
     }
     music = world.Find("Music");
     if (engine::Camera* camera = engine::Camera::main()) {
-        const int width = engine().screenWidth();
-        const int height = engine().screenHeight();
-        if (width > 0 && height > 0) {
-            const float aspect = static_cast<float>(width) / static_cast<float>(height);
-            camera->orthographicSize =
-                aspect >= kWideAspect ? kHalfHeight : kHalfHeight * kWideAspect / aspect;
-        }
+        camera->FitView(kHalfHeight);
     }
     if (Stats::scores >= 0 && Stats::scores % kScoresPerLevel == 0) {
         // A run entering the device at score 0 clears the saved level, but only once the

@@ -5,6 +5,7 @@
 
 #include "engine/Backends.h"
 #include "engine/PointerDispatch.h"
+#include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/WorldImpl.h"
 
@@ -81,10 +82,26 @@ void Engine::SetRenderBackend(std::unique_ptr<RenderBackend> backend) {
     render_ = backend ? std::move(backend) : MakeNullRenderBackend(config_.width, config_.height);
 }
 
+void Engine::RefitToScreen() {
+    const int width = screenWidth(), height = screenHeight();
+    if (width == fittedWidth_ && height == fittedHeight_) {
+        return;
+    }
+    fittedWidth_ = width;
+    fittedHeight_ = height;
+    world_->ForEachObject([width, height](GameObject& object) {
+        if (Camera* camera = object.GetComponent<Camera>()) {
+            camera->ApplyFit(width, height);
+        }
+    });
+}
+
 void Engine::Frame(const InputEvents& events, float realDelta, bool render) {
     if (events.quitRequested) {
         platform_.Quit();
     }
+    // A window can change size between any two frames; the interface follows by itself.
+    RefitToScreen();
     if (movie_->isPlaying()) {
         // The scene stands still under the movie: no clocks, no handlers, input dropped.
         input_.SetFrame(InputEvents{});

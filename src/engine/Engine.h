@@ -74,6 +74,9 @@ public:
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
 
 private:
+    // Cameras that keep a view refit when the screen has changed size since the last frame.
+    void RefitToScreen();
+
     EngineConfig config_;
     Log log_;
     Registry registry_;
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<RenderBackend> render_;
     struct PointerState;
     std::unique_ptr<PointerState> pointer_;
+    int fittedWidth_ = 0, fittedHeight_ = 0;  // the screen the cameras were last refit to
 };
 
 // Registers the engine's own components (Camera, SpriteRenderer, TextMesh, MeshRenderer,

@@ -22,6 +22,14 @@ ScreenSize CurrentScreen() {
 
 }  // namespace
 
+float FittedHalfHeight(float halfHeight, float aspect, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return halfHeight;
+    }
+    const float screenAspect = float(width) / float(height);
+    return screenAspect >= aspect ? halfHeight : halfHeight * aspect / screenAspect;
+}
+
 ViewMapping CameraMapping(const Camera& camera, int width, int height) {
     ViewMapping m;
     m.centre = camera.transform().position().xy();
@@ -34,7 +42,8 @@ ViewMapping CameraMapping(const Camera& camera, int width, int height) {
 
 ViewMapping CanvasMapping(int width, int height) {
     ViewMapping m;
-    m.pixelsPerUnit = float(height) / (2 * kCanvasHalfHeight);
+    m.pixelsPerUnit =
+        float(height) / (2 * FittedHalfHeight(kCanvasHalfHeight, kWideAspect, width, height));
     m.width = width;
     m.height = height;
     return m;
@@ -49,6 +58,25 @@ Camera* Camera::main() {
         return nullptr;
     }
     return Engine::Get().world().FindObjectOfType<Camera>();
+}
+
+void Camera::Awake() {
+    if (fitAspect > 0 && fitHalfHeight_ == 0) {
+        FitView(orthographicSize, fitAspect);
+    }
+}
+
+void Camera::FitView(float halfHeight, float aspect) {
+    fitHalfHeight_ = halfHeight;
+    fitAspect = aspect;
+    const ScreenSize s = CurrentScreen();
+    ApplyFit(s.width, s.height);
+}
+
+void Camera::ApplyFit(int width, int height) {
+    if (fitHalfHeight_ > 0 && fitAspect > 0) {
+        orthographicSize = FittedHalfHeight(fitHalfHeight_, fitAspect, width, height);
+    }
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {

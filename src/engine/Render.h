@@ -5,6 +5,7 @@
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ScreenSpace.h"
 
 namespace engine {
 
@@ -13,11 +14,24 @@ class Camera : public Component {
 public:
     float orthographicSize = 5.4f;  // half the visible height, world units
     Color backgroundColor{0, 0, 0, 1};
+    // Scene setting: above 0, the camera wakes fitted (FitView) to its orthographicSize at
+    // this aspect. 0 keeps the size as set.
+    float fitAspect = 0;
 
     static Camera* main();
+    void Awake() override;
+    // Keeps a view `halfHeight` high at `aspect` whole on every screen: sets orthographicSize
+    // for the current screen now, and the engine sets it again whenever the screen changes
+    // size.
+    void FitView(float halfHeight, float aspect = kWideAspect);
+    // The fit for a screen of that size; nothing for a camera without one.
+    void ApplyFit(int width, int height);
     // Screen pixels (top-left origin) <-> world, for the current screen size.
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec2 world) const;
+
+private:
+    float fitHalfHeight_ = 0;  // 0: no fit
 };
 
 // Draws a sprite centred on its object, scaled by the world scale. size (world units) of 0
@@ -32,9 +46,15 @@ public:
 };
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class TextAlignment { Left, Center, Right };
 
@@ -71,8 +91,8 @@ private:
 };
 
 // Screen-space interface. Elements sit in a 1920x1080 reference canvas centred on the screen
-// and scaled to the screen height (one canvas unit = one world unit of a 5.4 camera); they
-// draw above the world in sortingOrder.
+// and fitted to it as a 5.4 camera fitted to 16:9 is (one canvas unit = one world unit of such
+// a camera); they draw above the world in sortingOrder.
 class UIImage : public Component {
 public:
     SpriteRef sprite;

@@ -35,7 +35,8 @@ void ReadEnabled(Component& c, const nlohmann::json& j, LoadContext& context) {
 void RegisterRenderComponents(Registry& registry) {
     registry.Add<Camera>("Camera")
         .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("fitAspect", &Camera::fitAspect);
     registry.Add<SpriteRenderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)

@@ -25,8 +25,14 @@ struct ViewMapping {
 };
 
 // The interface canvas: 1920x1080 reference units (10.8 canvas units high), centred on the
-// screen and scaled to its height.
+// screen; scaled to its height, or on screens narrower than 16:9 to its width, so the whole
+// reference area is always on screen.
 inline constexpr float kCanvasHalfHeight = 5.4f;
+inline constexpr float kWideAspect = 16.0f / 9.0f;
+
+// The orthographic size that shows a view `halfHeight` high at `aspect`: its height on
+// screens at least that wide, its whole width (and more height) on narrower ones.
+float FittedHalfHeight(float halfHeight, float aspect, int width, int height);
 
 ViewMapping CameraMapping(const Camera& camera, int width, int height);
 ViewMapping CanvasMapping(int width, int height);

@@ -11,7 +11,6 @@
 namespace field {
 namespace {
 
-constexpr float kWideAspect = 1.7777778f;  // 16:9
 constexpr float kFieldHalfHeight = 5.4f;
 constexpr int kWolfPoseStart = 3;  // "RD"
 // The first launch comes on the first falling frame, whatever the first delay.
@@ -51,14 +50,9 @@ void MainScript::Start() {
 }
 
 void MainScript::SizeCamera() {
-    engine::Camera* camera = engine::Camera::main();
-    const int height = engine().screenHeight();
-    if (!camera || height <= 0) {
-        return;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        camera->FitView(kFieldHalfHeight);
     }
-    const float aspect = float(engine().screenWidth()) / float(height);
-    camera->orthographicSize =
-        aspect < kWideAspect ? kWideAspect / aspect * kFieldHalfHeight : kFieldHalfHeight;
 }
 
 void MainScript::ShowModeIndicator() {

@@ -1,0 +1,40 @@
+"""The backfill of a scene: what shows around its 16:9 picture on other shapes of screen.
+
+Wider screens see the picture's own edges again, mirrored, so its colours run on without a
+seam; taller ones see bands that start in the colour of the picture's top or bottom edge and
+deepen outward. A scene whose picture has a frame (the classic device) gets bands on its sides
+too. Everything sits under the picture and past its edges: a 16:9 screen sees none of it.
+"""
+
+VIEW_W, VIEW_H = 19.2, 10.8
+BAND_REACH = 18.0   # past the picture's edge: covers a 9:21 screen
+BAND = "sprite:shell/edge_band.svg"
+
+
+def _band(name, position, rotation, size, colour, order):
+    return {"name": name, "position": [position[0], position[1], 0], "rotation": rotation,
+            "components": [{"type": "SpriteRenderer", "sprite": BAND, "color": colour,
+                            "size": list(size), "sortingOrder": order}]}
+
+
+def _mirror(name, x, sprite, order):
+    return {"name": name, "position": [x, 0, 0],
+            "components": [{"type": "SpriteRenderer", "sprite": "sprite:" + sprite,
+                            "sortingOrder": order, "flipX": True}]}
+
+
+def backfill(top, bottom, picture=None, sides=None, order=-1):
+    """`picture`: the background sprite, mirrored past the left and right edges; else `sides`,
+    the colour of bands there."""
+    half_w, half_h, reach = VIEW_W / 2, VIEW_H / 2, BAND_REACH / 2
+    children = [
+        _band("Top", (0, half_h + reach), 180, (VIEW_W, BAND_REACH), top, order),
+        _band("Bottom", (0, -half_h - reach), 0, (VIEW_W, BAND_REACH), bottom, order),
+    ]
+    if picture:
+        children += [_mirror("Left", -VIEW_W, picture, order),
+                     _mirror("Right", VIEW_W, picture, order)]
+    else:
+        children += [_band("Left", (-half_w - reach, 0), -90, (VIEW_H, BAND_REACH), sides, order),
+                     _band("Right", (half_w + reach, 0), 90, (VIEW_H, BAND_REACH), sides, order)]
+    return {"name": "Backfill", "position": [0, 0, 0], "children": children}
