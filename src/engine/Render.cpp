@@ -41,9 +41,14 @@ ViewMapping CameraMapping(const Camera& camera, int width, int height) {
 }
 
 ViewMapping CanvasMapping(int width, int height) {
+    // The canvas fits the screen as the main camera does: a button laid over a picture of the
+    // world stays on it.
+    const Camera* camera = Camera::main();
+    const float aspect = camera ? camera->fitAspect : 0;
+    const float halfHeight =
+        aspect > 0 ? FittedHalfHeight(kCanvasHalfHeight, aspect, width, height) : kCanvasHalfHeight;
     ViewMapping m;
-    m.pixelsPerUnit =
-        float(height) / (2 * FittedHalfHeight(kCanvasHalfHeight, kWideAspect, width, height));
+    m.pixelsPerUnit = float(height) / (2 * halfHeight);
     m.width = width;
     m.height = height;
     return m;

@@ -91,8 +91,8 @@ private:
 };
 
 // Screen-space interface. Elements sit in a 1920x1080 reference canvas centred on the screen
-// and fitted to it as a 5.4 camera fitted to 16:9 is (one canvas unit = one world unit of such
-// a camera); they draw above the world in sortingOrder.
+// and scaled to its height, or fitted as the main camera is fitted (one canvas unit = one world
+// unit of a 5.4 camera, fitted alike); they draw above the world in sortingOrder.
 class UIImage : public Component {
 public:
     SpriteRef sprite;

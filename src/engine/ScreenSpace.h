@@ -25,8 +25,8 @@ struct ViewMapping {
 };
 
 // The interface canvas: 1920x1080 reference units (10.8 canvas units high), centred on the
-// screen; scaled to its height, or on screens narrower than 16:9 to its width, so the whole
-// reference area is always on screen.
+// screen and scaled to its height; where the main camera keeps a view's width (Camera::FitView)
+// the canvas keeps its width at that aspect too.
 inline constexpr float kCanvasHalfHeight = 5.4f;
 inline constexpr float kWideAspect = 16.0f / 9.0f;
 
