@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -80,6 +81,30 @@ TEST_F(ScreenTest, MainCameraIsTheFirstActiveEnabledOne) {
     EXPECT_EQ(engine::Camera::main(), &live);
     live.gameObject().SetActive(false);
     EXPECT_EQ(engine::Camera::main(), nullptr);
+}
+
+// A fitted view keeps the height on wide screens and the width on narrow ones, and follows
+// the screen through every change of size; the canvas fits with the main camera.
+TEST_F(ScreenTest, AFittedViewFollowsTheScreenAndTheCanvasWithIt) {
+    Open(1920, 1080);
+    engine::Camera& camera = AddCamera(1, {0, 0});
+    camera.FitView(5.4f);
+    const struct {
+        int width, height;
+        float halfHeight;
+    } screens[] = {{1920, 1080, 5.4f},    {2520, 1080, 5.4f},  {1440, 1080, 7.2f},
+                   {720, 1280, 17.0667f}, {1080, 2340, 20.8f}, {1920, 1080, 5.4f}};
+    for (const auto& s : screens) {
+        engine_->renderer().Resize(s.width, s.height);
+        engine_->Frame({}, 1.0f / 60, false);
+        EXPECT_NEAR(camera.orthographicSize, s.halfHeight, 1e-3f) << s.width << "x" << s.height;
+        // The 16:9 view's left edge: at the screen's edge on narrow screens, inside on wide.
+        const float left = std::max(0.0f, float(s.width) / 2 - 9.6f * float(s.height) / 10.8f);
+        const float middle = float(s.height) / 2;
+        ExpectNear(camera.WorldToScreenPoint({-9.6f, 0}), {left, middle}, "the view's edge");
+        ExpectNear(engine::CanvasMapping(s.width, s.height).ToScreen({-9.6f, 0}),
+                   camera.WorldToScreenPoint({-9.6f, 0}), "the canvas's left edge");
+    }
 }
 
 TEST_F(ScreenTest, InterfaceRectanglesOnTheCanvas) {

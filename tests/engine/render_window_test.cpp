@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Render.h"
 #include "engine/World.h"
 #include "engine/sdl/Window.h"
 
@@ -177,6 +179,32 @@ TEST_F(WindowTest, BackendDrawsIntoTheWindowAtItsSize) {
         backend->Present();
     }
     EXPECT_TRUE(std::filesystem::exists(dir / "frame.png"));
+    std::filesystem::remove_all(dir);
+}
+
+// A window made taller than wide (a phone turned upright): the platform says so and the next
+// frame shows the whole 16:9 width again.
+TEST_F(WindowTest, AResizedWindowRefitsTheCameraInTheNextFrame) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("window_fit_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        engine::EngineConfig config;
+        config.assets = dir;
+        engine::Engine engine(config, engine::EngineBackends{});
+        engine.SetRenderBackend(window_->MakeRenderBackend(engine.assets(), engine.log()));
+        engine::Camera& camera =
+            engine.world().CreateObject("Main Camera").AddComponent<engine::Camera>();
+        camera.FitView(5.4f);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, 5.4f);
+        engine.renderer().Resize(720, 1280);
+        const InputEvents events = window_->PollEvents();
+        EXPECT_TRUE(events.resized);
+        engine.Frame(events, 1.0f / 60, true);
+        EXPECT_EQ(engine.screenWidth(), 720);
+        EXPECT_NEAR(camera.orthographicSize, 5.4f * (16.0f / 9.0f) / (720.0f / 1280.0f), 1e-3f);
+        EXPECT_NEAR(camera.WorldToScreenPoint({9.6f, 0}).x, 720.0f, 0.01f);
+    }
     std::filesystem::remove_all(dir);
 }
 
