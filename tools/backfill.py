@@ -24,8 +24,8 @@ def _mirror(name, x, sprite, order):
 
 
 def backfill(top, bottom, picture=None, sides=None, order=-1):
-    """`picture`: the background sprite, mirrored past the left and right edges; else `sides`,
-    the colour of bands there."""
+    """`picture`: the background sprite (or its copy without figures), mirrored past the left
+    and right edges; else `sides`, the colour of bands there."""
     half_w, half_h, reach = VIEW_W / 2, VIEW_H / 2, BAND_REACH / 2
     children = [
         _band("Top", (0, half_h + reach), 180, (VIEW_W, BAND_REACH), top, order),

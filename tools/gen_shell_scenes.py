@@ -150,7 +150,7 @@ def privacy_scene():
 def splash_scene():
     return {"name": "Splash", "objects": [
         camera("#a9dcf5", fit=True),
-        backfill("#75c7eb", "#4b9b2d", "menu/splash.svg"),
+        backfill("#75c7eb", "#4b9b2d", "menu/splash_edge.svg"),
         obj("Background", components=[sprite("menu/splash.svg", 0)]),
         obj("Title", (0, 3.95), [sprite("shell/title_ru.png", 1),
                                 {"type": "SwapTheSprite", "sprite": "sprite:menu/title.png"}],
@@ -256,7 +256,7 @@ def menu_scene():
         obj("Ads", components=[
             {"type": "BannerAd", "bannerID": "eggchute-banner-menu", "adPosition": "Bottom"}]),
         {"prefab": "Sounds", "name": "Sounds"},
-        backfill("#74c7eb", "#4b9b2d", "menu/menu_background.svg"),
+        backfill("#74c7eb", "#4b9b2d", "menu/menu_background_edge.svg"),
         obj("Background", components=[sprite("menu/menu_background.svg", 0)]),
         obj("Title", (0, 3.75), [
             {"type": "MeshRenderer", "material": "material:shell_title",
