@@ -437,16 +437,24 @@ def setting(level):
     return objects
 
 
+ZONE_REACH = 40.0  # a quarter of the tallest (9:21) and widest (21:9) views and more
+
+
 def tap_zones():
     # Quarters of the screen, drawn nothing but sorted under every button so a press on a button
-    # finds the button; large enough for screens taller (4:3) or wider (21:9) than 16:9.
+    # finds the button. The first box, a quarter of the 16:9 field, is where a tap by name lands;
+    # the second reaches the screen's corner on any shape, up into a phone's upright margins.
     zones = []
     for chute in CHUTES:
         sx = -1 if chute[0] == "L" else 1
         sy = 1 if chute[1] == "U" else -1
-        zones.append(obj(chute, (sx * 6.0, sy * 3.6),
+        centre = (sx * 6.0, sy * 3.6)
+        reach = {"type": "BoxCollider2D", "size": [ZONE_REACH, ZONE_REACH],
+                 "offset": [r3(sx * ZONE_REACH / 2 - centre[0]),
+                            r3(sy * ZONE_REACH / 2 - centre[1])]}
+        zones.append(obj(chute, centre,
                          [{"type": "SpriteRenderer", "sortingOrder": ORDER["zone"]},
-                          box((12.0, 7.2))]))
+                          box((12.0, 7.2)), reach]))
     return zones
 
 

@@ -143,6 +143,25 @@ protected:
         }
     }
 
+    // A press near each corner of the screen turns the wolf to that corner's chute: the field's
+    // quarters reach the screen's edges on every shape.
+    void ExpectQuartersReachTheCorners() {
+        const float w = float(engine_->screenWidth()), h = float(engine_->screenHeight());
+        const struct {
+            float x, y;
+            const char* zone;
+        } corners[] = {
+            {0.02f, 0.25f, "LU"}, {0.98f, 0.25f, "RU"}, {0.02f, 0.98f, "LD"}, {0.98f, 0.98f, "RD"}};
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        for (const auto& c : corners) {
+            const engine::Collider2D* hit =
+                engine_->physics().OverlapPoint(camera->ScreenToWorldPoint({c.x * w, c.y * h}));
+            ASSERT_NE(hit, nullptr) << c.zone;
+            EXPECT_EQ(hit->gameObject().name(), c.zone);
+        }
+    }
+
     // A press and release at the object's tap centre, through the engine's input.
     void Tap(const std::string& name) {
         engine::GameObject* object = Active(name);
@@ -185,6 +204,7 @@ TEST_F(ScreenShape, EveryButtonIsWholeAndTappableOnEveryShape) {
         Tap("WhatToDo/No");
         Frames(30);
         ExpectWholeAndTappable({"Pause", "GameA", "GameB"});
+        ExpectQuartersReachTheCorners();
         Tap("GameB");
         Frames(30);
         ExpectWholeAndTappable({"Dialog/Yes", "Dialog/No"});
