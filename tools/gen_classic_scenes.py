@@ -157,9 +157,9 @@ def words(name, key, position, size, colour, layer, parent_at=(0, 0), active=Tru
 
 
 def veil():
-    # Wider than the view (scale 1.5) for screens that are not 16:9; its collider keeps taps off
+    # Past the view on every side for screens from 9:21 to 21:9; its collider keeps taps off
     # what lies below.
-    return obj("DialogGround", active=False, scale=[1.5, 1.5, 1], components=[
+    return obj("DialogGround", active=False, scale=[1.5, 4.5, 1], components=[
         sprite("classic/dialog_backdrop.svg", "veil"), box(VIEW)])
 
 

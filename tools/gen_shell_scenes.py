@@ -22,7 +22,7 @@ EFFECTS = ["Button", "TurnOn", "Pick", "Explosion", "Lighting1", "Lighting2", "L
 
 INK = "#2b1d14"     # the outline colour of the art, for texts on light panels
 WHITE = "#ffffff"
-VEIL_SCALE = [1.5, 1.5, 1]  # veils reach past the 16:9 view on wider screens
+VEIL_SCALE = [1.5, 4.5, 1]  # veils reach past the 16:9 view on screens from 9:21 to 21:9
 VIEW = [19.2, 10.8]
 
 
