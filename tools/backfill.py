@@ -8,13 +8,21 @@ too. Everything sits under the picture and past its edges: a 16:9 screen sees no
 
 VIEW_W, VIEW_H = 19.2, 10.8
 BAND_REACH = 18.0   # past the picture's edge: covers a 9:21 screen
-BAND = "sprite:shell/edge_band.svg"
+BAND = "shell/edge_band.svg"
 
 
-def _band(name, position, rotation, size, colour, order):
-    return {"name": name, "position": [position[0], position[1], 0], "rotation": rotation,
-            "components": [{"type": "SpriteRenderer", "sprite": BAND, "color": colour,
-                            "size": list(size), "sortingOrder": order}]}
+def _band(name, position, rotation, size, art, order, flip=False):
+    """`art`: a colour that tints the plain deepening band (turned by `rotation`), or a band
+    drawing of its own, drawn as it stands (`flip` mirrors it)."""
+    tinted = art.startswith("#")
+    renderer = {"type": "SpriteRenderer", "sprite": "sprite:" + (BAND if tinted else art),
+                "size": list(size), "sortingOrder": order}
+    if tinted:
+        renderer["color"] = art
+    if flip:
+        renderer["flipX"] = True
+    return {"name": name, "position": [position[0], position[1], 0],
+            "rotation": rotation if tinted else 0, "components": [renderer]}
 
 
 def _mirror(name, x, sprite, order):
@@ -24,8 +32,9 @@ def _mirror(name, x, sprite, order):
 
 
 def backfill(top, bottom, picture=None, sides=None, order=-1):
-    """`picture`: the background sprite (or its copy without figures), mirrored past the left
-    and right edges; else `sides`, the colour of bands there."""
+    """`top`, `bottom`, `sides`: a colour or a band drawing (see _band); a side drawing is the
+    left one, its edge on its right. `picture`: the background sprite (or its copy without
+    figures), mirrored past the left and right edges instead of side bands."""
     half_w, half_h, reach = VIEW_W / 2, VIEW_H / 2, BAND_REACH / 2
     children = [
         _band("Top", (0, half_h + reach), 180, (VIEW_W, BAND_REACH), top, order),
@@ -34,7 +43,11 @@ def backfill(top, bottom, picture=None, sides=None, order=-1):
     if picture:
         children += [_mirror("Left", -VIEW_W, picture, order),
                      _mirror("Right", VIEW_W, picture, order)]
-    else:
+    elif sides.startswith("#"):
         children += [_band("Left", (-half_w - reach, 0), -90, (VIEW_H, BAND_REACH), sides, order),
                      _band("Right", (half_w + reach, 0), 90, (VIEW_H, BAND_REACH), sides, order)]
+    else:
+        children += [_band("Left", (-half_w - reach, 0), 0, (BAND_REACH, VIEW_H), sides, order),
+                     _band("Right", (half_w + reach, 0), 0, (BAND_REACH, VIEW_H), sides, order,
+                           flip=True)]
     return {"name": "Backfill", "position": [0, 0, 0], "children": children}

@@ -337,8 +337,9 @@ def scene(level, name, test=False):
             {"type": "AudioSource", "clip": "sound:music/classic.ogg", "volume": 0.0,
              "loop": True, "playOnAwake": False},
             {"type": "ClassicMusic"}]),
-        # The room past the picture: its edges' tones, darkening to the room's colour.
-        backfill("#252b31", "#252b31", sides="#21272f", order=LAYER["device"] - 1),
+        # The room past the picture: its edges' shading, darkening to the room's colour.
+        backfill("classic/room_top.svg", "classic/room_bottom.svg", sides="classic/room_side.svg",
+                 order=LAYER["device"] - 1),
         obj("Device", components=[
             {"type": "MeshRenderer", "material": "material:device", "size": list(VIEW),
              "sortingOrder": LAYER["device"]}]),
