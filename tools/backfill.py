@@ -11,11 +11,11 @@ BAND_REACH = 18.0   # past the picture's edge: covers a 9:21 screen
 BAND = "shell/edge_band.svg"
 
 
-def _band(name, position, rotation, size, art, order, flip=False):
+def _band(name, position, rotation, size, art, order, flip=False, kind="SpriteRenderer"):
     """`art`: a colour that tints the plain deepening band (turned by `rotation`), or a band
     drawing of its own, drawn as it stands (`flip` mirrors it)."""
     tinted = art.startswith("#")
-    renderer = {"type": "SpriteRenderer", "sprite": "sprite:" + (BAND if tinted else art),
+    renderer = {"type": kind, "sprite": "sprite:" + (BAND if tinted else art),
                 "size": list(size), "sortingOrder": order}
     if tinted:
         renderer["color"] = art
@@ -51,3 +51,17 @@ def backfill(top, bottom, picture=None, sides=None, order=-1):
                      _band("Right", (half_w + reach, 0), 0, (BAND_REACH, VIEW_H), sides, order,
                            flip=True)]
     return {"name": "Backfill", "position": [0, 0, 0], "children": children}
+
+
+def screen_bands(size, top, bottom, sides=None, order=0):
+    """Interface images that carry a full-screen interface picture of `size` (canvas units) to
+    the screen's edges: `top` and `bottom` colours; `sides` a drawing for both sides (its edge
+    tone matching the picture's), or None where the picture is already wide enough."""
+    half_w, half_h, reach = size[0] / 2, size[1] / 2, BAND_REACH / 2
+    ui = {"order": order, "kind": "UIImage"}
+    bands = [_band("Top", (0, half_h + reach), 180, (size[0], BAND_REACH), top, **ui),
+             _band("Bottom", (0, -half_h - reach), 0, (size[0], BAND_REACH), bottom, **ui)]
+    if sides:
+        bands += [_band("Left", (-half_w - reach, 0), 0, (BAND_REACH, size[1]), sides, **ui),
+                  _band("Right", (half_w + reach, 0), 0, (BAND_REACH, size[1]), sides, **ui)]
+    return bands

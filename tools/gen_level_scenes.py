@@ -14,7 +14,7 @@ import json
 import math
 import os
 
-from backfill import backfill
+from backfill import backfill, screen_bands
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -625,7 +625,8 @@ def panels(level):
         obj("LoadingText", (0, -2.85), [{"type": "UIText", "text": "Загрузка...",
                                          "fontSize": 0.6, "color": DARK,
                                          "sortingOrder": ORDER["loading"] + 1}]),
-    ])
+    ] + screen_bands((19.2, 10.8), "#ffcf7a", "#e08a2e", "field/ui/loading_side.svg",
+                     order=ORDER["loading"]))
     # The caption is set when the scene is created, on an object that is always active, so the
     # hidden screen already reads right in the player's language.
     caption = obj("LoadingCaption", components=[

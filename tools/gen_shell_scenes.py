@@ -12,7 +12,7 @@ Usage: tools/gen_shell_scenes.py   (rewrites the files under assets/)
 import json
 import pathlib
 
-from backfill import backfill
+from backfill import backfill, screen_bands
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -250,7 +250,7 @@ def menu_scene():
         obj("LoadingText", (0, -2.0), [
             {"type": "UIText", "text": "Загрузка...", "fontSize": 0.6, "color": INK,
              "sortingOrder": 21}]),
-    ], active=False)
+    ] + screen_bands((28.8, 16.2), "#f8bb66", "#f7b35a", order=20), active=False)
     return {"name": "ChooseTheGame", "objects": [
         camera("#a9dcf5"),
         obj("Ads", components=[
