@@ -256,7 +256,8 @@ void AdService::BuildOverlay(const Interstitial& ad) {
     auto& world = engine::Engine::Get().world();
     auto& overlay = world.CreateObject("AdInterstitial");
     world.DontDestroyOnLoad(overlay);
-    AddImage(overlay, "AdVeil", "menu/dialog_ground.svg", {19.2f, 10.8f}, kOverlayOrder);
+    // The veil reaches past the 16:9 view on screens from 9:21 to 21:9.
+    AddImage(overlay, "AdVeil", "menu/dialog_ground.svg", {28.8f, 48.6f}, kOverlayOrder);
     AddImage(overlay, "AdCreative", ad.creativeFile, {0, 0}, kOverlayOrder + 1);
     AddCaption(overlay, ad.caption, {0, -3.2f, 0}, 0.5f, 12, kOverlayOrder + 2,
                {0.17f, 0.11f, 0.08f, 1});
