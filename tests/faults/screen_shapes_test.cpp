@@ -143,6 +143,21 @@ protected:
         }
     }
 
+    // Interface buttons drawn as world pictures take their presses where the picture is.
+    void ExpectButtonsOnTheirPictures(const std::vector<std::string>& names) {
+        const int w = engine_->screenWidth(), h = engine_->screenHeight();
+        for (const std::string& name : names) {
+            engine::GameObject* object = Active(name);
+            ASSERT_NE(object, nullptr) << name;
+            const engine::Vec2 picture =
+                engine::Camera::main()->WorldToScreenPoint(object->transform().position().xy());
+            const engine::Vec2 press =
+                engine::UIElementScreenCentre(*object->GetComponent<engine::UIButton>(), w, h);
+            EXPECT_NEAR(press.x, picture.x, 0.5f) << name;
+            EXPECT_NEAR(press.y, picture.y, 0.5f) << name;
+        }
+    }
+
     // A press near each corner of the screen turns the wolf to that corner's chute: the field's
     // quarters reach the screen's edges on every shape.
     void ExpectQuartersReachTheCorners() {
@@ -193,6 +208,7 @@ TEST_F(ScreenShape, EveryButtonIsWholeAndTappableOnEveryShape) {
         SCOPED_TRACE(Name(screen));
         Start(screen, "main", kPrivacy);
         ExpectWholeAndTappable({"Accept", "PolicyLink"});
+        ExpectButtonsOnTheirPictures({"Accept", "PolicyLink"});
 
         Start(screen, "main", kMenu);
         ExpectWholeAndTappable({"GameA", "GameB", "Classic", "Sound", "CoinsButton", "MoreGames"});
