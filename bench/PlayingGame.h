@@ -5,15 +5,18 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
+#include "app/ScreenPlacement.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -91,6 +94,31 @@ public:
         for (int i = 0; i < count; ++i) {
             Frame();
         }
+    }
+    // A tap on the named object as the driver's `tap` makes it: pressed in one frame, released
+    // in the next. False when no camera shows it. `frameMs` gets each frame's time.
+    bool Tap(const std::string& name, bool render = false, std::vector<double>* frameMs = nullptr) {
+        const engine::GameObject* object = engine_->world().Find(name);
+        const auto centre = object ? app::ScreenCentre(*engine_, *object) : std::nullopt;
+        if (!centre) {
+            return false;
+        }
+        engine::InputEvents press;
+        press.pointer = *centre;
+        press.pointerMoved = press.pointerDown = press.pointerHeld = true;
+        engine::InputEvents release;
+        release.pointer = *centre;
+        release.pointerUp = true;
+        for (const engine::InputEvents* events : {&press, &release}) {
+            const auto t0 = std::chrono::steady_clock::now();
+            engine_->Frame(*events, kFrameSeconds, render);
+            if (frameMs) {
+                frameMs->push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count());
+            }
+        }
+        return true;
     }
 
 private:

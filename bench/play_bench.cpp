@@ -494,3 +494,65 @@ BENCHMARK(BM_LevelChangeInPlay)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// From the menu into play, as a player enters it: Game A, then Yes, then five seconds of the
+// field with the autoplayer; the worst frame from the first tap on. The field's first line
+// brings the voice holder with it.
+void BM_EnterPlayFromMenu(benchmark::State& state) {
+    const bool render = state.range(0) != 0;  // software renderer at 1920x1080, as the window
+    constexpr int kPlayFrames = 60 * 5;
+    using Clock = std::chrono::steady_clock;
+    double worstMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::PlayingGame game(
+            "ChooseTheGame", 0, true, render, 1920, 1080,
+            render ? engine::sdl::Rasterizing::InBackground : engine::sdl::Rasterizing::OnDraw);
+        if (!game.started()) {
+            state.SkipWithError("the game does not start");
+            return;
+        }
+        for (int i = 0; i < bench::kMenuFrames; ++i) {
+            game.Frame(render);
+        }
+        state.ResumeTiming();
+        std::vector<double> frames;
+        frames.reserve(kPlayFrames + 64);
+        const auto play = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                const auto t0 = Clock::now();
+                game.Frame(render);
+                frames.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            }
+        };
+        // As a player (and the driver's scripts) would: Game A, half a second, Yes.
+        const bool tapped = game.Tap("GameA", render, &frames);
+        play(30);
+        if (!tapped || !game.Tap("Yes", render, &frames)) {
+            state.SkipWithError("no Game A, or no Yes after it");
+            return;
+        }
+        play(kPlayFrames);
+        state.PauseTiming();
+        if (game.engine().world().activeScene().name != "level_1") {
+            state.SkipWithError("the field did not load");
+            return;
+        }
+        for (double ms : frames) {
+            worstMs = std::max(worstMs, ms);
+        }
+        state.SetLabel("ChooseTheGame -> level_1");
+        state.ResumeTiming();
+    }
+    state.counters["worst_frame_ms"] = worstMs;
+}
+BENCHMARK(BM_EnterPlayFromMenu)
+    ->DenseRange(0, 1)
+    ->ArgName("render")
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -118,7 +118,9 @@ AudioClipRef Assets::Sound(std::string_view path) {
         clip->name = fs::path(path).stem().string();
         std::string error;
         const fs::path file = root_ / fs::path(path);
-        if (!DecodeAudioFile(file, *clip, error)) {
+        // Decoded by the output device when played: a holder of many voices costs nothing
+        // in the frame it appears, and a headless run never decodes at all.
+        if (!ReadAudioInfo(file, *clip, error)) {
             Report(Log::Level::Error, file.string() + ": " + error);
             return nullptr;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,15 +27,22 @@ struct Image {
 using SpriteRef = std::shared_ptr<const Image>;
 using TextureRef = std::shared_ptr<const Image>;
 
-// Decoded PCM, interleaved 16-bit; decoded once per file.
+// A sound: interleaved 16-bit PCM held in memory (`samples`), or a file read for its format
+// and length only and decoded by the output device when played (`file`), so a holder of many
+// voices costs its file names until one of them is heard.
 struct AudioClip {
     std::string path;  // relative to assets, e.g. "sounds/Pick.ogg"
     std::string name;  // file stem
     int channels = 1;
     int sampleRate = 22050;
     std::vector<short> samples;
+    std::filesystem::path file;   // decoded when played, when `samples` is empty
+    std::int64_t fileFrames = 0;  // the file's length in frames
+    std::int64_t frames() const {
+        return samples.empty() ? fileFrames : std::int64_t(samples.size()) / std::max(channels, 1);
+    }
     float length() const {
-        return channels && sampleRate ? float(samples.size()) / float(channels * sampleRate) : 0;
+        return channels && sampleRate ? float(frames()) / float(sampleRate) : 0;
     }
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
@@ -64,12 +73,12 @@ public:
     ~Assets();
     const std::filesystem::path& root() const { return root_; }
 
-    SpriteRef Sprite(std::string_view path);          // "sprite:" refs, under sprites/
-    TextureRef Texture(std::string_view path);        // "texture:" refs, under sprites/
-    AudioClipRef Sound(std::string_view path);        // "sound:" refs, under assets/
-    AnimationClipRef Clip(std::string_view name);     // "clip:" refs, clips/NAME.json
-    ArmatureDataRef Armature(std::string_view name);  // "armature:" refs, armatures/NAME.json
-    TextAssetRef Text(std::string_view path);         // "text:" refs, under assets/
+    SpriteRef Sprite(std::string_view path);            // "sprite:" refs, under sprites/
+    TextureRef Texture(std::string_view path);          // "texture:" refs, under sprites/
+    AudioClipRef Sound(std::string_view path);          // "sound:" refs, under assets/
+    AnimationClipRef Clip(std::string_view name);       // "clip:" refs, clips/NAME.json
+    ArmatureDataRef Armature(std::string_view name);    // "armature:" refs, armatures/NAME.json
+    TextAssetRef Text(std::string_view path);           // "text:" refs, under assets/
     MaterialRef SharedMaterial(std::string_view name);  // "material:" refs, materials/NAME.json
     // The asset template of prefabs/NAME.json (inactive-in-world, never found by Find).
     GameObject* Prefab(std::string_view name);

@@ -12,18 +12,31 @@ namespace {
 struct SoundFileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
+using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
 
-}  // namespace
-
-bool DecodeAudioFile(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SoundFileCloser> sound(sf_open(file.c_str(), SFM_READ, &info));
+SoundFile Open(const std::filesystem::path& file, SF_INFO& info, std::string& error) {
+    info = {};
+    SoundFile sound(sf_open(file.c_str(), SFM_READ, &info));
     if (!sound) {
         error = std::string("cannot decode: ") + sf_strerror(nullptr);
-        return false;
+        return nullptr;
     }
     if (info.channels < 1 || info.samplerate < 1) {
         error = "no audio channels";
+        return nullptr;
+    }
+    return sound;
+}
+
+// The mixer takes mono or stereo; anything wider is folded down to mono.
+int MixerChannels(const SF_INFO& info) {
+    return info.channels <= 2 ? info.channels : 1;
+}
+
+bool Decode(const std::filesystem::path& file, SF_INFO& info, std::vector<short>& out,
+            std::string& error) {
+    const SoundFile sound = Open(file, info, error);
+    if (!sound) {
         return false;
     }
     std::vector<short> interleaved;
@@ -43,28 +56,62 @@ bool DecodeAudioFile(const std::filesystem::path& file, AudioClip& clip, std::st
         error = std::string("cannot decode: ") + sf_strerror(sound.get());
         return false;
     }
-
-    clip.sampleRate = info.samplerate;
     if (info.channels <= 2) {
-        clip.channels = info.channels;
-        clip.samples = std::move(interleaved);
-    } else {
-        // The mixer takes mono or stereo; fold anything wider down to mono.
-        const std::size_t width = std::size_t(info.channels);
-        clip.channels = 1;
-        clip.samples.resize(interleaved.size() / width);
-        for (std::size_t frame = 0; frame < clip.samples.size(); ++frame) {
-            int sum = 0;
-            for (std::size_t c = 0; c < width; ++c) {
-                sum += interleaved[frame * width + c];
-            }
-            clip.samples[frame] = short(sum / int(width));
-        }
+        out = std::move(interleaved);
+        return true;
     }
+    const std::size_t width = std::size_t(info.channels);
+    out.resize(interleaved.size() / width);
+    for (std::size_t frame = 0; frame < out.size(); ++frame) {
+        int sum = 0;
+        for (std::size_t c = 0; c < width; ++c) {
+            sum += interleaved[frame * width + c];
+        }
+        out[frame] = short(sum / int(width));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DecodeAudioFile(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
+    SF_INFO info;
+    if (!Decode(file, info, clip.samples, error)) {
+        return false;
+    }
+    clip.sampleRate = info.samplerate;
+    clip.channels = MixerChannels(info);
     if (clip.name.empty()) {
         clip.name = file.stem().string();
     }
     return true;
+}
+
+bool ReadAudioInfo(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
+    SF_INFO info;
+    if (!Open(file, info, error)) {
+        return false;
+    }
+    clip.sampleRate = info.samplerate;
+    clip.channels = MixerChannels(info);
+    clip.fileFrames = info.frames > 0 ? std::int64_t(info.frames) : 0;
+    clip.file = file;
+    if (clip.name.empty()) {
+        clip.name = file.stem().string();
+    }
+    return true;
+}
+
+const std::vector<short>* ClipSamples(const AudioClip& clip, std::vector<short>& scratch,
+                                      std::string& error) {
+    if (!clip.samples.empty() || clip.file.empty()) {
+        return &clip.samples;
+    }
+    SF_INFO info;
+    if (!Decode(clip.file, info, scratch, error)) {
+        return nullptr;
+    }
+    return &scratch;
 }
 
 }  // namespace engine

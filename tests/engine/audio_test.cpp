@@ -124,6 +124,31 @@ TEST_F(AudioTest, DecodesWavAndVorbisTo16BitSamples) {
     EXPECT_FALSE(error.empty());
 }
 
+// A sound asset is read for its format and length only; its samples wait for a device that
+// plays it, so a holder of many voices costs nothing until one is heard.
+TEST_F(AudioTest, SoundAssetsKeepTheirLengthButNoSamples) {
+    std::vector<short> stereo(2 * 4410, 100);
+    std::filesystem::create_directories(assets() / "sounds");
+    ASSERT_TRUE(WriteSound(assets() / "sounds" / "half.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2,
+                           8820, stereo));
+    const AudioClipRef clip = engine().assets().Sound("sounds/half.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_EQ(clip->channels, 2);
+    EXPECT_EQ(clip->sampleRate, 8820);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_EQ(clip->name, "half");
+
+    std::vector<short> scratch;
+    std::string error;
+    const std::vector<short>* samples = engine::ClipSamples(*clip, scratch, error);
+    ASSERT_NE(samples, nullptr) << error;
+    EXPECT_EQ(*samples, stereo);
+
+    WriteAsset("sounds/junk.ogg", "\x89garbage{<");
+    EXPECT_FALSE(engine().assets().Sound("sounds/junk.ogg"));  // still refused at load
+}
+
 TEST_F(AudioTest, NullBackendKeepsTimeLikeADevice) {
     auto backend = engine::MakeNullAudioBackend();
     const auto clip = Silence(0.5f);
@@ -305,6 +330,50 @@ TEST_F(LoopbackTest, PlayRestartsOneShotsSumSeeksStartLaterAndVolumeZeroIsSilent
     engine().audio().SetListenerVolume(1);
     Render(4096);
     EXPECT_GT(Render(16)[0], 0);
+}
+
+// Sounds from files are decoded when played, and OpenAL keeps the buffers of only the most
+// recently played ones: each still sounds at its own level when played again after the others
+// pushed it out, and one whose file went missing since its load plays nothing.
+TEST_F(LoopbackTest, FileSoundsAreDecodedWhenPlayedAndPlayAgainAfterBeingDropped) {
+    constexpr int kClips = 6;
+    constexpr int kSeconds = 5;  // 6 x 5 s x 44 kB: more than the buffers kept
+    std::vector<AudioClipRef> clips;
+    std::filesystem::create_directories(assets() / "voices");
+    for (int k = 0; k < kClips; ++k) {
+        const std::string name = "voices/level" + std::to_string(k) + ".wav";
+        const std::vector<short> level(std::size_t(kRate) * kSeconds, short(1000 * (k + 1)));
+        ASSERT_TRUE(WriteSound(assets() / name, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, kRate, level));
+        clips.push_back(engine().assets().Sound(name));
+        ASSERT_TRUE(clips.back());
+    }
+    GameObject& object = Object("Voices");
+    AudioSource& source = Source(object, nullptr);
+    const auto heard = [&](const AudioClipRef& clip) {
+        source.Stop();
+        Render(4096);
+        source.PlayOneShot(clip);
+        EXPECT_TRUE(source.isPlaying());
+        return Render(4096)[3000];
+    };
+    const float first = heard(clips[0]);
+    ASSERT_GT(first, 300);
+    for (int k = 1; k < kClips; ++k) {
+        EXPECT_NEAR(heard(clips[std::size_t(k)]) / first, float(k + 1), 0.02f) << k;
+    }
+    EXPECT_NEAR(heard(clips[0]) / first, 1.0f, 0.02f);
+
+    const AudioClipRef gone = engine().assets().Sound("voices/gone.wav");
+    EXPECT_FALSE(gone);
+    std::filesystem::remove(assets() / "voices" / "level3.wav");
+    for (int k : {0, 1, 2, 4, 5}) {
+        heard(clips[std::size_t(k)]);  // pushes level3's buffer out if it was still kept
+    }
+    source.Stop();
+    Render(4096);
+    source.PlayOneShot(clips[3]);
+    const std::vector<float> silent = Render(4096);
+    EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](float v) { return v == 0; }));
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/AudioDecode.h"
 #include "engine/Backends.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -31,8 +35,12 @@ struct ContextDestroyer {
 using DevicePtr = std::unique_ptr<ALCdevice, DeviceCloser>;
 using ContextPtr = std::unique_ptr<ALCcontext, ContextDestroyer>;
 
-// A fixed pool of sources; every clip gets one buffer, made on its first play and kept until
-// the backend goes (clips live in the asset cache for the whole run).
+// The PCM of sounds not held in memory is decoded when they play and kept only in OpenAL's
+// buffers: those of sounding sources, and the most recently played others up to kKeptBytes
+// (the short effects, heard again and again, stay; a voice line heard once goes).
+constexpr std::size_t kKeptBytes = std::size_t(1) << 20;
+
+// A fixed pool of sources; a clip's buffer is made on its first play.
 class OpenALAudioBackend final : public AudioBackend {
 public:
     OpenALAudioBackend(DevicePtr device, ContextPtr context)
@@ -45,7 +53,7 @@ public:
             alSource3f(source, AL_POSITION, 0, 0, 0);
             alSourcef(source, AL_ROLLOFF_FACTOR, 0);
         }
-        buffers_.reserve(128);
+        buffers_.reserve(256);
     }
 
     ~OpenALAudioBackend() override {
@@ -54,8 +62,8 @@ public:
             alSourcei(source, AL_BUFFER, 0);
         }
         alDeleteSources(ALsizei(kSources), sources_.data());
-        for (const auto& [clip, buffer] : buffers_) {
-            alDeleteBuffers(1, &buffer);
+        for (const auto& [clip, kept] : buffers_) {
+            alDeleteBuffers(1, &kept.buffer);
         }
     }
 
@@ -78,6 +86,7 @@ public:
         const ALuint source = sources_[std::size_t(slot)];
         alSourceRewind(source);
         alSourcei(source, AL_BUFFER, ALint(buffer));
+        attached_[std::size_t(slot)] = &clip;
         alSourcef(source, AL_GAIN, volume);
         alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
         if (offsetSeconds > 0) {
@@ -150,33 +159,97 @@ private:
     }
 
     ALuint BufferFor(const AudioClip& clip) {
+        ++uses_;
         if (auto it = buffers_.find(&clip); it != buffers_.end()) {
-            return it->second;
+            it->second.lastUse = uses_;
+            return it->second.buffer;
         }
-        ALuint buffer = 0;
+        Kept kept{0, 0, uses_};
         const ALenum format = clip.channels == 1   ? AL_FORMAT_MONO16
                               : clip.channels == 2 ? AL_FORMAT_STEREO16
                                                    : 0;
-        if (format != 0 && !clip.samples.empty() && clip.sampleRate > 0) {
+        std::string error;
+        const std::vector<short>* samples =
+            format != 0 ? ClipSamples(clip, scratch_, error) : nullptr;
+        if (!samples && Engine::exists()) {
+            // The file changed since its load; the sound stays silent, said once.
+            Engine::Get().log().Error("audio: " + clip.file.string() + ": " + error);
+        }
+        if (samples && !samples->empty() && clip.sampleRate > 0) {
             alGetError();
-            alGenBuffers(1, &buffer);
-            alBufferData(buffer, format, clip.samples.data(),
-                         ALsizei(clip.samples.size() * sizeof(short)), clip.sampleRate);
+            alGenBuffers(1, &kept.buffer);
+            kept.bytes = samples->size() * sizeof(short);
+            alBufferData(kept.buffer, format, samples->data(), ALsizei(kept.bytes),
+                         clip.sampleRate);
             if (alGetError() != AL_NO_ERROR) {
-                alDeleteBuffers(1, &buffer);
-                buffer = 0;
+                alDeleteBuffers(1, &kept.buffer);
+                kept = {0, 0, uses_};
             }
         }
+        // OpenAL holds its own copy.
+        std::vector<short>().swap(scratch_);
         // Unplayable clips are remembered too, so they are not retried on every play.
-        buffers_.emplace(&clip, buffer);
-        return buffer;
+        buffers_.emplace(&clip, kept);
+        keptBytes_ += kept.bytes;
+        Trim(&clip);
+        return kept.buffer;
     }
+
+    // Deletes the least recently played buffers no sounding source holds until the rest fit
+    // in kKeptBytes; `wanted` is about to play.
+    void Trim(const AudioClip* wanted) {
+        while (keptBytes_ > kKeptBytes) {
+            auto oldest = buffers_.end();
+            for (auto it = buffers_.begin(); it != buffers_.end(); ++it) {
+                if (it->first != wanted && it->second.buffer != 0 && !Sounding(it->first) &&
+                    (oldest == buffers_.end() || it->second.lastUse < oldest->second.lastUse)) {
+                    oldest = it;
+                }
+            }
+            if (oldest == buffers_.end()) {
+                return;
+            }
+            Detach(oldest->first);
+            alDeleteBuffers(1, &oldest->second.buffer);
+            keptBytes_ -= oldest->second.bytes;
+            buffers_.erase(oldest);
+        }
+    }
+
+    bool Sounding(const AudioClip* clip) const {
+        for (std::size_t i = 0; i < kSources; ++i) {
+            if (attached_[i] == clip && Playing(sources_[i])) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A buffer still attached to a stopped source cannot be deleted.
+    void Detach(const AudioClip* clip) {
+        for (std::size_t i = 0; i < kSources; ++i) {
+            if (attached_[i] == clip) {
+                alSourcei(sources_[i], AL_BUFFER, 0);
+                attached_[i] = nullptr;
+            }
+        }
+    }
+
+    struct Kept {
+        ALuint buffer;
+        std::size_t bytes;
+        std::uint64_t lastUse;
+    };
 
     DevicePtr device_;
     ContextPtr context_;
     std::array<ALuint, kSources> sources_{};
     std::array<int, kSources> generations_{};
-    std::unordered_map<const AudioClip*, ALuint> buffers_;
+    std::array<const AudioClip*, kSources> attached_{};  // whose buffer each source holds
+    std::unordered_map<const AudioClip*, Kept> buffers_;
+    std::size_t keptBytes_ = 0;
+    std::uint64_t uses_ = 0;
+    std::vector<short> scratch_;
 };
 
 }  // namespace
