@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/OggInfo.h"
+
 namespace engine {
 
 namespace {
@@ -29,8 +31,8 @@ SoundFile Open(const std::filesystem::path& file, SF_INFO& info, std::string& er
 }
 
 // The mixer takes mono or stereo; anything wider is folded down to mono.
-int MixerChannels(const SF_INFO& info) {
-    return info.channels <= 2 ? info.channels : 1;
+int MixerChannels(int channels) {
+    return channels <= 2 ? channels : 1;
 }
 
 bool Decode(const std::filesystem::path& file, SF_INFO& info, std::vector<short>& out,
@@ -80,7 +82,7 @@ bool DecodeAudioFile(const std::filesystem::path& file, AudioClip& clip, std::st
         return false;
     }
     clip.sampleRate = info.samplerate;
-    clip.channels = MixerChannels(info);
+    clip.channels = MixerChannels(info.channels);
     if (clip.name.empty()) {
         clip.name = file.stem().string();
     }
@@ -88,13 +90,19 @@ bool DecodeAudioFile(const std::filesystem::path& file, AudioClip& clip, std::st
 }
 
 bool ReadAudioInfo(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
-    SF_INFO info;
-    if (!Open(file, info, error)) {
-        return false;
+    if (OggVorbisInfo ogg; ReadOggVorbisInfo(file, ogg)) {
+        clip.sampleRate = ogg.sampleRate;
+        clip.channels = MixerChannels(ogg.channels);
+        clip.fileFrames = ogg.frames;
+    } else {
+        SF_INFO info;
+        if (!Open(file, info, error)) {
+            return false;
+        }
+        clip.sampleRate = info.samplerate;
+        clip.channels = MixerChannels(info.channels);
+        clip.fileFrames = info.frames > 0 ? std::int64_t(info.frames) : 0;
     }
-    clip.sampleRate = info.samplerate;
-    clip.channels = MixerChannels(info);
-    clip.fileFrames = info.frames > 0 ? std::int64_t(info.frames) : 0;
     clip.file = file;
     if (clip.name.empty()) {
         clip.name = file.stem().string();

@@ -149,6 +149,36 @@ TEST_F(AudioTest, SoundAssetsKeepTheirLengthButNoSamples) {
     EXPECT_FALSE(engine().assets().Sound("sounds/junk.ogg"));  // still refused at load
 }
 
+// The length read from a file's pages is the length its decode gives, to the frame, for every
+// sound the game ships (headless runs time their sounds by it) and for files made here.
+TEST_F(AudioTest, ReadLengthsAreDecodedLengths) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(EGGCHUTE_SOURCE_ASSETS)) {
+        const auto ext = entry.path().extension();
+        if (ext == ".ogg" || ext == ".wav") {
+            files.push_back(entry.path());
+        }
+    }
+    ASSERT_GT(files.size(), 150u);
+    for (int channels : {1, 2, 3}) {
+        const std::vector<short> tone(std::size_t(channels) * 12345, 700);
+        files.push_back(assets() / ("made" + std::to_string(channels) + ".ogg"));
+        ASSERT_TRUE(
+            WriteSound(files.back(), SF_FORMAT_OGG | SF_FORMAT_VORBIS, channels, 11025, tone));
+    }
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
+        AudioClip read, decoded;
+        std::string error;
+        ASSERT_TRUE(engine::ReadAudioInfo(file, read, error)) << error;
+        ASSERT_TRUE(engine::DecodeAudioFile(file, decoded, error)) << error;
+        EXPECT_EQ(read.frames(), decoded.frames());
+        EXPECT_EQ(read.channels, decoded.channels);
+        EXPECT_EQ(read.sampleRate, decoded.sampleRate);
+    }
+}
+
 TEST_F(AudioTest, NullBackendKeepsTimeLikeADevice) {
     auto backend = engine::MakeNullAudioBackend();
     const auto clip = Silence(0.5f);
