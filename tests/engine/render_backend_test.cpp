@@ -321,6 +321,30 @@ TEST_F(RenderFixture, RastersAreMadeOnceAndKeptOverFrames) {
     EXPECT_EQ(backend()->stats().spriteRasterizations, settled.spriteRasterizations + 1);
 }
 
+// A picture whose every pixel is opaque is kept in the screen's format and copied without
+// blending; one with any see-through pixel blends as before.
+TEST_F(RenderFixture, OpacityIsFoundWhenARasterIsMade) {
+    WriteSprite("disc.svg",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                "<circle cx=\"50\" cy=\"50\" r=\"50\" fill=\"#ff0000\"/></svg>");
+    WriteSprite("glass.svg", SquareSvg("#ff0000\" fill-opacity=\"0.99"));
+    engine::sdl::SpriteCache cache(backend()->renderer(), dir_ / "sprites", engine_->log(),
+                                   engine::sdl::Rasterizing::OnDraw, SDL_PIXELFORMAT_RGB888);
+    const struct {
+        const char* sprite;
+        bool opaque;
+    } cases[] = {{"red.svg", true}, {"disc.svg", false}, {"glass.svg", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        SDL_Texture* texture = cache.Get(*engine_->assets().Sprite(c.sprite), 50, 50);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(engine::sdl::SpriteCache::IsOpaque(texture), c.opaque);
+        Uint32 format = 0;
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+        EXPECT_EQ(format == SDL_PIXELFORMAT_RGB888, c.opaque) << SDL_GetPixelFormatName(format);
+    }
+}
+
 TEST_F(RenderFixture, ScreenshotIsTheLastFrame) {
     AddCamera();
     AddSprite("Red", "red.svg", {0, 0}, {2, 2});

@@ -22,7 +22,12 @@ Color Multiply(Color a, Color b) {
 
 void ApplyColor(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
-    SDL_SetTextureAlphaMod(texture, Channel(c.a));
+    const Uint8 alpha = Channel(c.a);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    if (SpriteCache::IsOpaque(texture)) {
+        // An opaque picture fading out blends; at full alpha it is copied.
+        SDL_SetTextureBlendMode(texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
 }
 
 // Half the diagonal: enough to tell whether a turned rectangle can touch the screen.

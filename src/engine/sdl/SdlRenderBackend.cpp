@@ -118,8 +118,18 @@ void SdlRenderBackend::DropCaches() {
 
 void SdlRenderBackend::MakeCaches() {
     DropCaches();
-    sprites_ =
-        std::make_unique<SpriteCache>(*renderer_, assets_.root() / "sprites", log_, rasterizing_);
+    // Opaque pictures are kept in the format drawn into: the screen surface's in software.
+    Uint32 target = SDL_PIXELFORMAT_ARGB8888;
+    if (surface_) {
+        target = surface_->format->format;
+    } else if (!accelerated_) {
+        target = SDL_GetWindowPixelFormat(window_.get());
+    }
+    if (target == SDL_PIXELFORMAT_UNKNOWN) {
+        target = SDL_PIXELFORMAT_ARGB8888;
+    }
+    sprites_ = std::make_unique<SpriteCache>(*renderer_, assets_.root() / "sprites", log_,
+                                             rasterizing_, target);
     texts_ =
         std::make_unique<TextCache>(*renderer_, assets_.root() / "fonts" / "DejaVuSans.ttf", log_);
     painter_ = std::make_unique<Painter>(*renderer_, *sprites_, *texts_);

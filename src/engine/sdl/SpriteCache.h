@@ -30,8 +30,10 @@ enum class Rasterizing { OnDraw, InBackground };
 
 class SpriteCache {
 public:
+    // `targetFormat` is the pixel format drawn into: opaque pictures are kept in it.
     SpriteCache(SDL_Renderer& renderer, std::filesystem::path spritesFolder, Log& log,
-                Rasterizing mode = Rasterizing::OnDraw);
+                Rasterizing mode = Rasterizing::OnDraw,
+                Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -55,6 +57,9 @@ public:
     // Blocks until every raster asked for is made and taken in.
     void WaitForRasters();
     long rasterizations() const { return rasterizations_; }
+    // Every pixel of the texture's picture is opaque: it is copied without blending while
+    // drawn at full alpha.
+    static bool IsOpaque(SDL_Texture* texture);
 
     static constexpr int kMaxRastersPerImage = 4;
     static constexpr int kMaxSide = 4096;
@@ -100,6 +105,7 @@ private:
     std::filesystem::path folder_;
     Log& log_;
     Rasterizing mode_;
+    Uint32 targetFormat_;
     std::unordered_map<std::string, Entry> entries_;
     std::unique_ptr<RasterWorkers> workers_;  // InBackground only
     std::vector<RasterWorkers::Finished> finished_;
