@@ -84,11 +84,12 @@ public:
     bool started() const { return started_; }
     engine::Engine& engine() { return *engine_; }
 
-    // One frame as the headless driver runs it: the bot's presses, then the frame.
-    void Frame(bool render = false) {
+    // One frame as the headless driver runs it: the bot's presses, then the frame (drawn by
+    // the engine's renderer when it differs).
+    void Frame() {
         engine::InputEvents events;
         hooks_.botInput(events);
-        engine_->Frame(events, kFrameSeconds, render);
+        engine_->Frame(events, kFrameSeconds);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -111,7 +112,7 @@ public:
         release.pointerUp = true;
         for (const engine::InputEvents* events : {&press, &release}) {
             const auto t0 = std::chrono::steady_clock::now();
-            engine_->Frame(*events, kFrameSeconds, render);
+            engine_->Frame(*events, kFrameSeconds);
             if (frameMs) {
                 frameMs->push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)

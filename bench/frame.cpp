@@ -68,11 +68,16 @@ void RunFrames(benchmark::State& state, bool render) {
         return;
     }
     const engine::InputEvents still;
+    // A still scene would be drawn once: drawn whole each frame, as a moving one is.
+    const auto frame = [&] {
+        game->renderer().Invalidate();
+        game->Frame(still, 1.0f / 60);
+    };
     for (int i = 0; i < 120; ++i) {
-        game->Frame(still, 1.0f / 60, render);
+        frame();
     }
     for (auto _ : state) {
-        game->Frame(still, 1.0f / 60, render);
+        frame();
     }
     SceneLabel(state, slot, *game);
 }

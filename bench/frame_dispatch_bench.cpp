@@ -95,12 +95,12 @@ void BM_IdleSceneFrame(benchmark::State& state) {
     }
     const engine::InputEvents events;
     for (int i = 0; i < 120; ++i) {  // starts, first list build, warm caches
-        engine.Frame(events, 1.0f / 60.0f, false);
+        engine.Frame(events, 1.0f / 60.0f);
     }
     const long before = bench::allocations.load();
     long frames = 0;
     for (auto _ : state) {
-        engine.Frame(events, 1.0f / 60.0f, false);
+        engine.Frame(events, 1.0f / 60.0f);
         ++frames;
     }
     const long after = bench::allocations.load();

@@ -333,49 +333,91 @@ void BM_PlayLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayLogic)->DenseRange(0, 1)->Iterations(kLogicFrames)->Unit(benchmark::kMicrosecond);
 
-// Logic, then the draw, then the bare loop's replay of the draw's copies, each timed.
+// The engine's renderer with the time and allocations of its draws counted, so a frame's
+// logic and its draw can be told apart while the engine runs its one frame path.
+class TimedRenderer final : public engine::RenderBackend {
+public:
+    explicit TimedRenderer(std::unique_ptr<engine::sdl::SdlRenderBackend> inner)
+        : inner_(std::move(inner)) {}
+    engine::sdl::SdlRenderBackend& inner() { return *inner_; }
+    int width() const override { return inner_->width(); }
+    int height() const override { return inner_->height(); }
+    void Resize(int w, int h) override { inner_->Resize(w, h); }
+    void Render(const engine::World& world) override {
+        Timed([&] { inner_->Render(world); });
+    }
+    void Present() override {
+        Timed([&] {
+            inner_->Present();
+            SDL_RenderFlush(&inner_->renderer());
+        });
+    }
+    bool SavePng(const std::filesystem::path& file) override { return inner_->SavePng(file); }
+    bool incomplete() const override { return inner_->incomplete(); }
+    void Invalidate() override { inner_->Invalidate(); }
+    long drawnFrames() const override { return inner_->drawnFrames(); }
+
+    std::chrono::steady_clock::duration spent{};
+    long mallocs = 0;
+
+private:
+    template <class F>
+    void Timed(const F& f) {
+        const long m0 = mallocCalls;
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        spent += std::chrono::steady_clock::now() - t0;
+        mallocs += mallocCalls - m0;
+    }
+    std::unique_ptr<engine::sdl::SdlRenderBackend> inner_;
+};
+
+// Logic, then the draw (the engine's own frame, drawn whole each time), then the bare loop's
+// replay of the draw's copies, each timed.
 void BM_PlayRender(benchmark::State& state) {
     const PlayCase c = kCases[state.range(0)];
-    bench::PlayingGame game(c.scene, c.scores, true, true);
-    auto* sdl = dynamic_cast<engine::sdl::SdlRenderBackend*>(&game.engine().renderer());
-    if (!game.started() || !sdl) {
+    bench::PlayingGame game(c.scene, c.scores, true, false);
+    auto software = engine::sdl::SdlRenderBackend::CreateSoftware(
+        1920, 1080, game.engine().assets(), game.engine().log());
+    if (!game.started() || !software) {
         state.SkipWithError("the game does not start with the software renderer");
         return;
     }
+    auto timed = std::make_unique<TimedRenderer>(std::move(software));
+    TimedRenderer& renderer = *timed;
+    engine::sdl::SdlRenderBackend* sdl = &renderer.inner();
+    game.engine().SetRenderBackend(std::move(timed));
     // The warm-up is drawn too, so pictures first seen in it are not counted as steady.
     for (int i = 0; i < kWarmUpFrames; ++i) {
-        game.Frame(false);
-        sdl->Render(game.engine().world());
-        sdl->Present();
+        game.Frame();
     }
     std::vector<Copy> copies;
     copies.reserve(4096);
     using Clock = std::chrono::steady_clock;
-    Clock::duration logic{}, render{}, bare{};
-    long renderMallocs = 0, bareMallocs = 0;
+    Clock::duration frameTime{}, bare{};
+    renderer.spent = {};
+    renderer.mallocs = 0;
+    long bareMallocs = 0;
     const long news = newCalls, mallocs = mallocCalls;
     tracing = traceSites;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        game.Frame(false);
-        const auto t1 = Clock::now();
         copies.clear();
-        const long m0 = mallocCalls;
+        renderer.Invalidate();
         recording = &copies;
-        sdl->Render(game.engine().world());
-        sdl->Present();
-        SDL_RenderFlush(&sdl->renderer());
+        const auto t0 = Clock::now();
+        game.Frame();
+        const auto t1 = Clock::now();
         recording = nullptr;
-        const auto t2 = Clock::now();
         const long m1 = mallocCalls;
         Replay(sdl->renderer(), copies);
-        const auto t3 = Clock::now();
-        renderMallocs += m1 - m0;
+        const auto t2 = Clock::now();
         bareMallocs += mallocCalls - m1;
-        logic += t1 - t0;
-        render += t2 - t1;
-        bare += t3 - t2;
+        frameTime += t1 - t0;
+        bare += t2 - t1;
     }
+    const Clock::duration render = renderer.spent;
+    const Clock::duration logic = frameTime - render;
+    const long renderMallocs = renderer.mallocs;
     tracing = false;
     CountPerFrame(state, newCalls - news, mallocCalls - mallocs);
     const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -434,7 +476,7 @@ void BM_LevelChangeInPlay(benchmark::State& state) {
                (loadAt == 0 || frames.size() < loadAt + kAroundFrames ||
                 !wholeAt.time_since_epoch().count())) {
             const auto t0 = Clock::now();
-            game.Frame(render);
+            game.Frame();
             const auto t1 = Clock::now();
             frames.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             if (loadAt == 0 && game.engine().world().activeScene().name != first) {
@@ -515,7 +557,7 @@ void BM_EnterPlayFromMenu(benchmark::State& state) {
             return;
         }
         for (int i = 0; i < bench::kMenuFrames; ++i) {
-            game.Frame(render);
+            game.Frame();
         }
         state.ResumeTiming();
         std::vector<double> frames;
@@ -523,15 +565,15 @@ void BM_EnterPlayFromMenu(benchmark::State& state) {
         const auto play = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 const auto t0 = Clock::now();
-                game.Frame(render);
+                game.Frame();
                 frames.push_back(
                     std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             }
         };
         // As a player (and the driver's scripts) would: Game A, half a second, Yes.
-        const bool tapped = game.Tap("GameA", render, &frames);
+        const bool tapped = game.Tap("GameA", &frames);
         play(30);
-        if (!tapped || !game.Tap("Yes", render, &frames)) {
+        if (!tapped || !game.Tap("Yes", &frames)) {
             state.SkipWithError("no Game A, or no Yes after it");
             return;
         }

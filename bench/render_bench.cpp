@@ -262,7 +262,11 @@ public:
         return true;
     }
 
-    void Draw() { engine_->renderer().Render(engine_->world()); }
+    // Drawn whole each time, as a moving scene would be.
+    void Draw() {
+        engine_->renderer().Invalidate();
+        engine_->renderer().Render(engine_->world());
+    }
 
     engine::sdl::SdlRenderBackend::Stats stats() {
         auto* sdl = dynamic_cast<engine::sdl::SdlRenderBackend*>(&engine_->renderer());

@@ -46,7 +46,7 @@ void HeadlessDriver::Frame() {
     if (botOn_ && hooks_.botInput) {
         hooks_.botInput(events);
     }
-    engine_.Frame(events, kFrameSeconds, false);
+    engine_.Frame(events, kFrameSeconds);
     // Edges last one frame; what is held stays held.
     next_.pointerDown = next_.pointerUp = next_.pointerMoved = false;
     next_.keyDown.fill(false);

@@ -5,7 +5,6 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "app/DrawSignature.h"
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
 #include "app/WindowPlacement.h"
@@ -16,9 +15,6 @@
 namespace app {
 namespace {
 
-// Even a still screen is redrawn now and then, in case something the signature does not see
-// has changed.
-constexpr float kRedrawAtLeastEverySeconds = 2.0f;
 constexpr long kReportEveryFrames = 600;
 
 }  // namespace
@@ -56,12 +52,9 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         hooks.bot(true);
     }
 
-    const DrawSignature drawSignature(engine.registry());
-    std::uint64_t drawnSignature = 0;
-    float sinceDrawn = 0;
-    long frames = 0, drawn = 0;  // for the verbose log: how often a still screen is redrawn
+    long frames = 0, drawnBefore = 0;  // for the verbose log: how often a still screen is drawn
     float realDelta = 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);
-    for (bool first = true;; first = false) {
+    for (;;) {
         engine::InputEvents events = window->PollEvents();
         if (hooks.padInput) {
             hooks.padInput(events);
@@ -69,28 +62,14 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         if (bot && hooks.botInput) {
             hooks.botInput(events);
         }
-        // Simulate without drawing, then draw only when the picture would differ: a still
-        // menu costs a frame of logic and a sleep.
-        const std::uint64_t sceneBefore = SceneIdentity(engine);
-        engine.Frame(events, realDelta, false);
-        sinceDrawn += realDelta;
-        // A scene that has just loaded has not started yet: it is drawn from the next frame on,
-        // as the engine's own frame order would.
-        const bool justLoaded = SceneIdentity(engine) != sceneBefore;
-        const std::uint64_t signature = drawSignature.Of(engine);
-        if (!justLoaded && (first || signature != drawnSignature || events.resized ||
-                            engine.renderer().incomplete() || events.focusChange != 0 ||
-                            sinceDrawn >= kRedrawAtLeastEverySeconds)) {
-            engine.renderer().Render(engine.world());
-            engine.renderer().Present();
-            drawnSignature = signature;
-            sinceDrawn = 0;
-            ++drawn;
-        }
+        // The frame of the tests and the headless driver; the renderer draws only a frame that
+        // differs from the last, so a still menu costs a frame of logic and a sleep.
+        engine.Frame(events, realDelta);
         if (++frames % kReportEveryFrames == 0) {
-            engine.log().Debug("window: drew " + std::to_string(drawn) + " of the last " +
-                               std::to_string(kReportEveryFrames) + " frames");
-            drawn = 0;
+            const long drawn = engine.renderer().drawnFrames();
+            engine.log().Debug("window: drew " + std::to_string(drawn - drawnBefore) +
+                               " of the last " + std::to_string(kReportEveryFrames) + " frames");
+            drawnBefore = drawn;
         }
         if (events.quitRequested || engine.platform().quitRequested() ||
             options.exitAfterFirstFrame) {

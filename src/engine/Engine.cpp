@@ -96,9 +96,12 @@ void Engine::RefitToScreen() {
     });
 }
 
-void Engine::Frame(const InputEvents& events, float realDelta, bool render) {
+void Engine::Frame(const InputEvents& events, float realDelta) {
     if (events.quitRequested) {
         platform_.Quit();
+    }
+    if (events.resized || events.exposed) {
+        render_->Invalidate();
     }
     // A window can change size between any two frames; the interface follows by itself.
     RefitToScreen();
@@ -107,10 +110,8 @@ void Engine::Frame(const InputEvents& events, float realDelta, bool render) {
         input_.SetFrame(InputEvents{});
         movie_->Advance(realDelta);
         audio_->backend().Update();
-        if (render) {
-            render_->Render(*world_);  // the backend draws the movie's picture
-            render_->Present();
-        }
+        render_->Render(*world_);  // the backend draws the movie's picture
+        render_->Present();
     } else {
         World& world = *world_;
         world.impl_->inFrame = true;
@@ -131,10 +132,8 @@ void Engine::Frame(const InputEvents& events, float realDelta, bool render) {
         world.impl_->inFrame = false;
         world.DestroyPending();
         audio_->backend().Update();
-        if (render) {
-            render_->Render(world);
-            render_->Present();
-        }
+        render_->Render(world);
+        render_->Present();
         if (world.hasPendingLoad()) {
             world.ApplyPendingLoad();
         }

@@ -64,9 +64,11 @@ public:
     int screenWidth() const { return render_->width(); }
     int screenHeight() const { return render_->height(); }
 
-    // One frame: input, clocks (realDelta capped), starts, physics, pointer handlers,
-    // updates, delayed calls, routines, animation, destruction, render (when asked), load.
-    void Frame(const InputEvents& events, float realDelta, bool render);
+    // One frame, the same in the window, headless, benchmarks and tests: input, clocks
+    // (realDelta capped), starts, physics, pointer handlers, updates, delayed calls, routines,
+    // animation, destruction, audio, render, load. The render backend draws only a frame that
+    // differs from the last one it drew.
+    void Frame(const InputEvents& events, float realDelta);
     // A scene that will probably load next (the next level): its pictures are made off the
     // frame, so the load shows a whole frame at once. Costs nothing where nothing is drawn.
     void PrepareScene(std::string_view name);

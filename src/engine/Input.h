@@ -62,6 +62,7 @@ struct InputEvents {
     int focusChange = 0;  // +1 gained, -1 lost, 0 none
     bool quitRequested = false;
     bool resized = false;
+    bool exposed = false;  // the window's picture was lost (uncovered, restored): draw it again
 };
 
 // This frame's input, as the game reads it.

@@ -20,8 +20,14 @@ public:
     virtual int width() const = 0;  // screen pixels
     virtual int height() const = 0;
     virtual void Resize(int width, int height) = 0;
+    // Draws the frame when it differs from the last one drawn (what it would copy, the screen's
+    // size and colour); Present then shows it, or leaves the last frame up.
     virtual void Render(const World& world) = 0;
     virtual void Present() = 0;
+    // The target lost its picture (a window uncovered or resized): the next frame is drawn.
+    virtual void Invalidate() {}
+    // Frames really drawn since creation.
+    virtual long drawnFrames() const { return 0; }
     virtual bool SavePng(const std::filesystem::path& file) = 0;
     // The last frame lacked pictures still being made: draw again even if nothing changed.
     virtual bool incomplete() const { return false; }

@@ -122,7 +122,7 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            engine_->Frame(engine::InputEvents{}, kFrame, false);
+            engine_->Frame(engine::InputEvents{}, kFrame);
         }
     }
     void RunSeconds(float seconds) { Frames(int(seconds * 60.0f + 0.5f)); }

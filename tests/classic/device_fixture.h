@@ -108,7 +108,7 @@ protected:
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            engine_->Frame(next_, kFrame, false);
+            engine_->Frame(next_, kFrame);
             // Presses and keys last one frame; a held pointer stays held.
             next_.pointerDown = next_.pointerUp = false;
             next_.keyDown = {};

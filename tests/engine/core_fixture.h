@@ -166,7 +166,7 @@ protected:
 
     void Frames(int count = 1, const engine::InputEvents& events = {}) {
         for (int i = 0; i < count; ++i) {
-            engine_->Frame(events, 1.0f / 60.0f, false);
+            engine_->Frame(events, 1.0f / 60.0f);
         }
     }
 

@@ -102,7 +102,7 @@ TEST_F(FrameTest, WholeSecondWaitsEndOnTheirFrameAfterLongPlay) {
     // hour of frames it would lose whole frames.
     Scripted& s = LoadScripted();
     for (int frame = 0; frame < 60 * 60 * 60; ++frame) {
-        engine().Frame({}, 1.0f / 60.0f, false);
+        engine().Frame({}, 1.0f / 60.0f);
     }
     TakeJournal();
     s.Invoke("Mark", 3.0f);

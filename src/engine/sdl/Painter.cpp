@@ -20,16 +20,6 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-void ApplyColor(SDL_Texture* texture, Color c) {
-    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
-    const Uint8 alpha = Channel(c.a);
-    SDL_SetTextureAlphaMod(texture, alpha);
-    if (SpriteCache::IsOpaque(texture)) {
-        // An opaque picture fading out blends; at full alpha it is copied.
-        SDL_SetTextureBlendMode(texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
-}
-
 // Half the diagonal: enough to tell whether a turned rectangle can touch the screen.
 bool OffScreen(Vec2 centre, float w, float h, const ViewMapping& view) {
     const float r = 0.5f * std::sqrt(w * w + h * h);
@@ -90,7 +80,52 @@ Vec2 Abs(Vec2 v) {
     return {std::abs(v.x), std::abs(v.y)};
 }
 
+SDL_FRect Target(const TextureCopy& c) {
+    return {c.x, c.y, c.w, c.h};
+}
+
+TextureCopy CopyTo(SDL_Texture* texture, const SDL_FRect& dst) {
+    TextureCopy copy;
+    copy.texture = texture;
+    copy.x = dst.x;
+    copy.y = dst.y;
+    copy.w = dst.w;
+    copy.h = dst.h;
+    return copy;
+}
+
 }  // namespace
+
+void DrawCopies(SDL_Renderer& renderer, const std::vector<TextureCopy>& copies) {
+    for (const TextureCopy& c : copies) {
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        if (SpriteCache::IsOpaque(c.texture)) {
+            // An opaque picture fading out blends; at full alpha it is copied.
+            SDL_SetTextureBlendMode(c.texture,
+                                    c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        const SDL_FRect target = Target(c);
+        const SDL_Rect source{c.sourceX, c.sourceY, c.sourceW, c.sourceH};
+        const SDL_Rect* part = c.part ? &source : nullptr;
+        if (c.turned || c.flip != SDL_FLIP_NONE) {
+            const SDL_FPoint pivot{c.pivotX, c.pivotY};
+            SDL_RenderCopyExF(&renderer, c.texture, part, &target, c.angle,
+                              c.pivoted ? &pivot : nullptr, SDL_RendererFlip(c.flip));
+        } else {
+            SDL_RenderCopyF(&renderer, c.texture, part, &target);
+        }
+    }
+}
+
+void Painter::Add(TextureCopy copy, Color color) {
+    copy.r = Channel(color.r);
+    copy.g = Channel(color.g);
+    copy.b = Channel(color.b);
+    copy.a = Channel(color.a);
+    out_->push_back(copy);
+    ++drawCalls_;
+}
 
 void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotation, Color color,
                         const ViewMapping& view) {
@@ -118,24 +153,28 @@ void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotati
     if (!texture) {
         return;
     }
-    ApplyColor(texture, color);
     const Texels texels = SizeOf(texture);
     const SDL_FRect dst = Snapped(texels, c, w, h);
     const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    TextureCopy copy = CopyTo(texture, dst);
     if (rotation == 0 && flip == 0) {
         SDL_Rect src;
         SDL_FRect visible;
         if (CutToScreen(texels, dst, view, src, visible)) {
-            SDL_RenderCopyF(&renderer_, texture, &src, &visible);
-        } else {
-            SDL_RenderCopyF(&renderer_, texture, nullptr, &dst);
+            copy = CopyTo(texture, visible);
+            copy.part = true;
+            copy.sourceX = src.x;
+            copy.sourceY = src.y;
+            copy.sourceW = src.w;
+            copy.sourceH = src.h;
         }
     } else {
         // World angles turn counter-clockwise with y up; SDL turns clockwise with y down.
-        SDL_RenderCopyExF(&renderer_, texture, nullptr, &dst, -double(rotation), nullptr,
-                          SDL_RendererFlip(flip));
+        copy.turned = true;
+        copy.angle = -double(rotation);
+        copy.flip = flip;
     }
-    ++drawCalls_;
+    Add(copy, color);
 }
 
 void Painter::DrawText(std::string_view text, const TextStyle& style, const Transform& transform,
@@ -165,17 +204,15 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Tran
     if (OffScreen(centre, w, h, view)) {
         return;
     }
-    ApplyColor(block->texture, style.color);
     const SDL_FRect dst = Snapped({block->width, block->height}, centre, w, h);
-    const float rotation = transform.rotation();
-    if (rotation == 0) {
-        SDL_RenderCopyF(&renderer_, block->texture, nullptr, &dst);
-    } else {
-        const SDL_FPoint pivot{anchor.x - dst.x, anchor.y - dst.y};
-        SDL_RenderCopyExF(&renderer_, block->texture, nullptr, &dst, -double(rotation), &pivot,
-                          SDL_FLIP_NONE);
+    TextureCopy copy = CopyTo(block->texture, dst);
+    if (const float rotation = transform.rotation(); rotation != 0) {
+        copy.turned = copy.pivoted = true;
+        copy.angle = -double(rotation);
+        copy.pivotX = anchor.x - dst.x;
+        copy.pivotY = anchor.y - dst.y;
     }
-    ++drawCalls_;
+    Add(copy, style.color);
 }
 
 void Painter::DrawArmature(const Armature& figure, const ViewMapping& view) {
@@ -197,12 +234,14 @@ void Painter::Prefetch(const DrawItem& item, const ViewMapping& view, float most
     }
     prefetching_ = true;
     prefetchMostPixels_ = mostPixels;
-    Draw(item, view);
+    std::vector<TextureCopy> none;
+    Draw(item, view, none);
     prefetching_ = false;
 }
 
-void Painter::Draw(const DrawItem& item, const ViewMapping& view) {
+void Painter::Draw(const DrawItem& item, const ViewMapping& view, std::vector<TextureCopy>& out) {
     using Kind = DrawItem::Kind;
+    out_ = &out;
     const Component& c = *item.component;
     const Transform& t = c.transform();
     switch (item.kind) {

@@ -12,14 +12,31 @@
 
 namespace engine::sdl {
 
-// Draws the items of a draw list onto a renderer through a view (the camera, or the canvas
-// for interface elements). Items that fall wholly outside the screen cost no raster.
+// One texture copy of a frame, as SDL is asked for it. Two frames with the same copies of the
+// same textures look the same.
+struct TextureCopy {
+    SDL_Texture* texture = nullptr;
+    int sourceX = 0, sourceY = 0, sourceW = 0, sourceH = 0;  // used when `part`
+    float x = 0, y = 0, w = 0, h = 0;                        // target, screen pixels
+    double angle = 0;                                        // clockwise degrees, when `turned`
+    float pivotX = 0, pivotY = 0;                            // used when `pivoted`
+    int flip = SDL_FLIP_NONE;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    bool part = false, turned = false, pivoted = false;
+    friend bool operator==(const TextureCopy&, const TextureCopy&) = default;
+};
+
+// Makes the copies of a frame on a renderer.
+void DrawCopies(SDL_Renderer& renderer, const std::vector<TextureCopy>& copies);
+
+// Turns the items of a draw list into texture copies through a view (the camera, or the
+// canvas for interface elements). Items that fall wholly outside the screen cost no raster.
 class Painter {
 public:
-    Painter(SDL_Renderer& renderer, SpriteCache& sprites, TextCache& texts)
-        : renderer_(renderer), sprites_(sprites), texts_(texts) {}
+    Painter(SpriteCache& sprites, TextCache& texts) : sprites_(sprites), texts_(texts) {}
 
-    void Draw(const DrawItem& item, const ViewMapping& view);
+    // Appends the item's copies to `out`.
+    void Draw(const DrawItem& item, const ViewMapping& view, std::vector<TextureCopy>& out);
     // Asks for the rasters the item would need if shown, drawing nothing; pictures of more
     // than `mostPixels` are left to be made when shown.
     void Prefetch(const DrawItem& item, const ViewMapping& view, float mostPixels);
@@ -42,11 +59,13 @@ private:
                   const ViewMapping& view);
     void DrawArmature(const Armature& figure, const ViewMapping& view);
 
-    SDL_Renderer& renderer_;
+    void Add(TextureCopy copy, Color color);
+
     SpriteCache& sprites_;
     TextCache& texts_;
     std::vector<Armature::SlotPose> slots_;
     long drawCalls_ = 0;
+    std::vector<TextureCopy>* out_ = nullptr;
     bool prefetching_ = false;
     float prefetchMostPixels_ = 0;
 };

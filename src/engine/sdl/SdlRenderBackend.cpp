@@ -132,7 +132,9 @@ void SdlRenderBackend::MakeCaches() {
                                              rasterizing_, target);
     texts_ =
         std::make_unique<TextCache>(*renderer_, assets_.root() / "fonts" / "DejaVuSans.ttf", log_);
-    painter_ = std::make_unique<Painter>(*renderer_, *sprites_, *texts_);
+    painter_ = std::make_unique<Painter>(*sprites_, *texts_);
+    drawnCopies_.clear();
+    drawnValid_ = false;
     movieTexture_.reset();
     movieSerial_ = -1;
     lastWidth_ = width();
@@ -182,30 +184,41 @@ void SdlRenderBackend::Render(const World& world) {
     ++frames_;
     painter_->ResetCounters();
     incomplete_ = false;
+    drew_ = false;
     if (const MovieFrame* movie = PlayingMovie()) {
-        RenderMovie(*movie);
+        if (!drawnValid_ || !movieShown_ || drawnMovieSerial_ != movie->serial) {
+            RenderMovie(*movie);
+            drawnMovieSerial_ = movie->serial;
+            movieShown_ = drawnValid_ = drew_ = true;
+            ++drawnFrames_;
+        }
         return;
+    }
+    if (movieShown_) {
+        movieShown_ = false;
+        drawnValid_ = false;
     }
     CheckScreenSize();
     sprites_->NextFrame();
     const int w = width(), h = height();
     const Camera* camera = FindMainCamera(world);
-    background_ = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-    Clear(*renderer_, background_);
+    const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
     drawList_.Collect(world);
+    copies_.clear();
     ViewMapping view{};
     if (camera) {
         view = CameraMapping(*camera, w, h);
         for (const DrawItem& item : drawList_.world()) {
-            painter_->Draw(item, view);
+            painter_->Draw(item, view, copies_);
         }
     }
     const ViewMapping canvas = CanvasMapping(w, h);
     for (const DrawItem& item : drawList_.ui()) {
-        painter_->Draw(item, canvas);
+        painter_->Draw(item, canvas, copies_);
     }
     texts_->EndFrame();
     incomplete_ = sprites_->missing() > 0;
+    DrawIfChanged(background, w, h);
     if (rasterizing_ == Rasterizing::InBackground &&
         (incomplete_ || frames_ % kHiddenPassEveryFrames == 1)) {
         PrefetchHidden(world, camera ? &view : nullptr, canvas);
@@ -213,6 +226,33 @@ void SdlRenderBackend::Render(const World& world) {
     if (!prepared_.empty()) {
         PrefetchPrepared(camera ? &view : nullptr, canvas);
     }
+}
+
+// The frame is drawn only when its copies differ from the last one drawn. Texture pointers
+// name pictures safely while no texture was made since: a texture freed and another made at
+// its address counts as made.
+void SdlRenderBackend::DrawIfChanged(Color background, int w, int h) {
+    const long made = sprites_->rasterizations() + texts_->rasterizations();
+    const bool same = drawnValid_ && !incomplete_ && !drawnIncomplete_ && made == drawnMade_ &&
+                      w == drawnWidth_ && h == drawnHeight_ && background == background_ &&
+                      copies_ == drawnCopies_;
+    if (same) {
+        return;
+    }
+    background_ = background;
+    Clear(*renderer_, background_);
+    DrawCopies(*renderer_, copies_);
+    copies_.swap(drawnCopies_);
+    drawnMade_ = made;
+    drawnWidth_ = w;
+    drawnHeight_ = h;
+    drawnIncomplete_ = incomplete_;
+    drawnValid_ = drew_ = true;
+    ++drawnFrames_;
+}
+
+void SdlRenderBackend::Invalidate() {
+    drawnValid_ = false;
 }
 
 void SdlRenderBackend::PrefetchHidden(const World& world, const ViewMapping* view,
@@ -284,8 +324,8 @@ void SdlRenderBackend::RenderMovie(const MovieFrame& frame) {
 }
 
 void SdlRenderBackend::Present() {
-    if (surface_) {
-        return;
+    if (surface_ || !drew_) {
+        return;  // a frame not drawn leaves the last one up
     }
     if (incomplete_) {
         // Better the last whole frame for a moment than a scene without its background.

@@ -50,6 +50,8 @@ public:
     void Present() override;
     bool SavePng(const std::filesystem::path& file) override;
     bool incomplete() const override { return incomplete_; }
+    void Invalidate() override;
+    long drawnFrames() const override { return drawnFrames_; }
     bool preparesAhead() const override { return rasterizing_ == Rasterizing::InBackground; }
     void Prepare(std::unique_ptr<Scene> scene) override;
     // Blocks until every picture asked for is made (background rasterizing only).
@@ -69,6 +71,7 @@ private:
     void MakeCaches();
     void DropCaches();  // keeps their counts
     void CheckScreenSize();
+    void DrawIfChanged(Color background, int w, int h);
     void PrefetchHidden(const World& world, const ViewMapping* view, const ViewMapping& canvas);
     void PrefetchCollected(const ViewMapping* view, const ViewMapping& canvas, float mostPixels);
     void PrefetchPrepared(const ViewMapping* view, const ViewMapping& canvas);
@@ -85,6 +88,16 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<Painter> painter_;
     DrawList drawList_;
+    std::vector<TextureCopy> copies_;       // this frame's, kept for its capacity
+    std::vector<TextureCopy> drawnCopies_;  // those of the last frame drawn
+    bool drawnValid_ = false;               // the target shows drawnCopies_
+    bool drawnIncomplete_ = false;
+    bool drew_ = false;   // this frame was drawn
+    long drawnMade_ = 0;  // textures made, as of the last frame drawn
+    int drawnWidth_ = 0, drawnHeight_ = 0;
+    long drawnMovieSerial_ = -1;
+    bool movieShown_ = false;  // the last frame drawn was the movie's
+    long drawnFrames_ = 0;
     std::vector<std::unique_ptr<Scene>> prepared_;  // read ahead, looked at by the next frame
     UniqueTexture movieTexture_;
     int movieWidth_ = 0, movieHeight_ = 0;

@@ -208,6 +208,7 @@ const InputEvents& Window::PollEvents() {
     events_.padUp.fill(false);
     events_.focusChange = 0;
     events_.resized = false;
+    events_.exposed = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (pads_.OnEvent(e, events_)) {
@@ -229,6 +230,10 @@ const InputEvents& Window::PollEvents() {
                     case SDL_WINDOWEVENT_MOVED:
                         NoteWindowedGeometry();
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        events_.exposed = true;
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         events_.focusChange = 1;
                         break;
@@ -244,6 +249,7 @@ const InputEvents& Window::PollEvents() {
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 events_.focusChange = 1;
+                events_.exposed = true;
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

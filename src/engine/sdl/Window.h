@@ -39,7 +39,7 @@ struct WindowGeometry {
 //   float dt = 1.0f / 60;
 //   for (;;) {
 //       const engine::InputEvents& events = window->PollEvents();
-//       engine.Frame(events, dt, true);  // renders and presents
+//       engine.Frame(events, dt);  // draws and presents only a frame that differs
 //       if (events.quitRequested || engine.platform().quitRequested()) break;
 //       dt = window->EndFrame();
 //   }
@@ -49,7 +49,8 @@ struct WindowGeometry {
 // keypad Enter), Space, the arrows, Q, A, P, L and F11 are reported; F11 also toggles full
 // screen. Game controllers, also plugged in while the game runs, report the pad buttons.
 // Focus changes (also the app going to the background) arrive as focusChange, and a focus loss
-// releases what was held. Closing the window is quitRequested.
+// releases what was held. A window uncovered or restored is `exposed`, so its picture is drawn
+// again. Closing the window is quitRequested.
 class Window {
 public:
     // nullptr (after a log line) when no window can be opened.
