@@ -2,9 +2,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -404,6 +406,34 @@ TEST_F(LoopbackTest, FileSoundsAreDecodedWhenPlayedAndPlayAgainAfterBeingDropped
     source.PlayOneShot(clips[3]);
     const std::vector<float> silent = Render(4096);
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](float v) { return v == 0; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The device is paused while nothing plays, and the next sound wakes it: a voice started after
+// a silent second advances on the device's own clock.
+TEST(OpenALDevice, ASilentDeviceSleepsAndTheNextSoundWakesIt) {
+    engine::Log log;
+    std::unique_ptr<AudioBackend> device = engine::MakeOpenALAudioBackend(log);
+    if (!device) {
+        GTEST_SKIP() << "no OpenAL device";
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        device->Update();
+    }
+    const auto clip = Silence(2, 22050);
+    const AudioBackend::Voice voice = device->Play(*clip, 1, false, 0);
+    ASSERT_GE(voice, 0);
+    float position = 0;
+    for (int wait = 0; wait < 100 && position == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        device->Update();
+        position = device->Position(voice);
+    }
+    EXPECT_GT(position, 0) << "the voice never advanced: the device stayed paused";
+    EXPECT_TRUE(device->IsPlaying(voice));
 }
 
 }  // namespace

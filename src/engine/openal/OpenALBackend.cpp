@@ -40,11 +40,38 @@ using ContextPtr = std::unique_ptr<ALCcontext, ContextDestroyer>;
 // (the short effects, heard again and again, stay; a voice line heard once goes).
 constexpr std::size_t kKeptBytes = std::size_t(1) << 20;
 
+// A device mixes silence on its own thread while nothing plays: after this many silent frames
+// it is paused (where OpenAL offers that), and resumed by the next sound.
+constexpr int kSilentFramesBeforePause = 30;
+
+// ALC_SOFT_pause_device, looked up at run time: an OpenAL without it (a browser's) runs on.
+struct DevicePause {
+    using Call = void(ALC_APIENTRY*)(ALCdevice*);
+    Call pause = nullptr;
+    Call resume = nullptr;
+
+    static DevicePause For(ALCdevice* device) {
+        DevicePause calls;
+        if (device && alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
+            calls.pause = reinterpret_cast<Call>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+            calls.resume = reinterpret_cast<Call>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+        }
+        if (!calls.pause || !calls.resume) {
+            calls = {};
+        }
+        return calls;
+    }
+};
+
 // A fixed pool of sources; a clip's buffer is made on its first play.
 class OpenALAudioBackend final : public AudioBackend {
 public:
-    OpenALAudioBackend(DevicePtr device, ContextPtr context)
-        : device_(std::move(device)), context_(std::move(context)) {
+    // `pausable`: a device that plays by itself (not a loopback device, which mixes only when
+    // asked) is paused while silent.
+    OpenALAudioBackend(DevicePtr device, ContextPtr context, bool pausable)
+        : device_(std::move(device)),
+          context_(std::move(context)),
+          pause_(pausable ? DevicePause::For(device_.get()) : DevicePause{}) {
         alcMakeContextCurrent(context_.get());
         alGenSources(ALsizei(kSources), sources_.data());
         for (ALuint source : sources_) {
@@ -57,6 +84,7 @@ public:
     }
 
     ~OpenALAudioBackend() override {
+        Wake();
         alSourceStopv(ALsizei(kSources), sources_.data());
         for (ALuint source : sources_) {
             alSourcei(source, AL_BUFFER, 0);
@@ -83,6 +111,7 @@ public:
         if (slot < 0) {
             return -1;
         }
+        Wake();
         const ALuint source = sources_[std::size_t(slot)];
         alSourceRewind(source);
         alSourcei(source, AL_BUFFER, ALint(buffer));
@@ -125,11 +154,31 @@ public:
 
     void SetListenerVolume(float volume) override { alListenerf(AL_GAIN, volume); }
 
-    // Finished sources are taken again by FreeSlot; nothing to collect per frame.
-    void Update() override {}
+    // Finished sources are taken again by FreeSlot; a device silent for a while is paused.
+    void Update() override {
+        if (!pause_.pause || paused_) {
+            return;
+        }
+        const bool sounding = std::any_of(sources_.begin(), sources_.end(), Playing);
+        silentFrames_ = sounding ? 0 : silentFrames_ + 1;
+        if (silentFrames_ >= kSilentFramesBeforePause) {
+            pause_.pause(device_.get());
+            paused_ = true;
+        }
+    }
+
+    bool paused() const { return paused_; }
 
 private:
     static constexpr std::size_t kSources = 32;
+
+    void Wake() {
+        silentFrames_ = 0;
+        if (paused_) {
+            pause_.resume(device_.get());
+            paused_ = false;
+        }
+    }
 
     static bool Playing(ALuint source) {
         ALint state = AL_STOPPED;
@@ -250,6 +299,9 @@ private:
     std::size_t keptBytes_ = 0;
     std::uint64_t uses_ = 0;
     std::vector<short> scratch_;
+    DevicePause pause_;
+    bool paused_ = false;
+    int silentFrames_ = 0;
 };
 
 }  // namespace
@@ -261,7 +313,7 @@ std::unique_ptr<AudioBackend> MakeOpenALAudioBackend(Log& log) {
         log.Warning("audio: no output device, running silent");
         return nullptr;
     }
-    return std::make_unique<OpenALAudioBackend>(std::move(device), std::move(context));
+    return std::make_unique<OpenALAudioBackend>(std::move(device), std::move(context), true);
 }
 
 std::optional<LoopbackAudio> MakeOpenALLoopbackAudio(int sampleRate, Log& log) {
@@ -292,7 +344,8 @@ std::optional<LoopbackAudio> MakeOpenALLoopbackAudio(int sampleRate, Log& log) {
         log.Warning("audio: OpenAL loopback device refused float stereo");
         return std::nullopt;
     }
-    auto backend = std::make_unique<OpenALAudioBackend>(std::move(device), std::move(context));
+    auto backend =
+        std::make_unique<OpenALAudioBackend>(std::move(device), std::move(context), false);
     ALCdevice* raw = backend->device();
     LoopbackAudio loopback;
     loopback.render = [raw, renderSamples](float* out, int frames) {
