@@ -98,7 +98,7 @@ public:
     }
     // A tap on the named object as the driver's `tap` makes it: pressed in one frame, released
     // in the next. False when no camera shows it. `frameMs` gets each frame's time.
-    bool Tap(const std::string& name, bool render = false, std::vector<double>* frameMs = nullptr) {
+    bool Tap(const std::string& name, std::vector<double>* frameMs = nullptr) {
         const engine::GameObject* object = engine_->world().Find(name);
         const auto centre = object ? app::ScreenCentre(*engine_, *object) : std::nullopt;
         if (!centre) {
