@@ -108,6 +108,7 @@ TEST_F(PhysicsTest, BeginContactOncePerTouchForEveryKindOfPair) {
         bool moverTrigger;
         bool otherHasBody;
         BodyType otherType;
+        bool otherTrigger = false;
     };
     const std::vector<Case> cases = {
         {"two animated bodies", true, BodyType::Kinematic, false, true, BodyType::Kinematic},
@@ -123,6 +124,11 @@ TEST_F(PhysicsTest, BeginContactOncePerTouchForEveryKindOfPair) {
         {"dynamic trigger and static collider", true, BodyType::Dynamic, true, false, {}},
         {"dynamic body and animated body", true, BodyType::Dynamic, false, true,
          BodyType::Kinematic},
+        // Animated bodies of triggers alone are static to Box2D, moved by their transforms.
+        {"two animated triggers", true, BodyType::Kinematic, true, true, BodyType::Kinematic, true},
+        {"animated trigger and static collider", true, BodyType::Kinematic, true, false, {}},
+        {"dynamic body and animated trigger", true, BodyType::Dynamic, false, true,
+         BodyType::Kinematic, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +142,7 @@ TEST_F(PhysicsTest, BeginContactOncePerTouchForEveryKindOfPair) {
         auto& moverLog = mover.AddComponent<ContactLog>();
         auto& moverSecondLog = mover.AddComponent<ContactLog>();
         GameObject& other = Box(std::string("Other ") + c.name, {0, 0}, {1, 1});
+        other.GetComponent<BoxCollider2D>()->isTrigger = c.otherTrigger;
         if (c.otherHasBody) {
             other.AddComponent<Rigidbody2D>().bodyType = c.otherType;
         }

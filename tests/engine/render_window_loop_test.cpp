@@ -103,6 +103,7 @@ TEST_F(WindowLoopTest, AChangeIsDrawnInTheNextFrameAndAStillSceneIsNot) {
              sprite_->color = {1, 1, 1, 0.5f};
          }},
         {"sprite hidden", [&] { sprite_->gameObject().SetActive(false); }},
+        {"sprite shown", [&] { sprite_->gameObject().SetActive(true); }},
         {"text", [&] { text_->text = "13"; }},
         {"text's colour",
          [&] {

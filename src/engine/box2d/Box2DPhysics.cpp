@@ -150,6 +150,7 @@ public:
 
 private:
     BodyRecord& BodyFor(GameObject& object);
+    b2BodyType BodyTypeOf(const BodyRecord& record) const;
     void SyncBody(BodyRecord& record);
     void WriteBack(BodyRecord& record);
     void SyncShape(ColliderRecord& record);
@@ -176,6 +177,35 @@ private:
 
 // ---- registration ---------------------------------------------------------------------------
 
+// A kinematic body follows its transform and never has a velocity, so Box2D's solver has
+// nothing to do for it; yet every awake kinematic body is an island of its own each step (with
+// its timers): 5.8 ms a step for a thousand moving triggers. One whose colliders are all
+// triggers takes no part in any island, so it is kept as a static body moved by its
+// transform: Box2D still reports its overlaps with dynamic bodies, the others are queried.
+// Kinematic bodies look for their overlaps with non-dynamic bodies themselves.
+bool IsQueried(const BodyRecord& record) {
+    return record.rigidbody && record.rigidbody->bodyType == BodyType::Kinematic &&
+           record.body->IsEnabled();
+}
+
+b2BodyType Box2DPhysics::BodyTypeOf(const BodyRecord& record) const {
+    const Rigidbody2D* rigidbody = record.rigidbody;
+    if (!rigidbody) {
+        return b2_staticBody;
+    }
+    const b2BodyType type = ToBox2D(rigidbody->bodyType);
+    if (type != b2_kinematicBody) {
+        return type;
+    }
+    for (const auto& component : record.object->components()) {
+        if (auto* collider = dynamic_cast<const Collider2D*>(component.get());
+            collider && !collider->isTrigger) {
+            return type;
+        }
+    }
+    return b2_staticBody;
+}
+
 BodyRecord& Box2DPhysics::BodyFor(GameObject& object) {
     for (const auto& component : object.components()) {
         if (auto* other = dynamic_cast<Collider2D*>(component.get());
@@ -189,7 +219,7 @@ BodyRecord& Box2DPhysics::BodyFor(GameObject& object) {
     record.colliders = 0;
     record.wrote = false;
     b2BodyDef def;
-    def.type = record.rigidbody ? ToBox2D(record.rigidbody->bodyType) : b2_staticBody;
+    def.type = BodyTypeOf(record);
     const Vec3 position = object.transform().position();
     def.position.Set(position.x, position.y);
     def.angle = object.transform().rotation() * kRadiansPerDegree;
@@ -261,7 +291,7 @@ void Box2DPhysics::BodyChanged(Rigidbody2D& rigidbody, bool removing) {
 void Box2DPhysics::SyncBody(BodyRecord& record) {
     const Rigidbody2D* rigidbody = record.rigidbody;
     b2Body& body = *record.body;
-    const b2BodyType type = rigidbody ? ToBox2D(rigidbody->bodyType) : b2_staticBody;
+    const b2BodyType type = BodyTypeOf(record);
     if (body.GetType() != type) {
         body.SetType(type);
         record.wrote = false;
@@ -420,9 +450,15 @@ bool Box2DPhysics::ReportFixture(b2Fixture* fixture) {
     if (other == self || other->GetType() == b2_dynamicBody) {
         return true;
     }
+    ColliderRecord& mine = RecordOf(*queried_);
+    ColliderRecord& theirs = RecordOf(*fixture);
+    // Two kinematic bodies find each other: the pair is tested once, from the older side.
+    if (IsQueried(*theirs.body) && theirs.serial < mine.serial) {
+        return true;
+    }
     if (b2TestOverlap(queried_->GetShape(), 0, fixture->GetShape(), 0, self->GetTransform(),
                       other->GetTransform())) {
-        AddTouching(RecordOf(*queried_), RecordOf(*fixture));
+        AddTouching(mine, theirs);
     }
     return true;
 }
@@ -438,7 +474,7 @@ void Box2DPhysics::CollectTouching() {
     }
     for (BodyRecord* record : bodies_.active()) {
         b2Body* body = record->body;
-        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) {
+        if (!IsQueried(*record)) {
             continue;
         }
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
