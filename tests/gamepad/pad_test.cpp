@@ -75,7 +75,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             engine::InputEvents events = window_->PollEvents();
             pad_.Feed(*engine_, events);
-            engine_->Frame(events, kFrame, false);
+            engine_->Frame(events, kFrame);
         }
     }
     void Load(const std::string& roster, int index) {
