@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <new>
 #include <vector>
@@ -539,6 +540,12 @@ BENCHMARK(BM_LevelChangeInPlay)
 
 namespace {
 
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // From the menu into play, as a player enters it: Game A, then Yes, then five seconds of the
 // field with the autoplayer; the worst frame from the first tap on. The field's first line
 // brings the voice holder with it.
@@ -546,7 +553,7 @@ void BM_EnterPlayFromMenu(benchmark::State& state) {
     const bool render = state.range(0) != 0;  // software renderer at 1920x1080, as the window
     constexpr int kPlayFrames = 60 * 5;
     using Clock = std::chrono::steady_clock;
-    double worstMs = 0;
+    double worstMs = 0, worstCpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench::PlayingGame game(
@@ -565,9 +572,11 @@ void BM_EnterPlayFromMenu(benchmark::State& state) {
         const auto play = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 const auto t0 = Clock::now();
+                const double cpu0 = ThreadCpuMs();
                 game.Frame();
                 frames.push_back(
                     std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                worstCpuMs = std::max(worstCpuMs, ThreadCpuMs() - cpu0);
             }
         };
         // As a player (and the driver's scripts) would: Game A, half a second, Yes.
@@ -590,6 +599,9 @@ void BM_EnterPlayFromMenu(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["worst_frame_ms"] = worstMs;
+    // The main thread's own time: on a busy machine a frame's wall time includes waits for a
+    // core (the taps' frames are in the wall figure only).
+    state.counters["worst_frame_cpu_ms"] = worstCpuMs;
 }
 BENCHMARK(BM_EnterPlayFromMenu)
     ->DenseRange(0, 1)

@@ -37,6 +37,32 @@ UniqueSurface RasterizeSvgText(const std::string& text, int width, int height) {
     return surface;
 }
 
+bool EveryPixelOpaque(SDL_Surface& surface, int firstRow, int rows) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.BytesPerPixel != 4 || format.Amask == 0) {
+        return false;
+    }
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) {
+        return false;
+    }
+    const int last = rows < 0 ? surface.h : std::min(surface.h, firstRow + rows);
+    const Uint32 alpha = format.Amask;
+    bool opaque = true;
+    for (int y = std::max(firstRow, 0); y < last && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t(y) * surface.pitch);
+        Uint32 all = alpha;
+        for (int x = 0; x < surface.w; ++x) {
+            all &= row[x];
+        }
+        opaque = (all & alpha) == alpha;
+    }
+    if (SDL_MUSTLOCK(&surface)) {
+        SDL_UnlockSurface(&surface);
+    }
+    return opaque;
+}
+
 // A picture being made in bands: the whole surface, which each band fills its rows of.
 struct RasterWorkers::Split {
     SvgRows cut;
@@ -185,7 +211,7 @@ bool RasterWorkers::CutIntoBands(Task& task, std::deque<Task>& queue) {
         return false;
     }
     auto split = std::make_shared<Split>(
-        Split{*cut, scale, {task.job.key, task.job.scale, nullptr, {}}, bands});
+        Split{*cut, scale, {task.job.key, task.job.scale, nullptr, {}, true}, bands});
     split->result.surface = std::move(whole);
     const int rowsPerBand = (height + bands - 1) / bands;
     for (int band = bands - 1; band >= 0; --band) {
@@ -219,8 +245,10 @@ void RasterWorkers::RasterizeBand(const Task& task) {
             error = SDL_GetError();
         }
     }
+    const bool opaque = error.empty() && EveryPixelOpaque(whole, task.firstRow, task.rows);
     {
         std::lock_guard lock(mutex_);
+        split.result.opaque = split.result.opaque && opaque;
         if (!error.empty() && split.result.error.empty()) {
             split.result.error = error;
         }
@@ -245,6 +273,8 @@ RasterWorkers::Finished RasterWorkers::Rasterize(const Job& job) {
     }
     if (!done.surface) {
         done.error = SDL_GetError();
+    } else {
+        done.opaque = EveryPixelOpaque(*done.surface);
     }
     return done;
 }

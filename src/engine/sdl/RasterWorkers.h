@@ -16,6 +16,10 @@ namespace engine::sdl {
 // with SDL_GetError() set when the text is no picture. Safe on any thread.
 UniqueSurface RasterizeSvgText(const std::string& text, int width, int height);
 
+// Every pixel of the rows is opaque (32-bit surfaces with an alpha mask; others are taken as
+// not). `rows` < 0: to the last row.
+bool EveryPixelOpaque(SDL_Surface& surface, int firstRow = 0, int rows = -1);
+
 // Threads that turn SVG text into ARGB8888 surfaces, so a frame never waits for a large
 // raster. Only surfaces are made here; textures belong to the renderer's thread, which takes
 // the finished work each frame. Pictures wanted on screen go before those fetched ahead, and
@@ -34,6 +38,7 @@ public:
         float scale = 0;
         UniqueSurface surface;  // null when the text could not be rasterized
         std::string error;
+        bool opaque = false;  // every pixel of the surface, found here off the frame
     };
 
     // A thread per spare core, at least one and at most four.

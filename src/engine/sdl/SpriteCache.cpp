@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <SDL2/SDL_image.h>
@@ -35,37 +36,13 @@ bool EndsWithSvg(const std::string& path) {
 // without blending.
 constexpr char kOpaqueMark = 'o';
 
-// Every pixel's alpha is full (32-bit surfaces with an alpha mask; others are taken as not).
-bool EveryPixelOpaque(SDL_Surface& surface) {
-    const SDL_PixelFormat& format = *surface.format;
-    if (format.BytesPerPixel != 4 || format.Amask == 0) {
-        return false;
-    }
-    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) {
-        return false;
-    }
-    bool opaque = true;
-    const Uint32 alpha = format.Amask;
-    for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t(y) * surface.pitch);
-        Uint32 all = alpha;
-        for (int x = 0; x < surface.w; ++x) {
-            all &= row[x];
-        }
-        opaque = (all & alpha) == alpha;
-    }
-    if (SDL_MUSTLOCK(&surface)) {
-        SDL_UnlockSurface(&surface);
-    }
-    return opaque;
-}
-
 // An opaque picture becomes a texture in the target's own format and is copied without
 // blending: the software renderer then copies rows as they are instead of blending every
 // pixel across two layouts (a full-screen backdrop: 0.2 ms instead of 2.9 ms at 1080p).
-UniqueTexture ToTexture(SDL_Renderer& renderer, SDL_Surface& surface, Uint32 targetFormat) {
-    const bool opaque = EveryPixelOpaque(surface);
+// `opaque` when already known (found by a worker), else looked at here.
+UniqueTexture ToTexture(SDL_Renderer& renderer, SDL_Surface& surface, Uint32 targetFormat,
+                        std::optional<bool> known = std::nullopt) {
+    const bool opaque = known ? *known : EveryPixelOpaque(surface);
     UniqueSurface converted;
     SDL_Surface* source = &surface;
     if (opaque && surface.format->format != targetFormat) {
@@ -182,8 +159,9 @@ float SpriteCache::RasterScale(const Entry& entry, float wanted, bool growing) c
     return std::min(growing ? wanted * kGrowthHeadroom : wanted, limit);
 }
 
-SDL_Texture* SpriteCache::Adopt(Entry& entry, UniqueSurface surface, bool ahead) {
-    UniqueTexture texture = ToTexture(renderer_, *surface, targetFormat_);
+SDL_Texture* SpriteCache::Adopt(Entry& entry, UniqueSurface surface, bool ahead,
+                                std::optional<bool> opaque) {
+    UniqueTexture texture = ToTexture(renderer_, *surface, targetFormat_, opaque);
     if (!texture) {
         return nullptr;
     }
@@ -269,7 +247,7 @@ void SpriteCache::TakeFinished() {
             entry.rasters.clear();
         } else if (bool growing = false; Fitting(entry, done.scale, growing)) {
             // Made in a frame meanwhile.
-        } else if (!Adopt(entry, std::move(done.surface), ahead)) {
+        } else if (!Adopt(entry, std::move(done.surface), ahead, done.opaque)) {
             log_.Error("sprite " + done.key + ": " + SDL_GetError());
         }
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -96,7 +97,8 @@ private:
     float RasterScale(const Entry& entry, float wanted, bool growing) const;
     void Request(const Image& image, Entry& entry, float scale, bool wantedNow);
     SDL_Texture* Rasterize(const Image& image, Entry& entry, float scale);
-    SDL_Texture* Adopt(Entry& entry, UniqueSurface surface, bool ahead);
+    SDL_Texture* Adopt(Entry& entry, UniqueSurface surface, bool ahead,
+                       std::optional<bool> opaque = std::nullopt);
     void DropUnused();
     void TakeFinished();
     void Evict(Entry& entry);
