@@ -96,7 +96,7 @@ TEST_F(ScreenTest, AFittedViewFollowsTheScreenAndTheCanvasWithIt) {
                    {720, 1280, 17.0667f}, {1080, 2340, 20.8f}, {1920, 1080, 5.4f}};
     for (const auto& s : screens) {
         engine_->renderer().Resize(s.width, s.height);
-        engine_->Frame({}, 1.0f / 60, false);
+        engine_->Frame({}, 1.0f / 60);
         EXPECT_NEAR(camera.orthographicSize, s.halfHeight, 1e-3f) << s.width << "x" << s.height;
         // The 16:9 view's left edge: at the screen's edge on narrow screens, inside on wide.
         const float left = std::max(0.0f, float(s.width) / 2 - 9.6f * float(s.height) / 10.8f);

@@ -200,7 +200,7 @@ TEST_F(WindowTest, AResizedWindowRefitsTheCameraInTheNextFrame) {
         engine.renderer().Resize(720, 1280);
         const InputEvents events = window_->PollEvents();
         EXPECT_TRUE(events.resized);
-        engine.Frame(events, 1.0f / 60, true);
+        engine.Frame(events, 1.0f / 60);
         EXPECT_EQ(engine.screenWidth(), 720);
         EXPECT_NEAR(camera.orthographicSize, 5.4f * (16.0f / 9.0f) / (720.0f / 1280.0f), 1e-3f);
         EXPECT_NEAR(camera.WorldToScreenPoint({9.6f, 0}).x, 720.0f, 0.01f);

@@ -63,7 +63,7 @@ protected:
     engine::World& world() { return engine_->world(); }
     void Frames(int n, engine::InputEvents events = {}) {
         for (int i = 0; i < n; ++i) {
-            engine_->Frame(events, 1.0f / 60, false);
+            engine_->Frame(events, 1.0f / 60);
             events = {};
         }
     }
