@@ -138,6 +138,7 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
             world.ApplyPendingLoad();
         }
     }
+    store_->Update();
     if (platform_.quitRequested() && !pointer_->quitFlushed) {
         pointer_->quitFlushed = true;
         store_->Flush();

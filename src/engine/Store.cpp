@@ -1,290 +1,107 @@
 #include "engine/Store.h"
 
 #include <string>
-#include <system_error>
 
 #include "engine/Log.h"
-#include "engine/SqliteHandles.h"
+#include "engine/StoreFile.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-struct Store::Db {
-    fs::path file;
-    SqliteDb db;  // declared first: the statements are finalized before it closes
-    SqliteStatement upsert;
-    SqliteStatement remove;
-};
-
 namespace {
 
-// Unreadable: the file itself is damaged. Refused: the file may be sound, but the disk or the
-// folder will not let us use it for writing (full, read-only, an I/O error).
-enum class Opened { Ok, Unreadable, ReadOnly, Refused, Unwritable };
+// A write that found the file locked is tried again this soon; one that failed otherwise
+// (a full disk) once a second. Neither holds a frame for more than the open's short wait.
+constexpr auto kBusyRetry = std::chrono::milliseconds(100);
+constexpr auto kFailedRetry = std::chrono::seconds(1);
+// When the store closes, what is still unwritten may wait this long for the file.
+constexpr int kClosingBusyMs = 2000;
 
-enum ValueType { kInt = 0, kFloat = 1 };
-
-std::string Message(sqlite3* db, int rc) {
-    return db ? std::string(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(rc));
-}
-
-// Runs every row of `sql`; the first row's first column goes to `first` when asked for.
-int Exec(sqlite3* db, const char* sql, std::string* first = nullptr) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    SqliteStatement statement(raw);
-    if (rc != SQLITE_OK) {
-        return rc;
-    }
-    bool firstRow = true;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        if (first && firstRow) {
-            const auto* text = sqlite3_column_text(statement.get(), 0);
-            *first = text ? reinterpret_cast<const char*>(text) : "";
-        }
-        firstRow = false;
-    }
+// Steps a statement that returns no rows and makes it ready for the next use.
+int Run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-Opened Classify(int rc, const fs::path& file) {
-    switch (rc & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-            return Opened::Unreadable;
-        case SQLITE_READONLY:
-            return Opened::ReadOnly;
-        default: {
-            // Only a damaged file is moved aside: a full or failing disk says nothing against
-            // the saved progress in it. No file at all means the folder itself refuses us.
-            std::error_code ec;
-            return fs::exists(file, ec) ? Opened::Refused : Opened::Unwritable;
-        }
-    }
-}
-
-using Values = std::map<std::string, Store::Value, std::less<>>;
-
-int LoadValues(sqlite3* db, Values& values) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
-    SqliteStatement statement(raw);
-    if (rc != SQLITE_OK) {
-        return rc;
-    }
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        const auto* key = sqlite3_column_text(statement.get(), 0);
-        if (!key) {
-            continue;
-        }
-        const std::string name(reinterpret_cast<const char*>(key));
-        if (sqlite3_column_int(statement.get(), 1) == kFloat) {
-            values[name] = float(sqlite3_column_double(statement.get(), 2));
-        } else {
-            values[name] = int(sqlite3_column_int64(statement.get(), 2));
-        }
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// What a file we may not write to holds, read without touching it or its journals (those may
-// not be creatable here); empty when even that fails.
-Values ReadUntouched(const fs::path& file) {
-    Values values;
-    const std::string uri = "file:" + file.string() + "?immutable=1";
-    sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    SqliteDb db(raw);
-    if (rc == SQLITE_OK && LoadValues(db.get(), values) != SQLITE_OK) {
-        values.clear();
-    }
-    return values;
-}
-
-Opened OpenDatabase(Store::Db& out, Values& values, std::string& why) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(out.file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    out.db.reset(raw);
-    if (rc != SQLITE_OK) {
-        why = Message(raw, rc);
-        return Classify(rc, out.file);
-    }
-    sqlite3* db = out.db.get();
-    sqlite3_busy_timeout(db, 2000);
-    const auto fail = [&](int code) {
-        why = Message(db, code);
-        return Classify(code, out.file);
-    };
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        if (LoadValues(db, values) != SQLITE_OK) {
-            values = ReadUntouched(out.file);
-        }
-        why = "the file is read-only";
-        return Opened::ReadOnly;
-    }
-    std::string mode;
-    if ((rc = Exec(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) {
-        return fail(rc);
-    }
-    // In WAL mode NORMAL keeps every commit through a crash or a kill; Flush makes it durable.
-    if ((rc = Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
-        return fail(rc);
-    }
-    if ((rc = Exec(db,
-                   "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                   "type INTEGER NOT NULL, value NOT NULL)")) != SQLITE_OK) {
-        return fail(rc);
-    }
-    std::string check;
-    if ((rc = Exec(db, "PRAGMA quick_check", &check)) != SQLITE_OK) {
-        return fail(rc);
-    }
-    if (check != "ok") {
-        why = "integrity check: " + check;
-        return Opened::Unreadable;
-    }
-    if ((rc = LoadValues(db, values)) != SQLITE_OK) {
-        return fail(rc);
-    }
-    sqlite3_stmt* upsert = nullptr;
-    rc = sqlite3_prepare_v3(db,
-                            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
-                            "value = excluded.value",
-                            -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-    out.upsert.reset(upsert);
-    if (rc != SQLITE_OK) {
-        return fail(rc);
-    }
-    sqlite3_stmt* remove = nullptr;
-    rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                            &remove, nullptr);
-    out.remove.reset(remove);
-    if (rc != SQLITE_OK) {
-        return fail(rc);
-    }
-    return Opened::Ok;
-}
-
-// prefs.sqlite -> prefs.sqlite.corrupt-<n>, with its journal files, so nothing of the old
-// file can be replayed into the fresh one.
-bool MoveAside(const fs::path& file, fs::path& movedTo) {
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        fs::path target = file;
-        target += ".corrupt-" + std::to_string(n);
-        if (fs::exists(target, ec)) {
-            continue;
-        }
-        fs::rename(file, target, ec);
-        if (ec) {
-            return false;
-        }
-        for (const char* suffix : {"-wal", "-shm"}) {
-            fs::path journal = file;
-            journal += suffix;
-            if (fs::exists(journal, ec)) {
-                fs::path journalTarget = target;
-                journalTarget += suffix;
-                fs::rename(journal, journalTarget, ec);
-                if (ec) {
-                    fs::remove(journal, ec);
-                }
-            }
-        }
-        movedTo = target;
-        return true;
-    }
-    return false;
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
 }
 
 }  // namespace
 
 Store::Store(fs::path dataFolder, Log& log) : log_(log) {
-    Open(dataFolder);
+    OpenedStore opened = OpenStoreFile(dataFolder, log_);
+    db_ = std::move(opened.db);
+    for (auto& [key, value] : opened.values) {
+        known_.emplace(key, value);
+    }
 }
 
-Store::~Store() = default;
-
-void Store::Open(const fs::path& dataFolder) {
-    if (dataFolder.empty()) {
-        return;  // asked for: memory only
-    }
-    std::error_code ec;
-    fs::create_directories(dataFolder, ec);
-    if (!fs::is_directory(dataFolder, ec)) {
-        log_.Error("store: cannot use the data folder " + dataFolder.string() +
-                   "; progress is kept in memory only");
-        return;
-    }
-    const fs::path file = dataFolder / "prefs.sqlite";
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto db = std::make_unique<Db>();
-        db->file = file;
-        Values loaded;
-        std::string why;
-        switch (OpenDatabase(*db, loaded, why)) {
-            case Opened::Ok:
-                values_ = std::move(loaded);
-                db_ = std::move(db);
-                return;
-            case Opened::ReadOnly:
-                values_ = std::move(loaded);
-                log_.Error("store: cannot write " + file.string() + " (" + why +
-                           "); progress is kept in memory only");
-                return;
-            case Opened::Refused:
-                db.reset();
-                values_ = ReadUntouched(file);
-                log_.Error("store: cannot write " + file.string() + " (" + why +
-                           "); progress is kept in memory only");
-                return;
-            case Opened::Unwritable:
-                log_.Error("store: cannot create " + file.string() + " (" + why +
-                           "); progress is kept in memory only");
-                return;
-            case Opened::Unreadable: {
-                db.reset();
-                fs::path movedTo;
-                if (attempt > 0 || !MoveAside(file, movedTo)) {
-                    log_.Error("store: " + file.string() + " is unreadable (" + why +
-                               ") and cannot be replaced; progress is kept in memory only");
-                    return;
-                }
-                log_.Warning("store: " + file.string() + " was unreadable (" + why +
-                             "); moved to " + movedTo.filename().string() + ", starting afresh");
-                break;
-            }
+Store::~Store() {
+    if (db_ && !unwritten_.empty()) {
+        sqlite3_busy_timeout(db_->db.get(), kClosingBusyMs);
+        if (!Commit()) {
+            log_.Error("store: " + std::to_string(unwritten_.size()) + " values could not be " +
+                       "written to " + db_->file.string() + " before closing");
         }
     }
 }
 
+std::optional<Store::Value> Store::Read(std::string_view key) const {
+    if (const auto it = known_.find(key); it != known_.end()) {
+        return it->second;
+    }
+    if (!db_) {
+        return std::nullopt;
+    }
+    sqlite3_stmt* statement = db_->select.get();
+    BindKey(statement, key);
+    const int rc = sqlite3_step(statement);
+    std::optional<Value> value;
+    if (rc == SQLITE_ROW) {
+        value = ColumnValue(statement, 0);
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        // Not remembered: the next read asks the file again.
+        if (!readErrorSaid_) {
+            readErrorSaid_ = true;
+            log_.Error("store: cannot read " + db_->file.string() + " (" +
+                       sqlite3_errmsg(db_->db.get()) + "); reading defaults");
+        }
+        return std::nullopt;
+    }
+    known_.emplace(std::string(key), value);
+    return value;
+}
+
 bool Store::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
+    return Read(key).has_value();
 }
 
 int Store::GetInt(std::string_view key, int defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
+    const std::optional<Value> value = Read(key);
+    if (!value) {
         return defaultValue;
     }
-    if (const int* value = std::get_if<int>(&it->second)) {
-        return *value;
+    if (const int* i = std::get_if<int>(&*value)) {
+        return *i;
     }
     WarnWrongType(key, "an int");
     return defaultValue;
 }
 
 float Store::GetFloat(std::string_view key, float defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
+    const std::optional<Value> value = Read(key);
+    if (!value) {
         return defaultValue;
     }
-    if (const float* value = std::get_if<float>(&it->second)) {
-        return *value;
+    if (const float* f = std::get_if<float>(&*value)) {
+        return *f;
     }
     WarnWrongType(key, "a float");
     return defaultValue;
@@ -299,74 +116,165 @@ void Store::WarnWrongType(std::string_view key, const char* wanted) const {
 }
 
 void Store::SetInt(std::string_view key, int value) {
-    Write(key, value);
+    Stage(key, value);
+    Update();
 }
 
 void Store::SetFloat(std::string_view key, float value) {
-    Write(key, value);
+    Stage(key, value);
+    Update();
 }
 
-void Store::Write(std::string_view key, Value value) {
-    if (auto it = values_.find(key); it != values_.end()) {
-        it->second = value;
-    } else {
-        values_.emplace(std::string(key), value);
+void Store::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    for (const auto& [key, value] : values) {
+        Stage(key, value);
     }
-    if (!db_) {
-        return;
-    }
-    sqlite3_stmt* statement = db_->upsert.get();
-    sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(statement, 2, kInt);
-        sqlite3_bind_int64(statement, 3, *i);
-    } else {
-        sqlite3_bind_int(statement, 2, kFloat);
-        sqlite3_bind_double(statement, 3, double(std::get<float>(value)));
-    }
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE) {
-        WriteFailed("write");
-    }
+    Update();
+}
+
+void Store::RaiseInt(std::string_view key, int value) {
+    Stage(key, value, true);
+    Update();
 }
 
 void Store::DeleteKey(std::string_view key) {
-    if (auto it = values_.find(key); it != values_.end()) {
-        values_.erase(it);
-    }
     wrongTypeLogged_.erase(std::string(key));
+    Stage(key, std::nullopt);
+    Update();
+}
+
+void Store::Stage(std::string_view key, std::optional<Value> value, bool raise) {
+    if (raise) {
+        const std::optional<Value> now = Read(key);
+        const int* saved = now ? std::get_if<int>(&*now) : nullptr;
+        if (saved && *saved > std::get<int>(*value)) {
+            value = *saved;
+        }
+    }
+    if (auto it = known_.find(key); it != known_.end()) {
+        it->second = value;
+    } else {
+        known_.emplace(std::string(key), value);
+    }
     if (!db_) {
         return;
     }
-    sqlite3_stmt* statement = db_->remove.get();
-    sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE) {
-        WriteFailed("delete from");
+    auto it = unwritten_.find(key);
+    if (it == unwritten_.end()) {
+        unwritten_.emplace(std::string(key), Unwritten{value, raise});
+    } else {
+        // A raise after a plain write of the same key still replaces whatever the file holds.
+        it->second = Unwritten{value, raise && it->second.raise};
     }
 }
 
-void Store::WriteFailed(const char* what) {
-    // From here on the values live in memory only; one line says so.
-    log_.Error(std::string("store: cannot ") + what + " " + db_->file.string() + " (" +
-               sqlite3_errmsg(db_->db.get()) + "); progress is kept in memory only");
-    db_.reset();
+void Store::Update() {
+    if (db_ && !unwritten_.empty() && Clock::now() >= nextRetry_) {
+        Commit();
+    }
+}
+
+// The one place where values reach the file: everything unwritten, in one transaction.
+bool Store::Commit() {
+    if (!db_ || unwritten_.empty()) {
+        return true;
+    }
+    if (const int rc = StepAll(); rc != SQLITE_OK) {
+        CommitFailed(rc);
+        return false;
+    }
+    unwritten_.clear();
+    nextRetry_ = {};
+    busySaid_ = false;
+    if (writeErrorSaid_) {
+        writeErrorSaid_ = false;
+        log_.Warning("store: " + db_->file.string() + " is written again");
+    }
+    return true;
+}
+
+int Store::StepAll() {
+    int rc = Run(db_->begin.get());
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    for (const auto& [key, entry] : unwritten_) {
+        sqlite3_stmt* statement = nullptr;
+        if (!entry.value) {
+            statement = db_->remove.get();
+            BindKey(statement, key);
+        } else if (entry.raise) {
+            statement = db_->raise.get();
+            BindKey(statement, key);
+            sqlite3_bind_int64(statement, 2, std::get<int>(*entry.value));
+        } else {
+            statement = db_->upsert.get();
+            BindKey(statement, key);
+            if (const int* i = std::get_if<int>(&*entry.value)) {
+                sqlite3_bind_int(statement, 2, kIntType);
+                sqlite3_bind_int64(statement, 3, *i);
+            } else {
+                sqlite3_bind_int(statement, 2, kFloatType);
+                sqlite3_bind_double(statement, 3, double(std::get<float>(*entry.value)));
+            }
+        }
+        if ((rc = Run(statement)) != SQLITE_OK) {
+            break;
+        }
+    }
+    if (rc == SQLITE_OK) {
+        rc = Run(db_->commit.get());
+    }
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_->db.get())) {
+        Run(db_->rollback.get());
+    }
+    return rc;
+}
+
+void Store::CommitFailed(int rc) {
+    const int primary = rc & 0xff;
+    const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    nextRetry_ = Clock::now() + (busy ? Clock::duration(kBusyRetry) : kFailedRetry);
+    const char* why = sqlite3_errmsg(db_->db.get());
+    if (busy && !busySaid_) {
+        busySaid_ = true;
+        log_.Debug("store: " + db_->file.string() + " is busy (" + std::string(why) +
+                   "); writing later");
+    } else if (!busy && !writeErrorSaid_) {
+        writeErrorSaid_ = true;
+        log_.Error("store: cannot write " + db_->file.string() + " (" + std::string(why) +
+                   "); progress is kept in memory and written once it can be");
+    }
 }
 
 void Store::Flush() {
     if (!db_) {
         return;
     }
+    Commit();
     // Moves the committed log into the database file and syncs it.
     const int rc = sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
                                              nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
         log_.Debug("store: checkpoint failed: " + std::string(sqlite3_errmsg(db_->db.get())));
     }
+}
+
+Store::Values Store::values() const {
+    Values all;
+    if (db_ && ReadAllValues(db_->db.get(), all) == SQLITE_OK) {
+        for (const auto& [key, entry] : unwritten_) {
+            all.erase(key);
+        }
+    } else {
+        all.clear();
+    }
+    for (const auto& [key, value] : known_) {
+        if (value && (!db_ || unwritten_.count(key) || !all.count(key))) {
+            all[key] = *value;
+        }
+    }
+    return all;
 }
 
 bool Store::persistent() const {

@@ -1,24 +1,33 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace engine {
 
 class Log;
+struct StoreDb;
 
 // The key-value store of saved progress: int and float values by string key, in
-// prefs.sqlite of the data folder. Every write is committed at once; Flush makes it durable.
-// A corrupt database is moved aside and replaced (one warning); an unwritable one is kept in
-// memory (one error). Nothing here throws.
+// prefs.sqlite of the data folder. Every write is committed at once; one that cannot be (the
+// file is locked by someone else, the disk is full) is kept and written at the next chance,
+// and a last time, waiting longer, when the store closes. Keys are read from the file when
+// first asked for, so a large file costs nothing at start. Flush makes what is written
+// durable. A damaged file is moved aside and replaced (one warning); an unwritable one is
+// kept in memory (one error). Nothing here throws.
 class Store {
 public:
     using Value = std::variant<int, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     Store(std::filesystem::path dataFolder, Log& log);  // empty path: memory only
     ~Store();
@@ -31,22 +40,43 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    // Committed together: after a kill either all of them are saved or none.
+    void SetInts(std::initializer_list<std::pair<std::string_view, int>> values);
+    // Writes `value` unless the saved int is higher (a best score never goes down).
+    void RaiseInt(std::string_view key, int value);
     void DeleteKey(std::string_view key);
     void Flush();
+    // Once a frame: writes what earlier attempts could not, when a retry is due.
+    void Update();
 
-    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+    Values values() const;    // every key, read from the file (for the driver)
     bool persistent() const;  // false when running from memory
-
-    struct Db;  // the open database; defined in Store.cpp
+    bool hasUnwritten() const { return !unwritten_.empty(); }
 
 private:
-    void Open(const std::filesystem::path& dataFolder);
-    void Write(std::string_view key, Value value);
-    void WriteFailed(const char* what);
+    struct Unwritten {
+        std::optional<Value> value;  // none: delete the key
+        bool raise = false;
+    };
+    using Clock = std::chrono::steady_clock;
+
+    std::optional<Value> Read(std::string_view key) const;
+    void Stage(std::string_view key, std::optional<Value> value, bool raise = false);
+    bool Commit();
+    int StepAll();
+    void CommitFailed(int rc);
     void WarnWrongType(std::string_view key, const char* wanted) const;
-    std::map<std::string, Value, std::less<>> values_;
-    std::unique_ptr<Db> db_;
+
+    std::unique_ptr<StoreDb> db_;
     Log& log_;
+    // What is known of each key read or written: the file's value, or the memory's when there
+    // is no file; none for a key known to be absent.
+    mutable std::map<std::string, std::optional<Value>, std::less<>> known_;
+    std::map<std::string, Unwritten, std::less<>> unwritten_;
+    Clock::time_point nextRetry_{};
+    bool writeErrorSaid_ = false;
+    bool busySaid_ = false;
+    mutable bool readErrorSaid_ = false;
     mutable std::set<std::string, std::less<>> wrongTypeLogged_;
 };
 

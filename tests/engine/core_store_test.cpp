@@ -12,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
 #include "engine/Log.h"
+#include "engine/SqliteHandles.h"
 #include "engine/Store.h"
 
 namespace coretest {
@@ -141,6 +147,88 @@ TEST_F(StoreTest, UnwritableFolderKeepsValuesInMemoryWithOneError) {
     EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
     store.Flush();
     EXPECT_EQ(Lines().size(), 1u);
+}
+
+// A prefs table the store did not make (another layout, a view, no primary key) is set aside
+// as a damaged file is, once: the next launch finds its own table and no warning.
+TEST_F(StoreTest, APrefsTableOfAnotherLayoutIsSetAsideOnce) {
+    const char* layouts[] = {
+        "CREATE TABLE prefs (k TEXT, v INTEGER)",
+        "CREATE VIEW prefs AS SELECT 'Scores' AS key, 0 AS type, 400 AS value",
+        "CREATE TABLE prefs (key TEXT, type INTEGER, value)",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value, extra)",
+    };
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open((folder_ / "prefs.sqlite").c_str(), &raw), SQLITE_OK);
+            engine::SqliteDb db(raw);
+            ASSERT_EQ(sqlite3_exec(db.get(), layout, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        {
+            engine::Store store(folder_, log_);
+            const auto lines = Lines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("corrupt-1"), std::string::npos) << lines[0];
+            EXPECT_TRUE(store.persistent());
+            store.SetInt("Accepted", 1);
+        }
+        engine::Store store(folder_, log_);
+        EXPECT_EQ(store.GetInt("Accepted"), 1);
+        EXPECT_TRUE(Lines().empty());
+    }
+}
+
+TEST_F(StoreTest, ARaisedIntNeverGoesDown) {
+    {
+        engine::Store store(folder_, log_);
+        store.SetInt("Record", 113);
+    }
+    engine::Store store(folder_, log_);
+    store.RaiseInt("Record", 4);
+    EXPECT_EQ(store.GetInt("Record"), 113);
+    store.RaiseInt("Record", 200);
+    store.RaiseInt("Fresh", 7);
+    engine::Store again(folder_, log_);
+    EXPECT_EQ(again.GetInt("Record"), 200);
+    EXPECT_EQ(again.GetInt("Fresh"), 7);
+}
+
+// A write lock held by another program: writes return at once and are kept, each value read
+// back as written; they reach the file once the lock is gone, and a save point stays whole.
+TEST_F(StoreTest, WritesWaitOutALockAndAreCaughtUp) {
+    engine::Store store(folder_, log_);
+    store.SetInt("Scores", 400);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "prefs.sqlite").c_str(), &raw), SQLITE_OK);
+    engine::SqliteDb other(raw);
+    ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto before = std::chrono::steady_clock::now();
+    store.SetInts({{"Scores", 600}, {"Fouls", 2}});
+    store.RaiseInt("Record", 662);
+    for (int i = 0; i < 100; ++i) {
+        store.Update();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+    EXPECT_TRUE(store.hasUnwritten());
+    EXPECT_EQ(store.GetInt("Scores"), 600);
+    EXPECT_TRUE(store.persistent()) << "a busy file is not given up";
+    ASSERT_EQ(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    other.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    store.Update();
+    EXPECT_FALSE(store.hasUnwritten());
+    engine::Log quiet;
+    const engine::Store::Values saved = engine::Store(folder_, quiet).values();
+    EXPECT_EQ(std::get<int>(saved.at("Scores")), 600);
+    EXPECT_EQ(std::get<int>(saved.at("Fouls")), 2);
+    EXPECT_EQ(std::get<int>(saved.at("Record")), 662);
+    for (const std::string& line : Lines()) {
+        EXPECT_EQ(line.find("memory"), std::string::npos) << "a lock is no failure: " << line;
+    }
 }
 
 }  // namespace
