@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/AppPaths.h"
+#include "app/DataFolderLock.h"
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
 #include "app/HeadlessDriver.h"
@@ -28,7 +29,10 @@ engine::EngineConfig MakeConfig(const Options& options, const fs::path& assets) 
     config.width = options.width;
     config.height = options.height;
     config.verbose = options.verbose;
-    if (!config.dataFolder.empty()) {
+    if (config.dataFolder.empty()) {
+        std::cerr << "eggchute: no data folder (no --data, XDG_DATA_HOME or HOME); progress is "
+                     "kept in memory only\n";
+    } else {
         std::error_code ec;
         fs::create_directories(config.dataFolder, ec);
         if (ec) {
@@ -96,6 +100,13 @@ int RunApp(const Options& options, const fs::path& executable) {
         return CheckScenes(assets, std::cout, std::cerr) == 0 ? 0 : kExitStartFailed;
     }
     const engine::EngineConfig config = MakeConfig(options, assets);
+    // A second copy on the same saved progress would write over the first one's.
+    const DataFolderLock lock(config.dataFolder);
+    if (lock.state() == DataFolderLock::State::HeldByOther) {
+        std::cerr << "eggchute: another copy of the game is running on the data folder "
+                  << config.dataFolder.string() << "; this one stops (use --data for another)\n";
+        return kExitStartFailed;
+    }
     if (options.headless) {
         return RunHeadless(options, config);
     }

@@ -1,8 +1,13 @@
 // The data folder turns bad under a player with a saved run: read-only, full, or holding a
 // damaged prefs.sqlite. The game plays on in memory and says so once, and the run it had saved
 // is still there when the folder is whole again.
+#include <sys/stat.h>
+
 #include <fstream>
 
+#include <sqlite3.h>
+
+#include "engine/SqliteHandles.h"
 #include "faults/FaultRun.h"
 
 namespace faults {
@@ -93,6 +98,112 @@ TEST(StoreFaults, DamagedDatabaseIsSetAsideAndAFreshOneUsed) {
                                 !name.ends_with("-wal") && !name.ends_with("-shm"));
     }
     EXPECT_TRUE(setAside) << "the damaged file is kept aside for whoever wants it";
+}
+
+// Another program holds the file's write lock for 3 s during play: the writes of that time
+// wait and are made once it lets go; nothing is lost and saving never stops.
+TEST(StoreFaults, ALockHeldByAnotherProgramDelaysWritesAndLosesNone) {
+    TempFolder data;
+    ASSERT_EQ(Launch(kSavedRun, data.path()).exitCode, 0);
+    LiveGame game({"--data", data.path().string(), "--seed", "3"});
+    game.Send("bot on\nrun 4\nstate\n");
+    ASSERT_TRUE(game.WaitForLines(1));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((data.path() / "prefs.sqlite").c_str(), &raw), SQLITE_OK);
+    engine::SqliteDb other(raw);
+    ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto locked = std::chrono::steady_clock::now();
+    game.Send("run 320\nstate\n");
+    ASSERT_TRUE(game.WaitForLines(2));
+    std::this_thread::sleep_until(locked + std::chrono::seconds(3));
+    ASSERT_EQ(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    game.Send("run 60\nstate\nquit\n");
+    const DriverResult r = game.Finish();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 3u) << r.out;
+    const json played = r.lines[2]["prefs"];
+    ASSERT_GE(int(played["Scores"]), 600) << "the bot played past a level change";
+
+    const DriverResult next = Launch("state\nquit\n", data.path());
+    ASSERT_EQ(next.lines.size(), 1u) << next.err;
+    EXPECT_EQ(next.lines[0]["prefs"]["Scores"], played["Scores"]);
+    EXPECT_EQ(next.lines[0]["prefs"]["Record"], played["Record"]);
+    EXPECT_FALSE(Mentions(r.err, "memory")) << "saving never stopped:\n" << r.err;
+}
+
+// A second copy on the same data folder says so and stops before it touches anything; once
+// the first has ended, the next one runs.
+TEST(StoreFaults, ASecondCopyOnTheSameDataStopsAtOnce) {
+    TempFolder data;
+    LiveGame first({"--data", data.path().string()});
+    first.Send("setpref Accepted int 1\nsetpref Record int 113\nstate\n");
+    ASSERT_TRUE(first.WaitForLines(1));
+    const DriverResult second = Launch("setpref Record int 4\nstate\nquit\n", data.path());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_TRUE(second.lines.empty());
+    EXPECT_TRUE(Mentions(second.err, "another copy")) << second.err;
+    first.Send("quit\n");
+    ASSERT_EQ(first.Finish().exitCode, 0);
+    const DriverResult after = Launch("state\nquit\n", data.path());
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    ASSERT_EQ(after.lines.size(), 1u);
+    EXPECT_EQ(after.lines[0]["prefs"]["Record"], 113);
+}
+
+// prefs.sqlite or a journal that is not a regular file (a FIFO would hold the start for ever)
+// is set aside with one warning, and the game starts on a fresh store.
+TEST(StoreFaults, AStoreThatIsNoRegularFileIsSetAside) {
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal"}) {
+        SCOPED_TRACE(name);
+        TempFolder data;
+        if (std::string(name) == "prefs.sqlite-wal") {
+            ASSERT_EQ(Launch(kSavedRun, data.path()).exitCode, 0);
+        }
+        ASSERT_EQ(::mkfifo((data.path() / name).c_str(), 0600), 0);
+        LiveGame game({"--data", data.path().string()});
+        game.Send("setpref Accepted int 1\nstate\nquit\n");
+        const DriverResult r = game.Finish(std::chrono::seconds(20));
+        ASSERT_EQ(r.exitCode, 0) << "the start did not hang:\n" << r.err;
+        EXPECT_TRUE(Mentions(r.err, "not a regular file")) << r.err;
+        EXPECT_TRUE(fs::is_fifo(data.path() / "prefs.sqlite.corrupt-1" += (name + 12)));
+        EXPECT_TRUE(fs::is_regular_file(data.path() / "prefs.sqlite"));
+        EXPECT_EQ(Launch("state\nquit\n", data.path()).lines.at(0)["prefs"]["Accepted"], 1);
+    }
+}
+
+// No --data, no XDG_DATA_HOME and no HOME: the game plays from memory and says so once.
+TEST(StoreFaults, NoDataFolderAtAllIsSaidOnce) {
+    const std::vector<std::string> environment = {"ALSOFT_DRIVERS=null", "SDL_AUDIODRIVER=dummy",
+                                                  "SDL_VIDEODRIVER=dummy"};
+    LiveGame game({}, &environment);
+    game.Send("setpref Accepted int 1\nrun 4\nstate\nquit\n");
+    const DriverResult r = game.Finish();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0]["scene"], "ChooseTheGame");
+    std::size_t said = 0;
+    for (std::size_t at = r.err.find("memory"); at != std::string::npos;
+         at = r.err.find("memory", at + 1)) {
+        ++said;
+    }
+    EXPECT_EQ(said, 1u) << r.err;
+}
+
+// A read-only data folder whose path holds characters that mean something in a URI: the
+// saved run is still read.
+TEST(StoreFaults, ReadOnlyFolderWithUriCharactersStillResumes) {
+    SmallDisk disk(4096);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no tmpfs mount here";
+    }
+    const fs::path data = disk.path() / "saves #1?x=%41 b";
+    ASSERT_EQ(Launch(kSavedRun, data).exitCode, 0);
+    if (!disk.RemountReadOnly()) {
+        GTEST_SKIP() << "no read-only remount here";
+    }
+    const DriverResult r = Launch(kResumeAndPlay, data);
+    PlaysOnResumed(r);
+    ASSERT_TRUE(disk.RemountWritable());
 }
 
 }  // namespace
