@@ -126,7 +126,7 @@ void Phrases::Update() {
             // The very first game on this device: nothing to beat yet.
             isRecord = true;
         }
-        store.SetInt(GameStats::Keys::Record, score);
+        store.RaiseInt(GameStats::Keys::Record, score);
     }
     const std::string& scene = engine().world().activeScene().name;
     for (const Milestone& milestone : kMilestones) {

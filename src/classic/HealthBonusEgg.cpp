@@ -4,6 +4,7 @@
 #include "classic/Levels.h"
 #include "engine/Engine.h"
 #include "shell/SoundPlayer.h"
+#include "state/SavedRun.h"
 #include "state/Stats.h"
 
 namespace classic {
@@ -59,9 +60,7 @@ void HealthBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
         --Stats::fouls;
     }
     auto& store = engine().store();
-    store.SetInt(GameStats::Keys::Level, Stats::scores / kScoresPerLevel);
-    store.SetInt(GameStats::Keys::Fouls, Stats::fouls);
-    store.SetInt(GameStats::Keys::GameMode, Stats::isGameModeA ? 0 : 1);
+    GameStats::SaveClassicRun(store, Stats::scores / kScoresPerLevel);
     store.Flush();
     KillMe();
 }

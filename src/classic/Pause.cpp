@@ -8,6 +8,7 @@
 #include "engine/Render.h"
 #include "localization/Localization.h"
 #include "shell/SoundPlayer.h"
+#include "state/SavedRun.h"
 #include "state/Stats.h"
 
 namespace classic {
@@ -19,7 +20,6 @@ constexpr float kHalfHeight = 5.402f;
 constexpr float kMusicAfter = 3.5f;  // game-clock seconds
 constexpr float kMusicVolume = 0.3f;
 constexpr float kPausedMusicVolume = 0.01f;
-constexpr int kLastLevelIndex = 4;
 constexpr int kMostFoulsResumed = 2;
 constexpr std::size_t kStartUpElement = 1;
 
@@ -56,7 +56,7 @@ void Pause::Awake() {
             clearLevelAtCheck_ = true;
         } else {
             auto& store = engine().store();
-            store.SetInt(GameStats::Keys::Level, Stats::scores / kScoresPerLevel);
+            GameStats::SaveClassicRun(store, Stats::scores / kScoresPerLevel);
             store.Flush();
         }
     }
@@ -91,14 +91,13 @@ void Pause::Update() {
 
 void Pause::ResumeCheck() {
     auto& store = engine().store();
-    const int level = store.GetInt(GameStats::Keys::Level, 0);
-    const int fouls = store.GetInt(GameStats::Keys::Fouls, 0);
-    // A negative level is no saved run (there is no scene below index 0).
-    if (level > 0 && fouls <= kMostFoulsResumed) {
-        Stats::scores = std::min(level * kScoresPerLevel, kLastLevelIndex * kScoresPerLevel);
-        Stats::fouls = fouls;
-        Stats::isGameModeA = store.GetInt(GameStats::Keys::GameMode, 0) == 0;
-        engine().world().LoadScene(std::min(level, kLastLevelIndex));
+    // Read into range: a level past the last resumes the last, a negative one nothing.
+    const GameStats::SavedClassicRun saved = GameStats::ReadClassicRun(store);
+    if (saved.level > 0 && saved.run.fouls <= kMostFoulsResumed) {
+        Stats::scores = saved.level * kScoresPerLevel;
+        Stats::fouls = saved.run.fouls;
+        Stats::isGameModeA = saved.run.isGameModeA;
+        engine().world().LoadScene(saved.level);
         return;
     }
     SetChildren({kStartUpElement}, false);

@@ -1,5 +1,7 @@
 #include "shell/vote.h"
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
@@ -19,7 +21,9 @@ bool IsPromptLaunch(int launches) {
 
 void vote::Start() {
     auto& store = engine().store();
-    const int launches = store.GetInt(GameStats::Keys::Launches, 0) + 1;
+    // Past the last prompt the count has no use, but it must not overflow.
+    const int saved = store.GetInt(GameStats::Keys::Launches, 0);
+    const int launches = saved < std::numeric_limits<int>::max() ? saved + 1 : saved;
     store.SetInt(GameStats::Keys::Launches, launches);
     if (IsPromptLaunch(launches)) {
         transform().SetLocalScale({1, 1, 1});

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "startup/ResumeBand.h"
+#include "state/SavedRun.h"
 #include "state/Stats.h"
 
 namespace startup {
@@ -29,8 +30,9 @@ engine::Routine Splash::ResumeOrMenu() {
         co_return;
     }
     GameStats::Stats::scores = band->floorScore;
-    GameStats::Stats::fouls = store.GetInt(GameStats::Keys::Fouls);
-    GameStats::Stats::isGameModeA = store.GetInt(GameStats::Keys::GameMode) == 0;
+    const GameStats::SavedRun saved = GameStats::ReadFieldRun(store);
+    GameStats::Stats::fouls = saved.fouls;
+    GameStats::Stats::isGameModeA = saved.isGameModeA;
     world.LoadScene(band->scene);
 }
 

@@ -23,11 +23,13 @@ void Stats::ResetForNewProcess() {
 }
 
 void SavePoint(engine::Store& store) {
-    store.SetInt(Keys::Scores, Stats::scores);
-    store.SetInt(Keys::Fouls, Stats::fouls);
-    store.SetInt(Keys::GameMode, Stats::isGameModeA ? 0 : 1);
+    store.SetInts({{Keys::Scores, Stats::scores},
+                   {Keys::Fouls, Stats::fouls},
+                   {Keys::GameMode, Stats::isGameModeA ? 0 : 1}});
 }
 
-void SavePoint() { SavePoint(engine::Engine::Get().store()); }
+void SavePoint() {
+    SavePoint(engine::Engine::Get().store());
+}
 
 }  // namespace GameStats

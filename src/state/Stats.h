@@ -34,9 +34,12 @@ inline constexpr const char* Level = "Level";
 inline constexpr const char* Record = "Record";
 inline constexpr const char* Volume = "Volume";
 inline constexpr const char* Launches = "Launches";
+// The device's own misses and mode, so that a field run never overwrites them.
+inline constexpr const char* ClassicFouls = "ClassicFouls";
+inline constexpr const char* ClassicGameMode = "ClassicGameMode";
 }  // namespace Keys
 
-// The egg field's save point: "Scores", "Fouls" and "GameMode" from Stats, in this order.
+// The egg field's save point: "Scores", "Fouls" and "GameMode" from Stats, in one commit.
 void SavePoint(engine::Store& store);
 void SavePoint();  // on the engine's store
 

@@ -126,8 +126,11 @@ TEST_F(Items, AHeartTakesAMissBackAndSavesTheRun) {
     EXPECT_TRUE(Played(Sounds(), "Life"));
     EXPECT_EQ(Stats::fouls, 1);
     EXPECT_EQ(store().GetInt("Level", -1), 2);
-    EXPECT_EQ(store().GetInt("Fouls", -1), 1);
-    EXPECT_EQ(store().GetInt("GameMode", -1), 1);
+    // The device's own misses and mode: the field's saved run is not the device's to change.
+    EXPECT_EQ(store().GetInt("ClassicFouls", -1), 1);
+    EXPECT_EQ(store().GetInt("ClassicGameMode", -1), 1);
+    EXPECT_FALSE(store().HasKey("Fouls"));
+    EXPECT_FALSE(store().HasKey("GameMode"));
     EXPECT_TRUE(Pooled(heart));
     Seconds(0.1f);
     // The display shows the miss taken back, and no icon was lost on the way.
@@ -137,11 +140,11 @@ TEST_F(Items, AHeartTakesAMissBackAndSavesTheRun) {
 
     // With no miss left it still saves, and takes nothing below 0.
     Stats::fouls = 0;
-    store().DeleteKey("Fouls");
+    store().DeleteKey("ClassicFouls");
     Launch("classic_heart", kChuteLD);
     GameSeconds(kToBasket);
     EXPECT_EQ(Stats::fouls, 0);
-    EXPECT_EQ(store().GetInt("Fouls", -1), 0);
+    EXPECT_EQ(store().GetInt("ClassicFouls", -1), 0);
 }
 
 TEST_F(Items, AHeartLetFallBreaksAndGoesBackASecondLater) {

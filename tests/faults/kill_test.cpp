@@ -3,7 +3,10 @@
 // and the splash resumes it.
 #include <random>
 
+#include "engine/Log.h"
+#include "engine/Store.h"
 #include "faults/FaultRun.h"
+#include "state/Stats.h"
 
 namespace faults {
 namespace {
@@ -60,6 +63,50 @@ TEST(Kill, AnyMomentLeavesASavedRunTheSplashResumes) {
         }
     }
     EXPECT_GT(resumedInPlay, 0) << "no kill landed after a scene change";
+}
+
+// A writer making save points as fast as it can, killed at random: whatever is saved is one
+// save point whole, its misses and mode those written with its score.
+TEST(Kill, ASavePointIsNeverTorn) {
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<int> points(20, 400);
+    for (int round = 0; round < 30; ++round) {
+        TempFolder data;
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            engine::Log log;
+            engine::Store store(data.path(), log);
+            for (int i = 1;; ++i) {
+                GameStats::Stats::scores = i;
+                GameStats::Stats::fouls = i % 3;
+                GameStats::Stats::isGameModeA = i % 2 == 0;
+                GameStats::SavePoint(store);
+                if (::write(report[1], &i, sizeof i) != sizeof i) {
+                    ::_exit(1);
+                }
+            }
+        }
+        ::close(report[1]);
+        const int wanted = points(random);
+        int last = 0;
+        while (last < wanted && ::read(report[0], &last, sizeof last) == sizeof last) {
+        }
+        ::kill(child, SIGKILL);
+        ::close(report[0]);
+        ::waitpid(child, nullptr, 0);
+
+        engine::Log log;
+        engine::Store store(data.path(), log);
+        const int scores = store.GetInt("Scores", -1);
+        SCOPED_TRACE("round " + std::to_string(round) + ", saved " + std::to_string(scores));
+        ASSERT_GE(scores, last);
+        EXPECT_EQ(store.GetInt("Fouls", -1), scores % 3);
+        EXPECT_EQ(store.GetInt("GameMode", -1), scores % 2 == 0 ? 0 : 1);
+    }
 }
 
 }  // namespace
