@@ -23,10 +23,10 @@ enum class Opened { Ok, Unreadable, ReadOnly, Refused, Unwritable };
 constexpr int kOpenBusyMs = 2000;
 constexpr int kPlayBusyMs = 5;
 
-// The integrity check reads the whole file; past this many steps of it (a file far larger
-// than the handful of keys the game writes) the rest is left to the reads that reach it.
-constexpr int kCheckStepsPerCall = 1000;
-constexpr int kCheckCalls = 2000;
+// The integrity check reads the whole file in one step that cannot be cut short; a file
+// larger than this (far more than the handful of keys the game writes) is left unchecked, and
+// a damaged page in it fails only the read or write that reaches it.
+constexpr std::uintmax_t kCheckedBytes = 1 << 20;
 
 // The layout this store writes: name, declared type and primary-key place of each column.
 constexpr const char* kLayout = "key:TEXT:1,type:INTEGER:0,value::0";
@@ -93,21 +93,21 @@ bool OnlyRegularFiles(const fs::path& file, std::string& why) {
     return true;
 }
 
-int CountedCheckStep(void* calls) {
-    return ++*static_cast<int*>(calls) > kCheckCalls ? 1 : 0;
-}
-
-// quick_check, stopped once it has cost its budget; a stopped check is no finding.
-int BoundedCheck(sqlite3* db, std::string& result) {
-    int calls = 0;
-    sqlite3_progress_handler(db, kCheckStepsPerCall, CountedCheckStep, &calls);
-    int rc = Exec(db, "PRAGMA quick_check", &result);
-    sqlite3_progress_handler(db, 0, nullptr, nullptr);
-    if (rc == SQLITE_INTERRUPT) {
-        result = "ok";
-        rc = SQLITE_OK;
+// quick_check on a file of a size the game makes; a larger one passes unchecked.
+int BoundedCheck(sqlite3* db, const fs::path& file, std::string& result) {
+    std::uintmax_t bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        fs::path path = file;
+        path += suffix;
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        bytes += ec ? 0 : size;
     }
-    return rc;
+    if (bytes > kCheckedBytes) {
+        result = "ok";
+        return SQLITE_OK;
+    }
+    return Exec(db, "PRAGMA quick_check", &result);
 }
 
 // The prefs table is made when missing; one of another layout (or a view) is not ours.
@@ -218,7 +218,7 @@ Opened OpenDatabase(StoreDb& out, Store::Values& values, std::string& why) {
         return Opened::Unreadable;
     }
     std::string check;
-    if ((rc = BoundedCheck(db, check)) != SQLITE_OK) {
+    if ((rc = BoundedCheck(db, out.file, check)) != SQLITE_OK) {
         return fail(rc);
     }
     if (check != "ok") {
