@@ -1,6 +1,7 @@
 #include "engine/Store.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/StoreFile.h"
@@ -43,7 +44,9 @@ Store::Store(fs::path dataFolder, Log& log) : log_(log) {
 Store::~Store() {
     if (db_ && !unwritten_.empty()) {
         sqlite3_busy_timeout(db_->db.get(), kClosingBusyMs);
-        if (!Commit()) {
+        nextRetry_ = {};
+        Update();
+        if (!unwritten_.empty()) {
             log_.Error("store: " + std::to_string(unwritten_.size()) + " values could not be " +
                        "written to " + db_->file.string() + " before closing");
         }
@@ -116,72 +119,93 @@ void Store::WarnWrongType(std::string_view key, const char* wanted) const {
 }
 
 void Store::SetInt(std::string_view key, int value) {
-    Stage(key, value);
-    Update();
+    const Write write{key, value};
+    Apply({&write, 1});
 }
 
 void Store::SetFloat(std::string_view key, float value) {
-    Stage(key, value);
-    Update();
+    const Write write{key, value};
+    Apply({&write, 1});
 }
 
 void Store::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    std::vector<Write> writes;
+    writes.reserve(values.size());
     for (const auto& [key, value] : values) {
-        Stage(key, value);
+        writes.push_back({key, value});
     }
-    Update();
+    Apply(writes);
 }
 
 void Store::RaiseInt(std::string_view key, int value) {
-    Stage(key, value, true);
-    Update();
+    const Write write{key, value, true};
+    Apply({&write, 1});
 }
 
 void Store::DeleteKey(std::string_view key) {
     wrongTypeLogged_.erase(std::string(key));
-    Stage(key, std::nullopt);
-    Update();
+    const Write write{key, std::nullopt};
+    Apply({&write, 1});
 }
 
-void Store::Stage(std::string_view key, std::optional<Value> value, bool raise) {
-    if (raise) {
-        const std::optional<Value> now = Read(key);
-        const int* saved = now ? std::get_if<int>(&*now) : nullptr;
-        if (saved && *saved > std::get<int>(*value)) {
-            value = *saved;
+// Writes go straight to the file, with nothing kept on the way while it takes them; only what
+// it refuses is kept for later.
+void Store::Apply(std::span<const Write> writes) {
+    for (const Write& write : writes) {
+        std::optional<Value> value = write.value;
+        if (write.raise) {
+            const std::optional<Value> now = Read(write.key);
+            const int* saved = now ? std::get_if<int>(&*now) : nullptr;
+            if (saved && *saved > std::get<int>(*value)) {
+                value = *saved;
+            }
         }
-    }
-    if (auto it = known_.find(key); it != known_.end()) {
-        it->second = value;
-    } else {
-        known_.emplace(std::string(key), value);
+        if (auto it = known_.find(write.key); it != known_.end()) {
+            it->second = value;
+        } else {
+            known_.emplace(std::string(write.key), value);
+        }
     }
     if (!db_) {
         return;
     }
-    auto it = unwritten_.find(key);
-    if (it == unwritten_.end()) {
-        unwritten_.emplace(std::string(key), Unwritten{value, raise});
-    } else {
-        // A raise after a plain write of the same key still replaces whatever the file holds.
-        it->second = Unwritten{value, raise && it->second.raise};
+    if (unwritten_.empty() && Clock::now() >= nextRetry_) {
+        const int rc = Commit(writes);
+        if (rc == SQLITE_OK) {
+            return;
+        }
+        Keep(writes);
+        CommitFailed(rc);
+        return;
+    }
+    Keep(writes);
+    Update();
+}
+
+void Store::Keep(std::span<const Write> writes) {
+    for (const Write& write : writes) {
+        auto it = unwritten_.find(write.key);
+        if (it == unwritten_.end()) {
+            unwritten_.emplace(std::string(write.key), Unwritten{write.value, write.raise});
+        } else {
+            // A raise after a plain write of the same key still replaces what the file holds.
+            it->second = Unwritten{write.value, write.raise && it->second.raise};
+        }
     }
 }
 
 void Store::Update() {
-    if (db_ && !unwritten_.empty() && Clock::now() >= nextRetry_) {
-        Commit();
+    if (!db_ || unwritten_.empty() || Clock::now() < nextRetry_) {
+        return;
     }
-}
-
-// The one place where values reach the file: everything unwritten, in one transaction.
-bool Store::Commit() {
-    if (!db_ || unwritten_.empty()) {
-        return true;
+    std::vector<Write> writes;
+    writes.reserve(unwritten_.size());
+    for (const auto& [key, entry] : unwritten_) {
+        writes.push_back({key, entry.value, entry.raise});
     }
-    if (const int rc = StepAll(); rc != SQLITE_OK) {
+    if (const int rc = Commit(writes); rc != SQLITE_OK) {
         CommitFailed(rc);
-        return false;
+        return;
     }
     unwritten_.clear();
     nextRetry_ = {};
@@ -190,32 +214,32 @@ bool Store::Commit() {
         writeErrorSaid_ = false;
         log_.Warning("store: " + db_->file.string() + " is written again");
     }
-    return true;
 }
 
-int Store::StepAll() {
+// The one place where values reach the file: `writes` in one transaction, all or none.
+int Store::Commit(std::span<const Write> writes) {
     int rc = Run(db_->begin.get());
     if (rc != SQLITE_OK) {
         return rc;
     }
-    for (const auto& [key, entry] : unwritten_) {
+    for (const Write& write : writes) {
         sqlite3_stmt* statement = nullptr;
-        if (!entry.value) {
+        if (!write.value) {
             statement = db_->remove.get();
-            BindKey(statement, key);
-        } else if (entry.raise) {
+            BindKey(statement, write.key);
+        } else if (write.raise) {
             statement = db_->raise.get();
-            BindKey(statement, key);
-            sqlite3_bind_int64(statement, 2, std::get<int>(*entry.value));
+            BindKey(statement, write.key);
+            sqlite3_bind_int64(statement, 2, std::get<int>(*write.value));
         } else {
             statement = db_->upsert.get();
-            BindKey(statement, key);
-            if (const int* i = std::get_if<int>(&*entry.value)) {
+            BindKey(statement, write.key);
+            if (const int* i = std::get_if<int>(&*write.value)) {
                 sqlite3_bind_int(statement, 2, kIntType);
                 sqlite3_bind_int64(statement, 3, *i);
             } else {
                 sqlite3_bind_int(statement, 2, kFloatType);
-                sqlite3_bind_double(statement, 3, double(std::get<float>(*entry.value)));
+                sqlite3_bind_double(statement, 3, double(std::get<float>(*write.value)));
             }
         }
         if ((rc = Run(statement)) != SQLITE_OK) {
@@ -251,7 +275,8 @@ void Store::Flush() {
     if (!db_) {
         return;
     }
-    Commit();
+    nextRetry_ = {};
+    Update();
     // Moves the committed log into the database file and syncs it.
     const int rc = sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
                                              nullptr, nullptr);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,10 +61,16 @@ private:
     };
     using Clock = std::chrono::steady_clock;
 
+    struct Write {
+        std::string_view key;
+        std::optional<Value> value;  // none: delete the key
+        bool raise = false;
+    };
+
     std::optional<Value> Read(std::string_view key) const;
-    void Stage(std::string_view key, std::optional<Value> value, bool raise = false);
-    bool Commit();
-    int StepAll();
+    void Apply(std::span<const Write> writes);
+    void Keep(std::span<const Write> writes);
+    int Commit(std::span<const Write> writes);
     void CommitFailed(int rc);
     void WarnWrongType(std::string_view key, const char* wanted) const;
 
