@@ -93,7 +93,9 @@ bool OnlyRegularFiles(const fs::path& file, std::string& why) {
     return true;
 }
 
-// quick_check on a file of a size the game makes; a larger one passes unchecked.
+// The whole check on a file of a size the game makes (a larger one passes unchecked): the
+// quick one misses an index that no longer matches its table, and through such an index the
+// store would read stale values and write duplicates.
 int BoundedCheck(sqlite3* db, const fs::path& file, std::string& result) {
     std::uintmax_t bytes = 0;
     for (const char* suffix : {"", "-wal"}) {
@@ -107,7 +109,7 @@ int BoundedCheck(sqlite3* db, const fs::path& file, std::string& result) {
         result = "ok";
         return SQLITE_OK;
     }
-    return Exec(db, "PRAGMA quick_check", &result);
+    return Exec(db, "PRAGMA integrity_check", &result);
 }
 
 // The prefs table is made when missing; one of another layout (or a view) is not ours.

@@ -182,6 +182,26 @@ TEST_F(StoreTest, APrefsTableOfAnotherLayoutIsSetAsideOnce) {
     }
 }
 
+// A file (found by the fuzzer) whose key index lost rows its table holds: the quick check
+// passes it, and through the index the store would read stale values and write duplicates. It
+// is set aside as damaged.
+TEST_F(StoreTest, AnIndexOutOfStepWithItsTableIsSetAside) {
+    fs::create_directories(folder_);
+    fs::copy_file(fs::path(EGGCHUTE_SOURCE_ASSETS) / ".." / "fuzz" / "corpus" / "store" /
+                      "index-out-of-step.sqlite",
+                  folder_ / "prefs.sqlite");
+    {
+        engine::Store store(folder_, log_);
+        const auto lines = Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("corrupt-1"), std::string::npos) << lines[0];
+        store.SetInt("Scores", 437);
+    }
+    engine::Store store(folder_, log_);
+    EXPECT_EQ(store.GetInt("Scores"), 437);
+    EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(StoreTest, ARaisedIntNeverGoesDown) {
     {
         engine::Store store(folder_, log_);
