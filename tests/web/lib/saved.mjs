@@ -1,0 +1,52 @@
+// A saved game as an earlier visit leaves it: the store file written by the desktop game
+// (the same code and format), put into IndexedDB where the page's file system keeps the data
+// folder between visits.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {desktopBinary} from './layout.mjs';
+
+// prefs.sqlite holding `prefs` ({Accepted: 1, Scores: 800, ...}, ints), as bytes.
+export function savedStore(prefs) {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'eggchute-saved-'));
+  try {
+    const lines = Object.entries(prefs).map(([key, value]) => `setpref ${key} int ${value}`);
+    execFileSync(desktopBinary(), ['--headless', '--script', '-', '--data', data], {
+      input: [...lines, 'quit', ''].join('\n'),
+      env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy',
+            ALSOFT_DRIVERS: 'null'},
+    });
+    return fs.readFileSync(path.join(data, 'prefs.sqlite'));
+  } finally {
+    fs.rmSync(data, {recursive: true, force: true});
+  }
+}
+
+// Writes the store into the page origin's IndexedDB the way the page's file system (IDBFS)
+// keeps its files: database named after the mount point, one record a path. Call it before
+// the game's page is opened in this context.
+export async function putSavedStore(page, siteUrl, bytes) {
+  // A page of the same origin that does not start the game.
+  await page.goto(new URL('no-game-here', siteUrl).href);
+  await page.evaluate(async (contents) => {
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open('/data', 21);
+      request.onupgradeneeded = () => {
+        const files = request.result.createObjectStore('FILE_DATA');
+        files.createIndex('timestamp', 'timestamp', {unique: false});
+      };
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const transaction = db.transaction('FILE_DATA', 'readwrite');
+    transaction.objectStore('FILE_DATA').put(
+      {timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(contents)},
+      '/data/prefs.sqlite');
+    await new Promise((resolve, reject) => {
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
+    db.close();
+  }, [...bytes]);
+}

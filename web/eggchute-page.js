@@ -1,0 +1,389 @@
+// The page around the game: it builds the command line from the address, shows the loading
+// progress of the .wasm and the assets, keeps the saved progress in IndexedDB, wakes the sound
+// on the first tap, and covers the game with a "turn your phone" screen in portrait. What the
+// page is doing shows on <html> as data attributes (stage, progress, restored, saves, audio,
+// turn) for anyone watching it, the page's tests among them.
+(function () {
+  'use strict';
+
+  const root = document.documentElement;
+  const params = new URLSearchParams(location.search);
+  // The game's data folder, kept in IndexedDB: the game is told it with --data.
+  const dataFolder = '/data';
+  // Writes come in bursts (a save point is three keys): one sync a burst.
+  const syncDelayMs = 200;
+
+  // ---- the command line -------------------------------------------------------------------
+
+  // Only known switches with plain values reach the game; anything else in the address is
+  // ignored.
+  function gameArguments() {
+    const args = ['--data', dataFolder];
+    const lang = params.get('lang');
+    if (lang && /^[A-Za-z]{2,24}$/.test(lang)) {
+      args.push('--lang', lang);
+    }
+    if (params.get('bot') === '1') {
+      args.push('--bot');
+    }
+    const seed = params.get('seed');
+    if (seed && /^[0-9]{1,19}$/.test(seed)) {
+      args.push('--seed', seed);
+    }
+    return args;
+  }
+
+  // The page's own texts follow the game's rule: Russian for Russian and Ukrainian.
+  function pageLanguage() {
+    const lang = params.get('lang');
+    if (lang) {
+      return /^(russian|ukrainian)$/i.test(lang) ? 'ru' : 'en';
+    }
+    return /^(ru|uk)\b/i.test(navigator.language || '') ? 'ru' : 'en';
+  }
+
+  const language = pageLanguage();
+  root.lang = language;
+  for (const element of document.querySelectorAll('[data-en]')) {
+    element.textContent = element.dataset[language];
+  }
+
+  // ---- stages: loading, running, failed ---------------------------------------------------
+
+  function fail(why) {
+    if (root.dataset.stage === 'failed') {
+      return;
+    }
+    root.dataset.stage = 'failed';
+    document.getElementById('failed-why').textContent = why;
+    console.error('eggchute: ' + why);
+  }
+
+  document.getElementById('failed-reload').addEventListener('click', () => location.reload());
+
+  // The raster workers are threads: without cross-origin isolation there is no shared memory
+  // and the game cannot start at all.
+  if (!window.crossOriginIsolated || typeof SharedArrayBuffer === 'undefined') {
+    fail(language === 'ru'
+      ? 'Сервер должен отдавать страницу с заголовками Cross-Origin-Opener-Policy и Cross-Origin-Embedder-Policy.'
+      : 'The server must send this page with the Cross-Origin-Opener-Policy and Cross-Origin-Embedder-Policy headers.');
+    return;
+  }
+
+  // ---- loading progress -------------------------------------------------------------------
+
+  const fill = document.getElementById('loading-fill');
+  const parts = {wasm: {loaded: 0, total: 0}, data: {loaded: 0, total: 0}};
+
+  function showProgress() {
+    const total = parts.wasm.total + parts.data.total;
+    if (!total) {
+      return;
+    }
+    const loaded = Math.min(parts.wasm.loaded, parts.wasm.total || Infinity) +
+                   Math.min(parts.data.loaded, parts.data.total || Infinity);
+    // Both sizes are known only once both answers have come: until then the bar creeps.
+    const share = parts.wasm.total && parts.data.total ? loaded / total : loaded / total / 2;
+    const percent = Math.min(100, Math.floor(share * 100));
+    fill.style.width = percent + '%';
+    root.dataset.progress = String(percent);
+  }
+
+  // The code arrives through a stream we count, and is compiled as it arrives.
+  function fetchWasm(url) {
+    return fetch(url, {credentials: 'same-origin'}).then((response) => {
+      if (!response.ok) {
+        throw new Error(url + ': HTTP ' + response.status);
+      }
+      // A compressed answer's length is not what the stream counts: show no total then.
+      const length = Number(response.headers.get('Content-Length'));
+      const compressed = response.headers.get('Content-Encoding');
+      parts.wasm.total = !compressed && length > 0 ? length : 0;
+      if (!response.body) {
+        return response;
+      }
+      const reader = response.body.getReader();
+      const counted = new ReadableStream({
+        pull(controller) {
+          return reader.read().then(({done, value}) => {
+            if (done) {
+              parts.wasm.total = parts.wasm.total || parts.wasm.loaded;
+              showProgress();
+              controller.close();
+              return;
+            }
+            parts.wasm.loaded += value.byteLength;
+            showProgress();
+            controller.enqueue(value);
+          });
+        },
+        cancel(reason) {
+          return reader.cancel(reason);
+        },
+      });
+      return new Response(counted, {headers: {'Content-Type': 'application/wasm'}});
+    });
+  }
+
+  function instantiateWasm(imports, receive) {
+    fetchWasm('eggchute.wasm')
+      .then((response) => WebAssembly.instantiateStreaming
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)))
+      .then((result) => receive(result.instance, result.module))
+      .catch((error) => fail(String(error && error.message || error)));
+    return {};  // the exports come later, through receive
+  }
+
+  // The assets' loader reports "Downloading data... (loaded/total)".
+  function setStatus(text) {
+    const counts = /\((\d+)\/(\d+)\)/.exec(text || '');
+    if (counts) {
+      parts.data.loaded = Number(counts[1]);
+      parts.data.total = Number(counts[2]);
+      showProgress();
+    }
+  }
+
+  // The loading screen goes with the game's first frame; a build that does not report its
+  // frames draws its first at the first animation frame after main() has set up the loop.
+  function showGame() {
+    if (root.dataset.stage === 'loading') {
+      root.dataset.stage = 'running';
+      root.dataset.progress = '100';
+      updateTurn();
+    }
+  }
+
+  function started() {
+    requestAnimationFrame(() => requestAnimationFrame(showGame));
+  }
+
+  // What the game presents, as the game reports it: the scene on screen and whether its frame
+  // is whole. The timeline (milliseconds since navigation) serves start-up measurements.
+  const timeline = [];
+  window.eggchuteTimeline = timeline;
+
+  function framePresented(scene, whole) {
+    timeline.push({scene, whole, time: performance.now()});
+    root.dataset.scene = scene;
+    root.dataset.whole = whole ? '1' : '0';
+    showGame();
+  }
+
+  // ---- saved progress in IndexedDB --------------------------------------------------------
+
+  function runtime(name) {
+    return Module[name] || window[name];
+  }
+
+  let syncing = false;
+  let syncAgain = false;
+  let dirty = false;
+  let syncTimer = 0;
+  let saves = 0;
+
+  function markStore() {
+    root.dataset.store = dirty || syncing || syncTimer ? 'pending' : 'saved';
+  }
+
+  function syncNow() {
+    clearTimeout(syncTimer);
+    syncTimer = 0;
+    if (!dirty) {
+      markStore();
+      return;
+    }
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    dirty = false;
+    markStore();
+    runtime('FS').syncfs(false, (error) => {
+      syncing = false;
+      if (error) {
+        // Progress stays in memory for this visit; the next write tries again.
+        console.warn('eggchute: saving to IndexedDB failed:', error);
+        dirty = true;
+      } else {
+        root.dataset.saves = String(++saves);
+      }
+      if (syncAgain) {
+        syncAgain = false;
+        syncNow();
+      }
+      markStore();
+    });
+  }
+
+  // The game calls this after every write to its store.
+  function scheduleSync() {
+    dirty = true;
+    if (!syncTimer) {
+      syncTimer = setTimeout(syncNow, syncDelayMs);
+    }
+    markStore();
+  }
+
+  // A phone may end a hidden page without warning: what is written goes out as it hides.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') {
+      syncNow();
+    }
+  });
+  window.addEventListener('pagehide', syncNow);
+
+  function mountSaved() {
+    const FS = runtime('FS');
+    const IDBFS = FS.filesystems && FS.filesystems.IDBFS || window.IDBFS;
+    FS.mkdir(dataFolder);
+    if (!IDBFS) {
+      console.warn('eggchute: no IndexedDB file system in this build; progress is not kept');
+      root.dataset.restored = 'none';
+      return;
+    }
+    FS.mount(IDBFS, {}, dataFolder);
+    runtime('addRunDependency')('eggchute-saved');
+    FS.syncfs(true, (error) => {
+      if (error) {
+        console.warn('eggchute: reading saved progress from IndexedDB failed:', error);
+      }
+      root.dataset.restored = error ? 'failed' : 'yes';
+      runtime('removeRunDependency')('eggchute-saved');
+    });
+  }
+
+  // ---- sound ------------------------------------------------------------------------------
+
+  // Browsers start sound only after a tap: every audio context the game makes is kept, and
+  // resumed on the first tap or key.
+  const audioContexts = [];
+  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (NativeAudioContext) {
+    const Kept = class extends NativeAudioContext {
+      constructor(...args) {
+        super(...args);
+        audioContexts.push(this);
+        this.addEventListener('statechange', markAudio);
+        markAudio();
+      }
+    };
+    window.AudioContext = Kept;
+    window.webkitAudioContext = Kept;
+  }
+
+  function markAudio() {
+    root.dataset.audio = audioContexts.length
+      ? audioContexts.every((c) => c.state === 'running') ? 'running' : 'suspended'
+      : 'none';
+  }
+
+  function wakeSound() {
+    for (const context of audioContexts) {
+      if (context.state === 'suspended') {
+        context.resume().catch(() => {});
+      }
+    }
+  }
+
+  // ---- orientation ------------------------------------------------------------------------
+
+  const coarsePointer = window.matchMedia('(pointer: coarse)');
+
+  function isPhoneLike() {
+    return coarsePointer.matches || navigator.maxTouchPoints > 0;
+  }
+
+  // A phone held upright gets the turn screen; the game underneath is told it lost focus, as
+  // when the player switches apps, so a level in play pauses.
+  let turnShown = false;
+
+  function updateTurn() {
+    const show = isPhoneLike() && window.innerHeight > window.innerWidth;
+    root.dataset.turn = show ? '1' : '0';
+    if (show === turnShown || root.dataset.stage !== 'running') {
+      return;
+    }
+    turnShown = show;
+    window.dispatchEvent(new FocusEvent(show ? 'blur' : 'focus'));
+  }
+
+  window.addEventListener('resize', updateTurn);
+  window.addEventListener('orientationchange', updateTurn);
+  updateTurn();
+
+  // Landscape is locked where the browser allows it: most allow it only in full screen,
+  // which a phone's first tap asks for.
+  function lockLandscape(pointerType) {
+    const orientation = screen.orientation;
+    if (!orientation || !orientation.lock) {
+      return;
+    }
+    const lock = () => orientation.lock('landscape').catch(() => {});
+    const wantsFullscreen = pointerType === 'touch' && document.fullscreenEnabled &&
+                            !document.fullscreenElement;
+    if (wantsFullscreen) {
+      root.requestFullscreen({navigationUI: 'hide'}).then(lock, lock);
+    } else {
+      lock();
+    }
+  }
+
+  // ---- the first tap, and no page gestures ------------------------------------------------
+
+  let tapped = false;
+
+  function firstTap(event) {
+    wakeSound();
+    if (!tapped) {
+      tapped = true;
+      lockLandscape(event.pointerType);
+    }
+  }
+
+  window.addEventListener('pointerdown', firstTap, true);
+  window.addEventListener('keydown', wakeSound, true);
+  window.addEventListener('touchend', wakeSound, true);
+
+  const noDefault = (event) => event.preventDefault();
+  document.addEventListener('contextmenu', noDefault);
+  document.addEventListener('selectstart', noDefault);
+  document.addEventListener('dblclick', noDefault);
+  document.addEventListener('gesturestart', noDefault);
+  document.addEventListener('touchmove', noDefault, {passive: false});
+  // Pinch zoom in browsers that ignore the viewport's user-scalable=no.
+  document.addEventListener('wheel', (event) => {
+    if (event.ctrlKey) {
+      event.preventDefault();
+    }
+  }, {passive: false});
+
+  // ---- the module -------------------------------------------------------------------------
+
+  const canvas = document.getElementById('canvas');
+  canvas.addEventListener('webglcontextlost', (event) => {
+    event.preventDefault();
+    fail(language === 'ru' ? 'Графика браузера остановилась.' : 'The browser stopped the graphics.');
+  });
+
+  window.Module = {
+    canvas,
+    arguments: gameArguments(),
+    preRun: [mountSaved],
+    postRun: [started],
+    instantiateWasm,
+    setStatus,
+    eggchuteSync: scheduleSync,
+    eggchuteFrame: framePresented,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => fail(String(what)),
+  };
+
+  const script = document.createElement('script');
+  script.src = 'eggchute.js';
+  script.onerror = () => fail('eggchute.js did not load');
+  document.body.appendChild(script);
+})();
