@@ -9,6 +9,7 @@
 #include "app/ScreenPlacement.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
+#include "engine/CharsFloat.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 
@@ -95,7 +96,7 @@ double JsonNumber(float value) {
         return 0.0;  // JSON has no infinities; never expected from the game
     }
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    auto [end, ec] = engine::FloatToChars(buffer, buffer + sizeof buffer - 1, value);
     if (ec != std::errc()) {
         return value;
     }

@@ -13,6 +13,7 @@
 #include "localization/Register.h"
 #include "shell/Register.h"
 #include "startup/Register.h"
+#include "state/Stats.h"
 #include "state/StatsJson.h"
 
 void RegisterGameComponents(engine::Registry& registry) {
@@ -40,6 +41,11 @@ void OnGameStart(engine::Engine& engine) {
 
 void InstallGameHooks(app::GameHooks& hooks) {
     hooks.statsJson = GameStats::StatsToJson;
+    hooks.quitToMenu = [](engine::Engine& engine) {
+        GameStats::Stats::ResetForNewProcess();
+        engine.time().SetTimeScale(1.0f);
+        engine.world().LoadScene("ChooseTheGame");
+    };
     bot::Install(hooks);
     gamepad::Install(hooks);
 }

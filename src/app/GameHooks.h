@@ -6,6 +6,10 @@
 
 #include "engine/Input.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 // What the application asks of the game beyond its components. The game fills these in
@@ -22,6 +26,9 @@ struct GameHooks {
     // presses and keys of the frame, so pad play takes the player's own input path. Headless
     // runs have no controllers and never call it.
     std::function<void(engine::InputEvents&)> padInput;
+    // Where a host that cannot quit (the web page) goes after the player's Exit: the run record
+    // as a new process finds it, and the menu.
+    std::function<void(engine::Engine&)> quitToMenu;
 };
 
 }  // namespace app

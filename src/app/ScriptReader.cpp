@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CharsFloat.h"
+
 namespace app {
 namespace {
 
@@ -67,7 +69,7 @@ std::string Lower(std::string_view s) {
 
 std::optional<double> ParseNumber(std::string_view s) {
     double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    auto [end, ec] = engine::FloatFromChars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

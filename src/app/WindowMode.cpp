@@ -1,23 +1,19 @@
 #include "app/WindowMode.h"
 
 #include <iostream>
-#include <string>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
+#include "app/WindowFrames.h"
+#include "app/WindowHost.h"
 #include "app/WindowPlacement.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
 #include "engine/sdl/Window.h"
 
 namespace app {
-namespace {
-
-constexpr long kReportEveryFrames = 600;
-
-}  // namespace
 
 int RunWindowed(const Options& options, const engine::EngineConfig& config) {
     // The audio device is opened before the engine exists; this log serves its start-up.
@@ -43,43 +39,13 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
     // Scenes may size themselves to the screen as they load: the window's renderer comes first.
     engine.SetRenderBackend(window->MakeRenderBackend(engine.assets(), engine.log()));
 
+    PrepareHost(engine, options);
     GameHooks hooks;
     if (!StartGame(engine, options, hooks, std::cerr)) {
         return kExitStartFailed;
     }
-    const bool bot = options.bot && hooks.bot;
-    if (bot) {
-        hooks.bot(true);
-    }
-
-    long frames = 0, drawnBefore = 0;  // for the verbose log: how often a still screen is drawn
-    float realDelta = 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);
-    for (;;) {
-        engine::InputEvents events = window->PollEvents();
-        if (hooks.padInput) {
-            hooks.padInput(events);
-        }
-        if (bot && hooks.botInput) {
-            hooks.botInput(events);
-        }
-        // The frame of the tests and the headless driver; the renderer draws only a frame that
-        // differs from the last, so a still menu costs a frame of logic and a sleep.
-        engine.Frame(events, realDelta);
-        if (++frames % kReportEveryFrames == 0) {
-            const long drawn = engine.renderer().drawnFrames();
-            engine.log().Debug("window: drew " + std::to_string(drawn - drawnBefore) +
-                               " of the last " + std::to_string(kReportEveryFrames) + " frames");
-            drawnBefore = drawn;
-        }
-        if (events.quitRequested || engine.platform().quitRequested() ||
-            options.exitAfterFirstFrame) {
-            break;
-        }
-        realDelta = window->EndFrame();
-    }
-    SaveWindowPlacement(engine.store(), {window->windowedGeometry(), window->fullscreen()});
-    engine.store().Flush();
-    return 0;
+    WindowFrames frames(engine, *window, hooks, options);
+    return RunFrames(frames);
 }
 
 }  // namespace app

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/CharsFloat.h"
+
 namespace engine {
 namespace {
 
@@ -51,7 +53,7 @@ std::optional<float> Length(std::string_view text) {
         text.remove_prefix(1);
     }
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || !(value > 0)) {
         return std::nullopt;
     }
@@ -87,7 +89,7 @@ bool ViewBoxSize(std::string_view box, float& width, float& height) {
         while (p < end && (*p == ' ' || *p == ',')) {
             ++p;
         }
-        auto [next, ec] = std::from_chars(p, end, value);
+        auto [next, ec] = FloatFromChars(p, end, value);
         if (ec != std::errc()) {
             return false;
         }

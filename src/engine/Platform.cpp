@@ -71,6 +71,15 @@ bool Platform::OpenURL(std::string_view url, Log& log) {
     return SpawnOpener(lastUrl_, log);
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has no programs to start: the web host sets an opener that asks the browser.
+bool Platform::SpawnOpener(const std::string&, Log& log) {
+    log.Error("OpenURL: no opener in this page");
+    return false;
+}
+
+void Platform::ReapOpeners() {}
+#else
 bool Platform::SpawnOpener(const std::string& url, Log& log) {
     ReapOpeners();
     // argv straight to the opener: the link never passes through a shell.
@@ -94,5 +103,6 @@ void Platform::ReapOpeners() {
         return done == pid || (done < 0 && errno == ECHILD);
     });
 }
+#endif
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     static bool IsAllowedUrl(std::string_view url);
 
-    void Quit() { quitRequested_ = true; }  // orderly exit at the end of the frame
+    void Quit() { quitRequested_ = true; }         // orderly exit at the end of the frame
+    void CancelQuit() { quitRequested_ = false; }  // a host that cannot quit (the web page)
     bool quitRequested() const { return quitRequested_; }
 
 private:

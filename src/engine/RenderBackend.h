@@ -35,7 +35,8 @@ public:
     virtual bool preparesAhead() const { return false; }
     // Makes the pictures of a scene not loaded yet (read, never placed) off the frame, at the
     // sizes the camera of the next frame drawn would give them.
-    virtual void Prepare(std::unique_ptr<Scene> /*scene*/) {}
+    // (Defined where Scene is complete: libc++ 13 needs it to destroy the argument.)
+    virtual void Prepare(std::unique_ptr<Scene> scene);
 };
 
 }  // namespace engine

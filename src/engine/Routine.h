@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/Coroutine.h"
 
 namespace engine {
 
@@ -68,7 +69,9 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {{RoutineWait::Kind::Frame, 0}}; }
+inline WaitAwaiter NextFrame() {
+    return {{RoutineWait::Kind::Frame, 0}};
+}
 inline WaitAwaiter WaitSeconds(float gameSeconds) {
     return {{RoutineWait::Kind::GameSeconds, gameSeconds}};
 }

@@ -252,6 +252,9 @@ int Store::Commit(std::span<const Write> writes) {
     if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_->db.get())) {
         Run(db_->rollback.get());
     }
+    if (rc == SQLITE_OK && written_) {
+        written_();
+    }
     return rc;
 }
 
@@ -282,6 +285,8 @@ void Store::Flush() {
                                              nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
         log_.Debug("store: checkpoint failed: " + std::string(sqlite3_errmsg(db_->db.get())));
+    } else if (written_) {
+        written_();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     void RaiseInt(std::string_view key, int value);
     void DeleteKey(std::string_view key);
     void Flush();
+    // Called after every write that reached the file (a host that keeps the data folder in
+    // memory copies it to lasting storage then: the web page).
+    void SetWrittenHook(std::function<void()> hook) { written_ = std::move(hook); }
     // Once a frame: writes what earlier attempts could not, when a retry is due.
     void Update();
 
@@ -85,6 +89,7 @@ private:
     bool busySaid_ = false;
     mutable bool readErrorSaid_ = false;
     mutable std::set<std::string, std::less<>> wrongTypeLogged_;
+    std::function<void()> written_;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/CharsFloat.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -27,7 +29,7 @@ bool ParseNumber(std::string_view text, float& value) {
     if (text.ends_with("px")) {
         text.remove_suffix(2);
     }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FloatFromChars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value > 0;
 }
 
@@ -39,7 +41,7 @@ bool ParseViewBox(std::string_view text, float (&values)[4]) {
         while (p < end && (IsSpace(*p) || *p == ',')) {
             ++p;
         }
-        const auto [next, error] = std::from_chars(p, end, v);
+        const auto [next, error] = FloatFromChars(p, end, v);
         if (error != std::errc()) {
             return false;
         }

@@ -69,6 +69,10 @@ std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas; its drawing buffer takes the device's pixels, not CSS pixels.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     SDL_Window* raw = SDL_CreateWindow(
         options.title.c_str(), options.x.value_or(int(SDL_WINDOWPOS_CENTERED)),
         options.y.value_or(int(SDL_WINDOWPOS_CENTERED)), options.width, options.height, flags);
@@ -297,14 +301,16 @@ const InputEvents& Window::PollEvents() {
 }
 
 float Window::EndFrame() {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+#ifndef __EMSCRIPTEN__  // in a page the browser's animation frames set the pace
     const Uint32 flags = SDL_GetWindowFlags(window_.get());
     const bool idle = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    const double frequency = double(SDL_GetPerformanceFrequency());
     const double target = 1.0 / (idle ? kMinimisedFramesPerSecond : kMaxFramesPerSecond);
     const double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     if (elapsed < target) {
         SDL_Delay(Uint32((target - elapsed) * 1000.0));
     }
+#endif
     const Uint64 now = SDL_GetPerformanceCounter();
     const float delta = float(double(now - lastFrame_) / frequency);
     lastFrame_ = now;

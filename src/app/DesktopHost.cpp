@@ -1,0 +1,23 @@
+#include "app/WindowHost.h"
+
+#include "app/WindowFrames.h"
+#include "app/WindowPlacement.h"
+#include "engine/Engine.h"
+#include "engine/sdl/Window.h"
+
+namespace app {
+
+void PrepareHost(engine::Engine&, const Options&) {}
+
+int RunFrames(WindowFrames& frames) {
+    float realDelta = 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);
+    while (frames.Step(realDelta)) {
+        realDelta = frames.window().EndFrame();
+    }
+    SaveWindowPlacement(frames.engine().store(),
+                        {frames.window().windowedGeometry(), frames.window().fullscreen()});
+    frames.engine().store().Flush();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+// The game in a browser page: the page's animation frames drive it, links open in new tabs,
+// the language is the browser's and saved data is copied to IndexedDB after every write.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameHooks.h"
+#include "app/WindowFrames.h"
+#include "app/WindowHost.h"
+#include "engine/Engine.h"
+#include "engine/sdl/Window.h"
+#include "engine/web/PageReport.h"
+
+namespace {
+
+// The page may leave any of these hooks out; then they do nothing.
+// clang-format off
+EM_JS(void, eggchute_store_written, (), {
+    if (typeof Module.eggchuteSync === "function") Module.eggchuteSync();
+});
+
+EM_JS(int, eggchute_open_link, (const char* url), {
+    // With noopener the browser returns null even when the tab opened: nothing to check.
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    return 1;
+});
+
+EM_JS(char*, eggchute_browser_language, (), {
+    const language = (typeof navigator === "object" && navigator.language) || "";
+    const size = lengthBytesUTF8(language) + 1;
+    const text = _malloc(size);
+    stringToUTF8(language, text, size);
+    return text;
+});
+// clang-format on
+
+struct WebLoop {
+    app::WindowFrames& frames;
+    engine::web::PageReport report;  // the page's tests and loading screen watch it
+    bool started = false;
+};
+
+void OneFrame(void* arg) {
+    WebLoop& loop = *static_cast<WebLoop*>(arg);
+    // The browser paces the frames; the window only measures the time between them.
+    const float realDelta = loop.started ? loop.frames.window().EndFrame()
+                                         : 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);
+    loop.started = true;
+    const bool going = loop.frames.Step(realDelta);
+    engine::Engine& engine = loop.frames.engine();
+    if (loop.frames.presented()) {
+        loop.report.Presented(engine.world().activeScene().name, !engine.renderer().incomplete());
+    }
+    if (going) {
+        return;
+    }
+    // A page cannot close itself: the Exit answer saves as the desktop's does, then the
+    // game goes back to its menu.
+    engine.store().Flush();
+    engine.platform().CancelQuit();
+    if (loop.frames.hooks().quitToMenu) {
+        loop.frames.hooks().quitToMenu(engine);
+    }
+}
+
+}  // namespace
+
+namespace app {
+
+void PrepareHost(engine::Engine& engine, const Options& options) {
+    if (options.language.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> language(eggchute_browser_language(),
+                                                                   &std::free);
+        if (language && *language) {
+            engine.platform().SetLanguageOverride(language.get());
+        }
+    }
+    engine.platform().SetUrlOpener(
+        [](const std::string& url) { return eggchute_open_link(url.c_str()) != 0; });
+    engine.store().SetWrittenHook([] { eggchute_store_written(); });
+}
+
+int RunFrames(WindowFrames& frames) {
+    // Never returns: with simulate_infinite_loop the stack below stays alive for the frames.
+    WebLoop loop{frames, {}};
+    emscripten_set_main_loop_arg(OneFrame, &loop, 0, 1);
+    return 0;
+}
+
+}  // namespace app
