@@ -1,6 +1,5 @@
 #include "engine/CharsFloat.h"
 
-#if !defined(__cpp_lib_to_chars)
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -8,25 +7,8 @@
 #include <cstring>
 #include <string>
 #include <system_error>
-#endif
 
 namespace engine {
-
-#if defined(__cpp_lib_to_chars)
-
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-    return std::from_chars(first, last, value);
-}
-
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-    return std::from_chars(first, last, value);
-}
-
-std::to_chars_result FloatToChars(char* first, char* last, float value) {
-    return std::to_chars(first, last, value);
-}
-
-#else
 
 namespace {
 
@@ -104,21 +86,32 @@ std::from_chars_result Read(const char* first, const char* last, T& value, Parse
 
 }  // namespace
 
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
+std::from_chars_result portable::FloatFromChars(const char* first, const char* last, float& value) {
     return Read(first, last, value, std::strtof);
 }
 
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
+std::from_chars_result portable::FloatFromChars(const char* first, const char* last,
+                                                double& value) {
     return Read(first, last, value, std::strtod);
 }
 
-std::to_chars_result FloatToChars(char* first, char* last, float value) {
+std::to_chars_result portable::FloatToChars(char* first, char* last, float value) {
     char buffer[32];
     int length = 0;
     for (int digits = 6; digits <= 9; ++digits) {
         length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(value));
         if (std::strtof(buffer, nullptr) == value || std::isnan(value)) {
             break;
+        }
+    }
+    // The standard writes a whole number in full digits when that is no longer than the
+    // exponent form: 123456792, not 1.2345679e+08.
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e30f) {
+        char whole[48];
+        const int wholeLength = std::snprintf(whole, sizeof whole, "%.0f", double(value));
+        if (wholeLength > 0 && wholeLength <= length) {
+            std::memcpy(buffer, whole, std::size_t(wholeLength));
+            length = wholeLength;
         }
     }
     if (length < 0 || length > last - first) {
@@ -128,6 +121,33 @@ std::to_chars_result FloatToChars(char* first, char* last, float value) {
     return {first + length, std::errc()};
 }
 
+namespace {
+
+template <typename T>
+std::from_chars_result FromChars(const char* first, const char* last, T& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    return portable::FloatFromChars(first, last, value);
 #endif
+}
+
+}  // namespace
+
+std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
+    return FromChars(first, last, value);
+}
+
+std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
+    return FromChars(first, last, value);
+}
+
+std::to_chars_result FloatToChars(char* first, char* last, float value) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value);
+#else
+    return portable::FloatToChars(first, last, value);
+#endif
+}
 
 }  // namespace engine

@@ -11,4 +11,11 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, doubl
 // The shortest text that reads back as the same float.
 std::to_chars_result FloatToChars(char* first, char* last, float value);
 
+// The equivalents themselves, built everywhere so the desktop tests hold them to the standard.
+namespace portable {
+std::from_chars_result FloatFromChars(const char* first, const char* last, float& value);
+std::from_chars_result FloatFromChars(const char* first, const char* last, double& value);
+std::to_chars_result FloatToChars(char* first, char* last, float value);
+}  // namespace portable
+
 }  // namespace engine

@@ -251,5 +251,26 @@ TEST_F(StoreTest, WritesWaitOutALockAndAreCaughtUp) {
     }
 }
 
+TEST_F(StoreTest, WrittenHookHearsEveryWriteThatReachedTheFileOnly) {
+    // The web page copies the data folder to lasting storage when it hears of a write.
+    int heard = 0;
+    {
+        engine::Store store(folder_, log_);
+        store.SetWrittenHook([&heard] { ++heard; });
+        store.SetInt("Scores", 1);
+        store.SetFloat("Volume", 0.5f);
+        store.DeleteKey("Scores");
+        store.Flush();
+        EXPECT_EQ(heard, 4);
+    }
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "file") << "x";
+    engine::Store memoryOnly(folder_ / "file" / "data", log_);
+    memoryOnly.SetWrittenHook([&heard] { ++heard; });
+    memoryOnly.SetInt("Scores", 2);
+    memoryOnly.Flush();
+    EXPECT_EQ(heard, 4) << "nothing to copy when the values live in memory";
+}
+
 }  // namespace
 }  // namespace coretest
