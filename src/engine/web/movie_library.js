@@ -1,0 +1,146 @@
+// The browser side of WebMoviePlayer: a <video> element over the whole page plays the movie
+// from the game's file system, picture and sound, with no controls. The engine polls it once a
+// frame; the element goes when the movie ends, fails or is stopped. The page can see the state
+// as <html data-movie="playing|ended|failed">.
+mergeInto(LibraryManager.library, {
+  $eggchuteMovie: {
+    video: null,
+    url: null,
+    state: 0,  // 0 none, 1 playing, 2 ended, 3 failed
+    shown: 0,  // pictures shown (or steps of playback time where frames are not reported)
+    lastTime: -1,
+    error: '',
+    mark: function(state, error) {
+      eggchuteMovie.state = state;
+      if (error) {
+        eggchuteMovie.error = error;
+      }
+      document.documentElement.dataset.movie = ['none', 'playing', 'ended', 'failed'][state];
+      if (state !== 1) {
+        eggchuteMovie.remove();
+      }
+    },
+    remove: function() {
+      var video = eggchuteMovie.video;
+      if (video) {
+        eggchuteMovie.video = null;
+        video.pause();
+        video.removeAttribute('src');
+        video.load();
+        video.remove();
+      }
+      if (eggchuteMovie.url) {
+        URL.revokeObjectURL(eggchuteMovie.url);
+        eggchuteMovie.url = null;
+      }
+    },
+    countFrames: function(video) {
+      if (!video.requestVideoFrameCallback) {
+        return;
+      }
+      var next = function() {
+        if (eggchuteMovie.video !== video) {
+          return;
+        }
+        eggchuteMovie.shown++;
+        video.requestVideoFrameCallback(next);
+      };
+      video.requestVideoFrameCallback(next);
+    },
+  },
+
+  eggchute_movie_play__deps: ['$eggchuteMovie', '$FS'],
+  eggchute_movie_play: function(path, red, green, blue, volume) {
+    eggchuteMovie.remove();
+    eggchuteMovie.shown = 0;
+    eggchuteMovie.lastTime = -1;
+    eggchuteMovie.error = '';
+    var name = UTF8ToString(path);
+    var bytes;
+    try {
+      bytes = FS.readFile(name);
+    } catch (e) {
+      eggchuteMovie.mark(3, 'cannot read ' + name);
+      return;
+    }
+    var video = document.createElement('video');
+    eggchuteMovie.video = video;
+    eggchuteMovie.url = URL.createObjectURL(new Blob([bytes], {type: 'video/mp4'}));
+    video.className = 'eggchute-movie';
+    video.playsInline = true;
+    video.setAttribute('playsinline', '');
+    video.disablePictureInPicture = true;
+    video.disableRemotePlayback = true;
+    var channel = function(c) { return Math.round(Math.min(Math.max(c, 0), 1) * 255); };
+    var style = video.style;
+    style.position = 'fixed';
+    style.left = style.top = '0';
+    style.width = style.height = '100%';
+    style.objectFit = 'contain';
+    style.zIndex = '10';
+    style.background = 'rgb(' + channel(red) + ',' + channel(green) + ',' + channel(blue) + ')';
+    video.volume = Math.min(Math.max(volume, 0), 1);
+    video.addEventListener('ended', function() {
+      if (eggchuteMovie.video === video) {
+        eggchuteMovie.mark(2);
+      }
+    });
+    video.addEventListener('error', function() {
+      if (eggchuteMovie.video === video) {
+        var code = video.error ? video.error.code : 0;
+        eggchuteMovie.mark(3, 'the browser cannot play it (media error ' + code + ')');
+      }
+    });
+    // No controls, no menu: the movie cannot be paused or skipped.
+    video.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    video.src = eggchuteMovie.url;
+    document.body.appendChild(video);
+    eggchuteMovie.mark(1);
+    eggchuteMovie.countFrames(video);
+    var start = function() { return video.play(); };
+    start().catch(function(e) {
+      if (eggchuteMovie.video !== video) {
+        return;
+      }
+      if (e && e.name === 'NotAllowedError') {
+        // No tap has been seen yet: the browser allows the picture without its sound.
+        video.muted = true;
+        start().catch(function(again) {
+          if (eggchuteMovie.video === video) {
+            eggchuteMovie.mark(3, 'the browser refused to play it (' + again.name + ')');
+          }
+        });
+      }
+      // Any other refusal comes back as the element's error event.
+    });
+  },
+
+  eggchute_movie_poll__deps: ['$eggchuteMovie'],
+  eggchute_movie_poll: function() {
+    var movie = eggchuteMovie;
+    if (movie.state === 2) {
+      return -1;
+    }
+    if (movie.state !== 1) {
+      return -2;
+    }
+    var video = movie.video;
+    if (!video.requestVideoFrameCallback && video.currentTime !== movie.lastTime) {
+      movie.lastTime = video.currentTime;
+      movie.shown++;
+    }
+    return movie.shown;
+  },
+
+  eggchute_movie_error__deps: ['$eggchuteMovie'],
+  eggchute_movie_error: function(text, size) {
+    stringToUTF8(eggchuteMovie.error || 'unknown error', text, size);
+  },
+
+  eggchute_movie_stop__deps: ['$eggchuteMovie'],
+  eggchute_movie_stop: function() {
+    if (eggchuteMovie.state === 1) {
+      eggchuteMovie.mark(0);
+    }
+  },
+});
