@@ -7,7 +7,7 @@ import path from 'node:path';
 import {decodePng, meanColour} from './png.mjs';
 import {repoRoot} from './paths.mjs';
 
-export function desktopBinary() {
+function desktopBinary() {
   const candidates = [process.env.EGGCHUTE_DESKTOP,
                       path.join(repoRoot, 'build/test/eggchute'),
                       path.join(repoRoot, 'build/dev/eggchute'),
@@ -17,6 +17,16 @@ export function desktopBinary() {
     throw new Error('no desktop eggchute binary to lay the scenes out (set EGGCHUTE_DESKTOP)');
   }
   return found;
+}
+
+// Runs the desktop game headless on a script; its standard output.
+export function runDriver(args, scriptLines) {
+  return execFileSync(desktopBinary(), ['--headless', '--script', '-', ...args], {
+    input: [...scriptLines, ''].join('\n'),
+    encoding: 'utf8',
+    env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy',
+          ALSOFT_DRIVERS: 'null'},
+  });
 }
 
 const cache = new Map();
@@ -34,15 +44,9 @@ export function objectLook({width, height, lang, steps = [], name}) {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'eggchute-layout-'));
   try {
     const picture = path.join(scratch, 'screen.png');
-    const output = execFileSync(desktopBinary(), [
-      '--headless', '--script', '-', '--size', `${width}x${height}`, '--lang', lang,
-      '--seed', '1', '--data', path.join(scratch, 'data'),
-    ], {
-      input: [...steps, `object ${name}`, `screenshot ${picture}`, ''].join('\n'),
-      encoding: 'utf8',
-      env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy',
-            ALSOFT_DRIVERS: 'null'},
-    });
+    const output = runDriver(['--size', `${width}x${height}`, '--lang', lang, '--seed', '1',
+                              '--data', path.join(scratch, 'data')],
+                             [...steps, `object ${name}`, `screenshot ${picture}`]);
     const line = JSON.parse(output.trim().split('\n').pop());
     if (!line.found || !line.screen) {
       throw new Error(`${name} is not on screen after: ${steps.join('; ')}`);

@@ -1,22 +1,17 @@
 // A saved game as an earlier visit leaves it: the store file written by the desktop game
 // (the same code and format), put into IndexedDB where the page's file system keeps the data
 // folder between visits.
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {desktopBinary} from './layout.mjs';
+import {runDriver} from './layout.mjs';
 
 // prefs.sqlite holding `prefs` ({Accepted: 1, Scores: 800, ...}, ints), as bytes.
 export function savedStore(prefs) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'eggchute-saved-'));
   try {
     const lines = Object.entries(prefs).map(([key, value]) => `setpref ${key} int ${value}`);
-    execFileSync(desktopBinary(), ['--headless', '--script', '-', '--data', data], {
-      input: [...lines, 'quit', ''].join('\n'),
-      env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy',
-            ALSOFT_DRIVERS: 'null'},
-    });
+    runDriver(['--data', data], [...lines, 'quit']);
     return fs.readFileSync(path.join(data, 'prefs.sqlite'));
   } finally {
     fs.rmSync(data, {recursive: true, force: true});
