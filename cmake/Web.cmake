@@ -56,9 +56,12 @@ target_link_options(eggchute PRIVATE
   "SHELL:--preload-file ${web_assets}@/assets"
   -sENVIRONMENT=web,worker
   -sINITIAL_MEMORY=96MB -sALLOW_MEMORY_GROWTH=1
-  # One worker ready for each raster thread (RasterWorkers::DefaultThreads is at most 4):
-  # a thread started on the main thread would otherwise wait for the page's next turn.
-  -sPTHREAD_POOL_SIZE=4
+  # A thread can only start on a worker made before: a new one is made when the main thread
+  # next returns to the browser, and a main thread waiting for that thread never does (the ad
+  # service's creative read, awaited a few frames later, hung the page that way). So a worker
+  # for each raster thread (RasterWorkers::DefaultThreads: at most 4) and four for the short
+  # ones the game starts with std::async.
+  -sPTHREAD_POOL_SIZE=8
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
   -sEXIT_RUNTIME=0)
 # A changed asset packs the data file again.
