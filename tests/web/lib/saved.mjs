@@ -22,8 +22,11 @@ export function savedStore(prefs) {
 // keeps its files: database named after the mount point, one record a path. Call it before
 // the game's page is opened in this context.
 export async function putSavedStore(page, siteUrl, bytes) {
-  // A page of the same origin that does not start the game.
-  await page.goto(new URL('no-game-here', siteUrl).href);
+  // An empty page of the same origin, so the game does not start yet.
+  const blank = new URL('saved-store-fixture', siteUrl).href;
+  await page.route(blank, (route) => route.fulfill({contentType: 'text/html', body: '<p>'}));
+  await page.goto(blank);
+  await page.unroute(blank);
   await page.evaluate(async (contents) => {
     const db = await new Promise((resolve, reject) => {
       const request = indexedDB.open('/data', 21);
