@@ -21,6 +21,7 @@ list(FILTER EGGCHUTE_SOURCES EXCLUDE REGEX
 add_library(eggchute_core STATIC ${EGGCHUTE_SOURCES})
 # Our SDL2 headers before emscripten's own old SDL folder.
 target_include_directories(eggchute_core BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/src ${deps}/include)
+target_compile_definitions(eggchute_core PUBLIC EGGCHUTE_VERSION="${PROJECT_VERSION}")
 target_link_libraries(eggchute_core PUBLIC
   ${deps}/lib/libSDL2_image.a ${deps}/lib/libSDL2_ttf.a ${deps}/lib/libfreetype.a
   ${deps}/lib/libSDL2.a ${deps}/lib/libsndfile.a ${deps}/lib/libvorbisenc.a
