@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/JsonFile.h"
 
 namespace engine {
 
@@ -103,14 +104,9 @@ bool ReadJson(const std::filesystem::path& file, const std::string& name, json& 
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        out = json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        error = name + ": not valid JSON: " + e.what();
-        return false;
-    } catch (const json::exception& e) {
-        // Well-formed but unreadable, e.g. a number too large for any type.
-        error = name + ": not valid JSON: " + e.what();
+    std::string why;
+    if (!ParseJsonText(text.str(), out, why)) {
+        error = name + ": not valid JSON: " + why;
         return false;
     }
     return true;

@@ -100,6 +100,18 @@ bool ViewBoxSize(std::string_view box, float& width, float& height) {
     return width > 0 && height > 0;
 }
 
+bool Holdable(double width, double height, std::string& error) {
+    if (width <= kMaxImageSide && height <= kMaxImageSide &&
+        width * height <= double(kMaxImagePixels)) {
+        return true;
+    }
+    error = "a picture of " + std::to_string(std::llround(std::min(width, 1e15))) + "x" +
+            std::to_string(std::llround(std::min(height, 1e15))) +
+            " px is larger than a texture can hold (at most " + std::to_string(kMaxImageSide) +
+            " a side, " + std::to_string(kMaxImagePixels) + " pixels)";
+    return false;
+}
+
 }  // namespace
 
 bool ReadSvgSize(std::string_view text, int& width, int& height, std::string& error) {
@@ -130,6 +142,9 @@ bool ReadSvgSize(std::string_view text, int& width, int& height, std::string& er
         }
         w = w.value_or(bw);
         h = h.value_or(bh);
+    }
+    if (!Holdable(std::round(*w), std::round(*h), error)) {
+        return false;
     }
     width = int(std::lround(*w));
     height = int(std::lround(*h));
@@ -168,8 +183,11 @@ bool PngSize(std::ifstream& in, int& width, int& height, std::string& error) {
     }
     const std::uint32_t w = BigEndian32(header.data() + 16);
     const std::uint32_t h = BigEndian32(header.data() + 20);
-    if (w == 0 || h == 0 || w > 1u << 20 || h > 1u << 20) {
+    if (w == 0 || h == 0) {
         error = "bad PNG size";
+        return false;
+    }
+    if (!Holdable(double(w), double(h), error)) {
         return false;
     }
     width = int(w);

@@ -28,14 +28,29 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::str
     return true;
 }
 
-bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& value, std::string& error) {
-    std::string text;
-    if (!ReadTextFile(file, text, error)) {
-        return false;
-    }
-    try {
-        value = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+namespace {
+
+// Thrown from the parser's callback: nlohmann's own parser does not recurse, but what is done
+// with a value afterwards does.
+struct TooDeep {};
+
+}  // namespace
+
+bool ParseJsonText(const std::string& text, nlohmann::json& value, std::string& error) {
+    const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if (depth >= kMaxJsonDepth &&
+            (event == Event::object_start || event == Event::array_start)) {
+            throw TooDeep{};
+        }
         return true;
+    };
+    try {
+        value = nlohmann::json::parse(text, limitDepth, true, /*ignore_comments=*/true);
+        return true;
+    } catch (const TooDeep&) {
+        error = "arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
     } catch (const nlohmann::json::parse_error& e) {
         // Byte offsets mean little to whoever edits the file; give line and column.
         const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
@@ -64,6 +79,11 @@ bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& value, std:
         error = bracket == std::string::npos ? what : what.substr(bracket + 2);
         return false;
     }
+}
+
+bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& value, std::string& error) {
+    std::string text;
+    return ReadTextFile(file, text, error) && ParseJsonText(text, value, error);
 }
 
 std::string PointerSegment(std::string_view key) {

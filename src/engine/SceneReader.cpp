@@ -1,5 +1,6 @@
 #include "engine/SceneReader.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/Engine.h"
@@ -16,6 +17,18 @@ using nlohmann::json;
 namespace {
 
 constexpr std::string_view kPrefabPrefix = "prefab:";
+
+int TreeHeight(const GameObject& object) {
+    int below = 0;
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        below = std::max(below, TreeHeight(object.child(i)));
+    }
+    return below + 1;
+}
+
+std::string TooDeepMessage() {
+    return "objects nest deeper than " + std::to_string(SceneReader::kMaxObjectDepth) + " levels";
+}
 
 }  // namespace
 
@@ -113,6 +126,17 @@ std::unique_ptr<GameObject> SceneReader::ReadPrefab(std::string_view prefabName)
 }
 
 std::unique_ptr<GameObject> SceneReader::ReadObject(const json& j) {
+    if (depth_ >= kMaxObjectDepth) {
+        Fail(TooDeepMessage());
+        return nullptr;
+    }
+    ++depth_;
+    auto object = ReadObjectMembers(j);
+    --depth_;
+    return object;
+}
+
+std::unique_ptr<GameObject> SceneReader::ReadObjectMembers(const json& j) {
     if (!j.is_object()) {
         Fail("expected an object");
         return nullptr;
@@ -166,6 +190,11 @@ std::unique_ptr<GameObject> SceneReader::ReadPrefabInstance(const json& j) {
         asset = prefabs_(name);
         if (!asset) {
             Fail("no prefab '" + name + "' (see the lines above)");
+            return nullptr;
+        }
+        // This object's level is the copy's root.
+        if (depth_ - 1 + TreeHeight(*asset) > kMaxObjectDepth) {
+            Fail(TooDeepMessage() + " with prefab '" + name + "'");
             return nullptr;
         }
     }

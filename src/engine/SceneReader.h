@@ -24,6 +24,10 @@ class SceneReader : public FileLoadContext {
 public:
     using PrefabLookup = std::function<GameObject*(std::string_view name)>;
 
+    // Deepest object tree a file may build, prefab copies included. Real scenes go four levels
+    // deep; reading, copying, activating and tearing down a tree all recurse once a level.
+    static constexpr int kMaxObjectDepth = 64;
+
     SceneReader(std::filesystem::path file, Registry& registry, Assets& assets,
                 PrefabLookup prefabs);
 
@@ -42,6 +46,7 @@ private:
     };
     bool Parse(nlohmann::json& j);
     std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j);
+    std::unique_ptr<GameObject> ReadObjectMembers(const nlohmann::json& j);
     std::unique_ptr<GameObject> ReadPrefabInstance(const nlohmann::json& j);
     bool ReadPlacement(GameObject& object, const std::string& key, const nlohmann::json& value);
     void ReadComponent(GameObject& object, const nlohmann::json& j);
@@ -53,6 +58,7 @@ private:
     PrefabLookup prefabs_;
     std::string prefabName_;
     std::vector<Pending> pending_;
+    int depth_ = 0;  // objects open in ReadObject
 };
 
 }  // namespace engine

@@ -224,6 +224,12 @@ GameObject* World::PrefabAsset(std::string_view name) {
         engine.log().Error("prefab '" + std::string(name) + "' contains a copy of itself");
         return nullptr;
     }
+    // Each prefab holding a copy of another reads it in the middle of its own read.
+    if (impl_->prefabsLoading.size() >= std::size_t(SceneReader::kMaxObjectDepth)) {
+        engine.log().Error("prefab '" + std::string(name) + "': prefabs nest deeper than " +
+                           std::to_string(SceneReader::kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
     const fs::path file = engine.assets().root() / "prefabs" / (std::string(name) + ".json");
     impl_->prefabsLoading.emplace(name);
     SceneReader reader(file, engine.registry(), engine.assets(),

@@ -87,13 +87,16 @@ TEST_F(AnimationTest, ReadsClipFiles) {
 
 TEST_F(AnimationTest, BadClipFilesNameTheFileAndThePlace) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* where;
     };
     const std::vector<Case> cases = {
         {R"({"curves": [)", "not valid JSON"},
         // Found by fuzzing: a number no type holds escaped the reader as an exception.
         {R"({"length": 777777777e7777777777777777777777777777, "curves": []})", "number overflow"},
+        // Nested past any content file: what walks the value afterwards would recurse as deep.
+        {"{\"curves\": " + std::string(20000, '[') + std::string(20000, ']') + "}",
+         "nest deeper than 256 levels"},
         {R"({"name": "x"})", "/curves"},
         {R"({"name": "x", "lenght": 1, "curves": []})", "/lenght"},
         {R"({"curves": [{"property": "position.w", "keys": []}]})", "/curves/0/property"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,6 +60,47 @@ TEST_F(ImageSizeTest, PngSizeComesFromTheHeader) {
     ASSERT_TRUE(engine::ReadImageSize(Write("b.png", png), w, h, error)) << error;
     EXPECT_EQ(w, 1920);
     EXPECT_EQ(h, 1080);
+}
+
+// A PNG header of the given size (the rest of the file is not read).
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            png += char((v >> shift) & 0xff);
+        }
+    }
+    return png + std::string("\x01\x03\0\0\0", 5);
+}
+
+// Pictures a texture cannot hold are refused by their size alone: decoded, a 30000x30000
+// PNG of under a megabyte took gigabytes and crashed inside SDL.
+TEST_F(ImageSizeTest, PicturesTooLargeForATextureAreRefusedByTheirHeader) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool holdable;
+    };
+    const std::vector<Case> cases = {
+        {"huge.png", PngHeader(30000, 30000), false},
+        {"wide.png", PngHeader(engine::kMaxImageSide + 1, 1), false},
+        {"square.png", PngHeader(9000, 9000), false},
+        {"widest.png", PngHeader(engine::kMaxImageSide, 4096), true},
+        {"big.svg", R"(<svg width="30000" height="30000" viewBox="0 0 1 1">)", false},
+        {"far.svg", R"(<svg width="1e10" height="1">)", false},
+        {"endless.svg", R"(<svg width="inf" height="10">)", false},
+        {"box.svg", R"(<svg viewBox="0 0 20000 10">)", false},
+        {"screen.svg", R"(<svg width="16384" height="2000">)", true},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_EQ(engine::ReadImageSize(Write(c.name, c.bytes), w, h, error), c.holdable)
+            << c.name << ": " << error;
+        if (!c.holdable) {
+            EXPECT_NE(error.find("larger than a texture can hold"), std::string::npos) << error;
+        }
+    }
 }
 
 TEST_F(ImageSizeTest, BadFilesGiveAReason) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,6 +238,22 @@ inline std::pair<int, int> PngSize(const fs::path& file) {
     };
     return {at(16), at(20)};
 }
+
+// The build's assets, copied so that files can be damaged or replaced.
+class CopiedAssets {
+public:
+    CopiedAssets() {
+        fs::copy(EGGCHUTE_BUILD_ASSETS, folder_.path() / "assets", fs::copy_options::recursive);
+    }
+    fs::path root() const { return folder_.path() / "assets"; }
+    fs::path File(const std::string& relative) const { return root() / relative; }
+    void Write(const std::string& relative, const std::string& text) const {
+        std::ofstream(File(relative), std::ios::binary | std::ios::trunc) << text;
+    }
+
+private:
+    TempFolder folder_;
+};
 
 inline bool Mentions(const std::string& text, const std::string& what) {
     return text.find(what) != std::string::npos;

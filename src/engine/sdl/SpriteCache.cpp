@@ -60,6 +60,25 @@ UniqueTexture ToTexture(SDL_Renderer& renderer, SDL_Surface& surface, Uint32 tar
     return texture;
 }
 
+// The file may have changed since its asset was read; the renderer may hold less than any.
+bool FitsATexture(SDL_Renderer& renderer, const std::filesystem::path& file, std::string& error) {
+    int width = 0, height = 0;
+    if (!ReadImageSize(file, width, height, error)) {
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) == 0 &&
+        ((info.max_texture_width > 0 && width > info.max_texture_width) ||
+         (info.max_texture_height > 0 && height > info.max_texture_height))) {
+        error = std::to_string(width) + "x" + std::to_string(height) +
+                " px is larger than this renderer's textures (" +
+                std::to_string(info.max_texture_width) + "x" +
+                std::to_string(info.max_texture_height) + ")";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SpriteCache::IsOpaque(SDL_Texture* texture) {
@@ -122,6 +141,12 @@ bool SpriteCache::Load(const Image& image, Entry& entry) {
         entry.nativeWidth = known ? image.nativeWidth : width;
         entry.nativeHeight = known ? image.nativeHeight : height;
         return true;
+    }
+    // By its header first: decoding a picture no texture can hold takes gigabytes.
+    if (std::string error; !FitsATexture(renderer_, file, error)) {
+        log_.Error("sprite " + image.path + ": " + error);
+        entry.failed = true;
+        return false;
     }
     UniqueSurface surface(IMG_Load(file.string().c_str()));
     if (surface && !SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
