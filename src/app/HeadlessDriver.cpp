@@ -73,18 +73,24 @@ int HeadlessDriver::RunUntilQuit() {
     return 0;
 }
 
+void HeadlessDriver::ScriptError(std::size_t line, const std::string& error) {
+    // Errors quote names from the script, and a line may be 64 KB long.
+    err_ << "eggchute: script line " << line << ": " << ShortenedForMessage(error, kMostErrorBytes)
+         << '\n';
+}
+
 int HeadlessDriver::RunScript(ScriptReader& script) {
     ScriptCommand command;
     while (!quitting() && script.Next(command)) {
         if (std::string error = Execute(command); !error.empty()) {
-            err_ << "eggchute: script line " << script.lineNumber() << ": " << error << '\n';
+            ScriptError(script.lineNumber(), error);
             engine_.store().Flush();
             return kScriptError;
         }
     }
     engine_.store().Flush();
     if (!script.error().empty()) {
-        err_ << "eggchute: script line " << script.lineNumber() << ": " << script.error() << '\n';
+        ScriptError(script.lineNumber(), script.error());
         return kScriptError;
     }
     return 0;

@@ -25,6 +25,8 @@ class HeadlessDriver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr int kScriptError = 2;
+    // The most of an error message printed; the rest of a long quoted name is cut.
+    static constexpr std::size_t kMostErrorBytes = 240;
 
     HeadlessDriver(engine::Engine& engine, GameHooks& hooks, std::ostream& out, std::ostream& err);
     ~HeadlessDriver();
@@ -47,6 +49,7 @@ private:
     void Frames(long count);
     void Frame();
     void Print(const std::string& line);
+    void ScriptError(std::size_t line, const std::string& error);
     bool quitting() const;
 
     engine::Engine& engine_;

@@ -1,8 +1,10 @@
 #include "app/ScriptReader.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -268,14 +270,58 @@ ParsedLine ParseScriptLine(std::string_view line) {
         }
         return parsed;
     }
-    parsed.error = "unknown command '" + std::string(word) + "'";
+    parsed.error = "unknown command '" + ShortenedForMessage(word, 64) + "'";
     return parsed;
+}
+
+std::string ShortenedForMessage(std::string_view text, std::size_t most) {
+    if (text.size() <= most) {
+        return std::string(text);
+    }
+    std::size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;  // not inside a UTF-8 sequence
+    }
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+ScriptReader::LineRead ScriptReader::ReadLine(std::string& line) {
+    line.clear();
+    std::array<char, 4096> chunk{};
+    while (true) {
+        in_.getline(chunk.data(), std::streamsize(chunk.size()));
+        const std::size_t got = std::size_t(in_.gcount());
+        if (in_.bad()) {
+            // A folder or a file that refuses reads (/proc/self/mem) opens like any other.
+            error_ = std::string("the script cannot be read: ") + std::strerror(errno);
+            return LineRead::Failed;
+        }
+        const bool filled = in_.fail() && !in_.eof() && got + 1 == chunk.size();
+        const bool ended = !filled && !in_.eof();  // the newline was read (and counted)
+        line.append(chunk.data(), ended ? got - 1 : got);
+        if (line.size() > kMaxLineBytes) {
+            error_ = "a line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+            return LineRead::Failed;
+        }
+        if (filled) {
+            in_.clear();
+            continue;
+        }
+        return ended || !line.empty() || got > 0 ? LineRead::Line : LineRead::End;
+    }
 }
 
 bool ScriptReader::Next(ScriptCommand& command) {
     std::string line;
-    while (std::getline(in_, line)) {
+    while (true) {
+        const LineRead read = ReadLine(line);
+        if (read == LineRead::End) {
+            return false;
+        }
         ++line_;
+        if (read == LineRead::Failed) {
+            return false;
+        }
         ParsedLine parsed = ParseScriptLine(line);
         if (!parsed.error.empty()) {
             error_ = std::move(parsed.error);
@@ -286,7 +332,6 @@ bool ScriptReader::Next(ScriptCommand& command) {
             return true;
         }
     }
-    return false;
 }
 
 }  // namespace app

@@ -59,19 +59,30 @@ ParsedLine ParseScriptLine(std::string_view line);
 // Reads a script line by line, so commands from a pipe run as they arrive.
 class ScriptReader {
 public:
+    // Far longer than any command; what an endless input (/dev/zero) may make the reader hold.
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
     explicit ScriptReader(std::istream& in) : in_(in) {}
 
-    // The next command; false at the end of the input or at a malformed line (then error()
-    // is set and lineNumber() names the line).
+    // The next command; false at the end of the input, at a malformed line, a line over
+    // kMaxLineBytes or input that cannot be read (then error() is set and lineNumber() names
+    // the line).
     bool Next(ScriptCommand& command);
     std::size_t lineNumber() const { return line_; }
     const std::string& error() const { return error_; }
 
 private:
+    enum class LineRead { Line, End, Failed };
+    LineRead ReadLine(std::string& line);
+
     std::istream& in_;
     std::size_t line_ = 0;
     std::string error_;
 };
+
+// `text` cut to at most `most` bytes (at a character's start) with "..." after, for a message
+// that quotes what it was given.
+std::string ShortenedForMessage(std::string_view text, std::size_t most);
 
 // Key names of the script ("escape", "return", ...), letter case ignored.
 std::optional<engine::Key> KeyFromName(std::string_view name);

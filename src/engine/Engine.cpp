@@ -34,6 +34,12 @@ Engine::Engine(EngineConfig config, EngineBackends backends)
     log_.SetVerbose(config_.verbose);
     random_.Seed(config_.seed ? config_.seed : ClockSeed());
     platform_.SetLanguageOverride(config_.language);
+    if (!config_.language.empty() && !Platform::NamesALanguage(config_.language)) {
+        // Not quoted: it may be any bytes, and it is on the player's own command line.
+        log_.Warning(
+            "the language given with --lang is none the game knows; using \"Unknown\" "
+            "(English texts)");
+    }
     assets_ = std::make_unique<Assets>(config_.assets);
     store_ = std::make_unique<Store>(config_.dataFolder, log_);
     world_ = std::make_unique<World>();

@@ -149,6 +149,10 @@ bool Platform::IsKnownLanguageName(std::string_view name) {
     return !CanonicalName(name).empty();
 }
 
+bool Platform::NamesALanguage(std::string_view nameOrLocale) {
+    return IsKnownLanguageName(nameOrLocale) || LanguageFromLocale(nameOrLocale) != "Unknown";
+}
+
 std::string Platform::SystemLanguage() const {
     if (!languageOverride_.empty()) {
         if (const std::string_view known = CanonicalName(languageOverride_); !known.empty()) {

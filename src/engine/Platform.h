@@ -15,6 +15,8 @@ public:
     // The language name list the game uses ("Russian", "English", ..., "Unknown").
     static std::string LanguageFromLocale(std::string_view locale);  // "ru_RU.UTF-8" -> "Russian"
     static bool IsKnownLanguageName(std::string_view name);
+    // A language name or a locale code of a known language ("Unknown" itself included).
+    static bool NamesALanguage(std::string_view nameOrLocale);
 
     // `--lang NAME` wins; else LC_ALL, LC_MESSAGES, LANG.
     void SetLanguageOverride(std::string name) { languageOverride_ = std::move(name); }

@@ -111,6 +111,35 @@ TEST(ScriptReader, CountsLinesAndStopsAtTheFirstBadOne) {
     EXPECT_NE(reader.error().find("bogus"), std::string::npos);
 }
 
+// Lines are read in pieces up to a bound: whatever their length against the pieces, a line is
+// whole, and past the bound it is an error of its own line.
+TEST(ScriptReader, ReadsLinesOfAnyLengthUpToTheBound) {
+    const std::size_t bound = app::ScriptReader::kMaxLineBytes;
+    for (const std::size_t length : {std::size_t(1), std::size_t(4094), std::size_t(4095),
+                                     std::size_t(4096), std::size_t(8190), bound, bound + 1}) {
+        SCOPED_TRACE(length);
+        // A comment of `length` bytes, NULs inside, then a last line without its newline.
+        std::string comment = "#" + std::string(length - 1, 'x');
+        if (length > 2) {
+            comment[length / 2] = '\0';
+        }
+        std::istringstream in(comment + "\nframes 3");
+        app::ScriptReader reader(in);
+        app::ScriptCommand command;
+        if (length <= bound) {
+            ASSERT_TRUE(reader.Next(command)) << reader.error();
+            EXPECT_EQ(command.count, 3);
+            EXPECT_EQ(reader.lineNumber(), 2u);
+            EXPECT_FALSE(reader.Next(command));
+            EXPECT_TRUE(reader.error().empty());
+        } else {
+            EXPECT_FALSE(reader.Next(command));
+            EXPECT_EQ(reader.lineNumber(), 1u);
+            EXPECT_NE(reader.error().find("longer than"), std::string::npos) << reader.error();
+        }
+    }
+}
+
 TEST(ScriptReader, SurvivesArbitraryBytes) {
     std::mt19937 random(12345);
     const std::string alphabet = "run frames tap setpref int float 0123456789.-+e#/ \t\r\x01\xff";
