@@ -10,6 +10,7 @@
 #include "app/StartScene.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/ShortText.h"
 
 namespace app {
 namespace {
@@ -75,7 +76,7 @@ int HeadlessDriver::RunUntilQuit() {
 
 void HeadlessDriver::ScriptError(std::size_t line, const std::string& error) {
     // Errors quote names from the script, and a line may be 64 KB long.
-    err_ << "eggchute: script line " << line << ": " << ShortenedForMessage(error, kMostErrorBytes)
+    err_ << "eggchute: script line " << line << ": " << engine::Shortened(error, kMostErrorBytes)
          << '\n';
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/CharsFloat.h"
+#include "engine/ShortText.h"
 
 namespace app {
 namespace {
@@ -270,19 +271,8 @@ ParsedLine ParseScriptLine(std::string_view line) {
         }
         return parsed;
     }
-    parsed.error = "unknown command '" + ShortenedForMessage(word, 64) + "'";
+    parsed.error = "unknown command '" + engine::Shortened(word, 64) + "'";
     return parsed;
-}
-
-std::string ShortenedForMessage(std::string_view text, std::size_t most) {
-    if (text.size() <= most) {
-        return std::string(text);
-    }
-    std::size_t cut = most;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;  // not inside a UTF-8 sequence
-    }
-    return std::string(text.substr(0, cut)) + "...";
 }
 
 ScriptReader::LineRead ScriptReader::ReadLine(std::string& line) {

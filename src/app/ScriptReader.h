@@ -80,10 +80,6 @@ private:
     std::string error_;
 };
 
-// `text` cut to at most `most` bytes (at a character's start) with "..." after, for a message
-// that quotes what it was given.
-std::string ShortenedForMessage(std::string_view text, std::size_t most);
-
 // Key names of the script ("escape", "return", ...), letter case ignored.
 std::optional<engine::Key> KeyFromName(std::string_view name);
 

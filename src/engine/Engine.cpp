@@ -34,6 +34,7 @@ Engine::Engine(EngineConfig config, EngineBackends backends)
     log_.SetVerbose(config_.verbose);
     random_.Seed(config_.seed ? config_.seed : ClockSeed());
     platform_.SetLanguageOverride(config_.language);
+    platform_.SetClock([this] { return time_.exactRealtime(); });
     if (!config_.language.empty() && !Platform::NamesALanguage(config_.language)) {
         // Not quoted: it may be any bytes, and it is on the player's own command line.
         log_.Warning(

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -28,6 +29,11 @@ bool HasSchemeIgnoreCase(std::string_view url, std::string_view scheme) {
         }
     }
     return true;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Log lines must not carry the control characters a refused link may hold.
@@ -62,7 +68,13 @@ bool Platform::OpenURL(std::string_view url, Log& log) {
         log.Warning("OpenURL refused: " + Printable(url));
         return false;
     }
+    const double now = clock_ ? clock_() : SteadySeconds();
+    if (url == lastUrl_ && now - lastUrlAt_ < kLinkRepeatSeconds) {
+        log.Debug("OpenURL " + lastUrl_ + " again within a second: already opening");
+        return true;
+    }
     lastUrl_.assign(url);
+    lastUrlAt_ = now;
     // Headless runs open nothing; the log line is how the driver sees the link.
     log.Debug("OpenURL " + lastUrl_);
     if (opener_) {

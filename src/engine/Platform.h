@@ -23,10 +23,15 @@ public:
     std::string SystemLanguage() const;
 
     // Opens http, https and store-scheme links with the desktop's opener (argv, no shell);
-    // other schemes are refused and logged. Headless: only logged and recorded.
+    // other schemes are refused and logged. Headless: only logged and recorded. The same link
+    // again within kLinkRepeatSeconds of the clock is not opened again (a burst of clicks
+    // started a browser each).
     using UrlOpener = std::function<bool(const std::string& url)>;
     void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
     bool OpenURL(std::string_view url, Log& log);
+    // Seconds of real time; the engine gives its own clock, so headless runs stay repeatable.
+    void SetClock(std::function<double()> realSeconds) { clock_ = std::move(realSeconds); }
+    static constexpr double kLinkRepeatSeconds = 1.0;
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     static bool IsAllowedUrl(std::string_view url);
 
@@ -39,7 +44,9 @@ private:
     void ReapOpeners();
     std::string languageOverride_;
     UrlOpener opener_;
+    std::function<double()> clock_;
     std::string lastUrl_;
+    double lastUrlAt_ = 0;
     bool quitRequested_ = false;
     std::vector<int> openers_;  // desktop opener processes not yet reaped
 };

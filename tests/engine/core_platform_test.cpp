@@ -61,6 +61,31 @@ TEST(PlatformTest, LanguageOverrideTakesANameInAnyCaseOrALocale) {
     EXPECT_FALSE(engine::Platform::IsKnownLanguageName("ru"));
 }
 
+// A burst of clicks on one link started a browser for each click.
+TEST(PlatformTest, TheSameLinkOpensAtMostOnceASecond) {
+    engine::Log log;
+    engine::Platform platform;
+    double now = 10;
+    platform.SetClock([&now] { return now; });
+    std::vector<std::string> opened;
+    platform.SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const std::string policy = "https://example.org/privacy", store = "market://details?id=game";
+    for (const auto& [at, url] : std::vector<std::pair<double, std::string>>{{10.0, policy},
+                                                                             {10.1, policy},
+                                                                             {10.9, policy},
+                                                                             {11.0, store},
+                                                                             {11.2, policy},
+                                                                             {11.3, policy},
+                                                                             {11.3, store}}) {
+        now = at;
+        EXPECT_TRUE(platform.OpenURL(url, log)) << at;
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{policy, store, policy, store}));
+}
+
 // Puts the locale variables back as they were.
 class SavedLocale {
 public:

@@ -1,6 +1,6 @@
-// Command lines and scripts meant to break the game: endless or enormous script lines, scripts
-// that are not files, language names that are none. Each ends in a short message and the
-// documented exit code, or in one warning and the fallback.
+// Command lines, scripts and input meant to break the game: endless or enormous script lines,
+// scripts that are not files, language names that are none, bursts of taps on a link. Each ends
+// in a short message and the documented exit code, or in one warning and the fallback.
 #include <sstream>
 
 #include "faults/FaultRun.h"
@@ -76,6 +76,26 @@ TEST(HostileCommandLine, AnUnknownLanguageIsWarnedOnceAndPlaysInEnglish) {
             ASSERT_EQ(r.lines.size(), 1u) << r.out;
             EXPECT_EQ(r.lines[0]["text"], "Game A");
         }
+    }
+}
+
+// A burst of clicks on the policy link started a browser for each click.
+TEST(HostileInput, ABurstOfTapsOnALinkOpensItOnce) {
+    std::string burst;
+    for (int i = 0; i < 6; ++i) {
+        burst += "tap PolicyLink\n";
+    }
+    const DriverResult r = driver_test::RunDriver(
+        "frames 2\n" + burst + "log\nrun 1.5\n" + burst + "log\nquit\n", {"--lang", "English"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 2u) << r.out << r.err;
+    for (const json& lines : r.lines) {
+        int opened = 0;
+        for (const json& line : lines) {
+            opened += line.get<std::string>().rfind("OpenURL https://", 0) == 0 &&
+                      !Mentions(line.get<std::string>(), "again");
+        }
+        EXPECT_EQ(opened, 1) << lines.dump();
     }
 }
 

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ImageInfo.h"
 #include "engine/Log.h"
+#include "engine/ShortText.h"
 
 namespace engine::sdl {
 namespace {
@@ -31,6 +33,11 @@ std::filesystem::path BoldBeside(const std::filesystem::path& regular) {
            (regular.stem().string() + "-Bold" + regular.extension().string());
 }
 
+// The start of a text for a log line: a paragraph of policy says nothing more.
+std::string Quote(std::string_view text) {
+    return Shortened(text, 40);
+}
+
 }  // namespace
 
 int TextLineLadder(float lineHeightPx) {
@@ -41,8 +48,17 @@ int TextLineLadder(float lineHeightPx) {
     return int(std::lround(kLadderBase * std::pow(kLadderStep, steps)));
 }
 
-TextCache::TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, Log& log)
+TextCache::TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, Log& log,
+                     int mostTextureSide)
     : renderer_(renderer), log_(log) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer_, &info);
+    mostWidth_ = info.max_texture_width > 0 ? info.max_texture_width : kMaxImageSide;
+    mostHeight_ = info.max_texture_height > 0 ? info.max_texture_height : kMaxImageSide;
+    if (mostTextureSide > 0) {
+        mostWidth_ = std::min(mostWidth_, mostTextureSide);
+        mostHeight_ = std::min(mostHeight_, mostTextureSide);
+    }
     std::filesystem::path regular = fontFile;
     regular_ = ReadFile(regular);
     if (regular_.empty()) {
@@ -108,39 +124,78 @@ const TextCache::Block* TextCache::Get(std::string_view text, float lineHeightPx
         it->second.lastUse = frame_;
         Block& block = it->second.block;
         block.scale = lineHeightPx / float(block.lineSkip);
-        return &it->second.block;
-    }
-    TTF_Font* font = FontFor(linePx, bold);
-    if (!font) {
-        return nullptr;
-    }
-    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                     TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAlign[int(alignment)]);
-    const std::string owned(text);
-    UniqueSurface surface(TTF_RenderUTF8_Blended_Wrapped(
-        font, owned.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapPx)));
-    if (!surface) {
-        log_.Error("text '" + owned + "': " + TTF_GetError());
-        return nullptr;
+        return block.texture ? &block : nullptr;
     }
     Entry entry;
-    entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-    if (!entry.texture) {
-        log_.Error("text '" + owned + "': " + SDL_GetError());
-        return nullptr;
+    int lineSkip = 1;
+    UniqueSurface surface = Render(text, linePx, bold, wrapPx, alignment, lineSkip);
+    if (surface) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+        if (!entry.texture) {
+            Report("text '" + Quote(text) + "': " + SDL_GetError());
+        }
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    // Drawn height is whole lines of the wanted line height.
-    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
-    entry.block = {entry.texture.get(), surface->w, surface->h, lineSkip,
-                   lineHeightPx / float(lineSkip)};
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        // Drawn height is whole lines of the wanted line height.
+        entry.block = {entry.texture.get(), surface->w, surface->h, lineSkip,
+                       lineHeightPx / float(lineSkip)};
+        ++rasterizations_;
+    }
+    // A failure is kept too, so that it is neither retried nor logged at every redraw.
     entry.lastUse = frame_;
-    ++rasterizations_;
-    auto [it, inserted] =
-        blocks_.emplace(Key{owned, linePx, wrapPx, int(alignment), bold}, std::move(entry));
-    return &it->second.block;
+    auto [it, inserted] = blocks_.emplace(
+        Key{std::string(text), linePx, wrapPx, int(alignment), bold}, std::move(entry));
+    return it->second.block.texture ? &it->second.block : nullptr;
+}
+
+UniqueSurface TextCache::Render(std::string_view text, int linePx, bool bold, int wrapPx,
+                                TextAlignment alignment, int& lineSkip) {
+    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
+    const std::string owned(text);
+    // A block larger than a texture holds is rendered smaller, the same lines at a smaller
+    // size, and drawn scaled up. A few tries: wrapping makes the size only nearly proportional.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        TTF_Font* font = FontFor(linePx, bold);
+        if (!font) {
+            return nullptr;
+        }
+        TTF_SetFontWrappedAlign(font, kAlign[int(alignment)]);
+        UniqueSurface surface(TTF_RenderUTF8_Blended_Wrapped(
+            font, owned.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapPx)));
+        if (!surface) {
+            Report("text '" + Quote(text) + "': " + TTF_GetError());
+            return nullptr;
+        }
+        lineSkip = std::max(1, TTF_FontLineSkip(font));
+        if (surface->w <= mostWidth_ && surface->h <= mostHeight_) {
+            return surface;
+        }
+        if (!reportedOversize_) {
+            reportedOversize_ = true;
+            log_.Warning("text '" + Quote(text) + "': " + std::to_string(surface->w) + "x" +
+                         std::to_string(surface->h) + " px is larger than a texture holds (" +
+                         std::to_string(mostWidth_) + "x" + std::to_string(mostHeight_) +
+                         "); such texts are drawn scaled up");
+        }
+        const double shrink =
+            0.95 * std::min(double(mostWidth_) / surface->w, double(mostHeight_) / surface->h);
+        if (linePx <= 1) {
+            break;
+        }
+        linePx = std::max(1, int(linePx * shrink));
+        wrapPx = wrapPx > 0 ? std::max(1, int(wrapPx * shrink)) : 0;
+    }
+    Report("text '" + Quote(text) + "': too large for a texture at any size");
+    return nullptr;
+}
+
+void TextCache::Report(const std::string& line) {
+    if (reported_.insert(line).second) {
+        log_.Error(line);
+    }
 }
 
 void TextCache::Clear() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,7 +31,9 @@ public:
     };
 
     // fontFile: the regular face; a "-Bold" file beside it serves bold text when present.
-    TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, Log& log);
+    // mostTextureSide: 0 for the renderer's own limit (kMaxImageSide where it has none).
+    TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, Log& log,
+              int mostTextureSide = 0);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -85,16 +88,22 @@ private:
     };
 
     TTF_Font* FontFor(int linePx, bool bold);
+    UniqueSurface Render(std::string_view text, int linePx, bool bold, int wrapPx,
+                         TextAlignment alignment, int& lineSkip);
+    void Report(const std::string& line);  // an error line, once
 
     SDL_Renderer& renderer_;
     Log& log_;
-    std::string regular_;   // font file bytes
-    std::string boldFace_;  // empty: bold is synthesised
+    int mostWidth_ = 0, mostHeight_ = 0;  // of a texture
+    std::string regular_;                 // font file bytes
+    std::string boldFace_;                // empty: bold is synthesised
     float lineSkipPerPoint_ = 1.17f;
     std::vector<Font> fonts_;
     std::map<Key, Entry, KeyLess> blocks_;
     long frame_ = 0;
     long rasterizations_ = 0;
+    bool reportedOversize_ = false;
+    std::set<std::string> reported_;
 };
 
 // Rounds a line height in pixels to the ladder of sizes text is rendered at.

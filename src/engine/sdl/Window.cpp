@@ -1,6 +1,8 @@
 #include "engine/sdl/Window.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -53,6 +55,25 @@ bool KeyFor(SDL_Keycode code, Key& key) {
     }
 }
 
+// A window larger than the display only costs: its pixels are drawn and never seen (a
+// 16384x16384 one took 2.6 GB). Shrunk to the usable area, the shape kept. The dummy and
+// offscreen drivers have no display to fit; tests and benchmarks draw at any size there.
+SDL_Point FitToDisplay(Log& log, int width, int height) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_Rect usable{};
+    if (driver == "dummy" || driver == "offscreen" || SDL_GetDisplayUsableBounds(0, &usable) != 0 ||
+        usable.w <= 0 || usable.h <= 0 || (width <= usable.w && height <= usable.h)) {
+        return {width, height};
+    }
+    const double scale = std::min(double(usable.w) / width, double(usable.h) / height);
+    const SDL_Point fitted{std::max(1, int(width * scale)), std::max(1, int(height * scale))};
+    log.Warning("window: " + std::to_string(width) + "x" + std::to_string(height) +
+                " does not fit the display (" + std::to_string(usable.w) + "x" +
+                std::to_string(usable.h) + "); opened at " + std::to_string(fitted.x) + "x" +
+                std::to_string(fitted.y));
+    return fitted;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
@@ -65,6 +86,7 @@ std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
         log.Error(std::string("window: no video: ") + SDL_GetError());
         return nullptr;
     }
+    const SDL_Point size = FitToDisplay(log, options.width, options.height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -75,7 +97,7 @@ std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
 #endif
     SDL_Window* raw = SDL_CreateWindow(
         options.title.c_str(), options.x.value_or(int(SDL_WINDOWPOS_CENTERED)),
-        options.y.value_or(int(SDL_WINDOWPOS_CENTERED)), options.width, options.height, flags);
+        options.y.value_or(int(SDL_WINDOWPOS_CENTERED)), size.x, size.y, flags);
     if (!raw) {
         log.Error(std::string("window: ") + SDL_GetError());
         return nullptr;
