@@ -21,8 +21,8 @@ public:
             return;
         }
         const std::string fd = std::to_string(pipe[1]);
-        std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x720x24",
-                                      "-nolisten", "tcp"};
+        std::vector<std::string> args{"Xvfb", "-displayfd",  fd,          "-screen",
+                                      "0",    "1280x720x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& a : args) {
             argv.push_back(a.data());
