@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renders the ending movie assets/movies/Clip.mp4: 7 s at 25 fps, 960x540,
-# H.264 (yuv420p) + AAC. The pictures are SVG frames written by
-# movie/frames.awk and rasterized by rsvg-convert; the fanfare is sox.
+# Renders the ending movie assets/movies/Clip.mp4: 7 s at 25 fps, 1280x720,
+# H.264 (yuv420p) + AAC. The pictures are SVG frames that movie/frames.py
+# draws from the game's own sprites, rasterized by rsvg-convert; the sound is
+# sox, cued on the moments frames.py reports, so picture and sound share one clock.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -10,9 +11,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=audio/sequencer.sh
 . "$here/audio/sequencer.sh"
 require_sox
-for tool in awk rsvg-convert ffmpeg ffprobe; do
+for tool in python3 rsvg-convert ffmpeg ffprobe; do
   command -v "$tool" >/dev/null 2>&1 ||
-    die "$tool not found; install: apt-get install -y gawk librsvg2-bin ffmpeg"
+    die "$tool not found; install: apt-get install -y python3 librsvg2-bin ffmpeg"
 done
 
 out="$here/../assets/movies"
@@ -22,52 +23,92 @@ mkdir -p "$out" "$work/frames"
 
 FPS=25
 FRAMES=175 # 7 s
+WIDTH=1280
+HEIGHT=720
 RATE=44100
 EIGHTH=11025 # 120 BPM
 TOTAL=$((FRAMES * RATE / FPS))
-# Firework bursts: the frames draw them and the soundtrack pops on them.
-BURSTS="0.9 1.55 2.3 2.95 3.6 4.25 4.9 5.5"
 
 # --- pictures ----------------------------------------------------------------
-awk -v out="$work/frames" -v fps="$FPS" -v frames="$FRAMES" -v bursts="$BURSTS" \
-  -f "$here/movie/frames.awk"
+python3 "$here/movie/frames.py" "$work/frames" "$FPS" "$FRAMES"
 # shellcheck disable=SC2016 # expanded by the inner sh, once per file
-rasterize='for f; do rsvg-convert -w 960 -h 540 -b "#000000" -o "${f%.svg}.png" "$f"; done'
+rasterize='w=$1 h=$2; shift 2; for f; do rsvg-convert -w "$w" -h "$h" -b "#000000" -o "${f%.svg}.png" "$f"; done'
 find "$work/frames" -name '*.svg' -print0 | sort -z |
-  xargs -0 -n 8 -P "$(nproc)" sh -c "$rasterize" sh
+  xargs -0 -n 8 -P 4 sh -c "$rasterize" sh "$WIDTH" "$HEIGHT"
 [ "$(find "$work/frames" -name '*.png' | wc -l)" -eq "$FRAMES" ] ||
   die "not every frame was rasterized"
 
 # --- soundtrack -------------------------------------------------------------
-# A snare roll builds to the "1000!" at 1.5 s, where a crash and a brass
-# fanfare in C take over and ring out as the picture fades.
+# A low, ticking robot theme under the stand-off; a whoosh and a splat for the
+# egg, crackles while the robot shorts out, a crash and clinking cogs as it
+# falls apart, the chain's snap, the cage's clang, boings for the rabbit; then
+# a snare roll into a brass fanfare in C on the "1000!", and the fireworks.
 a="$work/a"
 mkdir -p "$a"
-voice "$a/lead.wav" "$RATE" "$EIGHTH" brass \
-  R:6 C5:1 E5:1 G5:2 E5:1 G5:1 C6:4 A5:1 B5:1 C6:1 D6:1 E6:6 R:2
-voice "$a/mid.wav" "$RATE" "$EIGHTH" brass \
-  R:6 E4:10 F4:1 G4:1 A4:1 B4:1 C5:6 R:2
-voice "$a/low.wav" "$RATE" "$EIGHTH" brass \
-  R:6 G3:10 A3:1 B3:1 C4:1 D4:1 G4:6 R:2
-voice "$a/bass.wav" "$RATE" "$EIGHTH" tri \
-  R:6 C3:2 C3:2 C3:2 C3:2 C3:2 F2:1 G2:1 A2:1 G2:1 C3:6 R:2
-syn "$RATE" "$a/roll.wav" synth 1.5 whitenoise tremolo 22 90 \
-  highpass 300 lowpass 6000 fade q 1.35 1.5 0.04
+declare -A at
+mixargs=()
+k=0
+# cue NAME VOLUME SECONDS EFFECTS... : one sound at a moment of the picture.
+cue() {
+  local vol=$2 when=$3
+  shift 3
+  syn "$RATE" "$a/cue$k.wav" "$@" pad "$when" 0
+  mixargs+=("$a/cue$k.wav" "$vol")
+  k=$((k + 1))
+}
+while read -r name when; do
+  case $name in
+  throw) cue "$name" 0.35 "$(awk "BEGIN{print $when - 0.2}")" synth 0.35 pinknoise \
+    highpass 900 lowpass 5000 fade h 0.2 0.35 0.15 ;;
+  splat) cue "$name" 0.6 "$when" synth 0.14 brownnoise lowpass 900 fade l 0 0.14 0.13 ;;
+  zap) cue "$name" 0.22 "$when" synth 0.14 whitenoise synth 0.14 square amod 61 \
+    highpass 1500 fade l 0 0.14 0.13 ;;
+  break)
+    cue "$name" 0.28 "$when" synth 1.0 whitenoise highpass 2500 fade l 0 1.0 0.95
+    cue "$name" 0.7 "$when" synth 0.45 sine 130:40 fade l 0 0.45 0.43 ;;
+  clink) cue "$name" 0.08 "$when" synth 0.2 sine 2600 synth 0.2 sine mix 3900 \
+    fade l 0 0.2 0.19 ;;
+  snap) cue "$name" 0.25 "$when" synth 0.08 square 1800 fade l 0 0.08 0.07 ;;
+  land)
+    cue "$name" 0.3 "$when" synth 0.6 sine 330 synth 0.6 sine mix 497 fade l 0 0.6 0.58
+    cue "$name" 0.5 "$when" synth 0.15 brownnoise lowpass 600 fade l 0 0.15 0.14 ;;
+  lid) cue "$name" 0.3 "$when" synth 0.3 sine 300:900 fade l 0 0.3 0.28 ;;
+  hop) cue "$name" 0.25 "$when" synth 0.22 sine 420:840 fade l 0 0.22 0.2 ;;
+  show) at[show]=$when ;;
+  burst)
+    cue "$name" 0.06 "$(awk "BEGIN{print $when - 0.35}")" synth 0.35 sine 1100:2300 \
+      fade l 0.05 0.35 0.1
+    cue "$name" 0.4 "$when" synth 0.07 brownnoise lowpass 2500 fade l 0 0.07 0.065
+    cue "$name" 0.12 "$(awk "BEGIN{print $when + 0.05}")" synth 0.6 whitenoise \
+      synth 0.6 square amod 27 synth 0.6 square amod 41 highpass 3000 \
+      fade l 0.01 0.6 0.55 ;;
+  *) die "frames.py reported an unknown cue '$name'" ;;
+  esac
+done < <(python3 "$here/movie/frames.py" --events)
+[ -n "${at[show]:-}" ] || die "frames.py reported no show cue"
+show=${at[show]}
+
+# The stand-off: a low pulse and a robot's bleeps, stopping at the break.
+voice "$a/tick.wav" "$RATE" "$EIGHTH" tri C2:1 R:1 C2:1 R:1 Eb2:1 R:1 D2:1 R:1
+voice "$a/bleep.wav" "$RATE" "$EIGHTH" pulse_thin R:1 G5:1 R:2 R:1 F#5:1 R:2
+roll_at=$(awk "BEGIN{print $show - 0.75}")
+syn "$RATE" "$a/roll.wav" synth 0.75 whitenoise tremolo 22 90 \
+  highpass 300 lowpass 6000 fade q 0.6 0.75 0.02 pad "$roll_at" 0
 syn "$RATE" "$a/crash.wav" synth 2.2 whitenoise highpass 3500 \
-  fade l 0 2.2 2.15 pad 1.5 0
-syn "$RATE" "$a/boom.wav" synth 0.35 sine 120:40 fade l 0 0.35 0.33 pad 1.5 0
-mixargs=("$a/lead.wav" 0.5 "$a/mid.wav" 0.26 "$a/low.wav" 0.26
-  "$a/bass.wav" 0.5 "$a/roll.wav" 0.3 "$a/crash.wav" 0.22 "$a/boom.wav" 0.6)
-i=0
-for bt in $BURSTS; do
-  syn "$RATE" "$a/pop$i.wav" synth 0.07 brownnoise lowpass 2500 \
-    fade l 0 0.07 0.065 pad "$bt" 0
-  syn "$RATE" "$a/fizz$i.wav" synth 0.6 whitenoise synth 0.6 square amod 27 \
-    synth 0.6 square amod 41 highpass 3000 fade l 0.01 0.6 0.55 \
-    pad "$(awk "BEGIN{print $bt + 0.05}")" 0
-  mixargs+=("$a/pop$i.wav" 0.35 "$a/fizz$i.wav" 0.12)
-  i=$((i + 1))
+  fade l 0 2.2 2.15 pad "$show" 0
+syn "$RATE" "$a/boom.wav" synth 0.35 sine 120:40 fade l 0 0.35 0.33 pad "$show" 0
+# The fanfare, 11 eighths from the "1000!" to the fade.
+for v in lead mid low bass; do
+  case $v in
+  lead) voice "$a/$v.0.wav" "$RATE" "$EIGHTH" brass C5:1 E5:1 G5:1 C6:2 G5:1 C6:5 ;;
+  mid) voice "$a/$v.0.wav" "$RATE" "$EIGHTH" brass G4:2 C5:2 B4:2 C5:5 ;;
+  low) voice "$a/$v.0.wav" "$RATE" "$EIGHTH" brass E4:2 E4:2 D4:2 E4:5 ;;
+  bass) voice "$a/$v.0.wav" "$RATE" "$EIGHTH" tri C3:2 C3:2 G2:2 C3:5 ;;
+  esac
+  sx "$a/$v.0.wav" "$a/$v.wav" pad "$show" 0
 done
+mixargs+=("$a/tick.wav" 0.5 "$a/bleep.wav" 0.12 "$a/roll.wav" 0.3 "$a/crash.wav" 0.2
+  "$a/boom.wav" 0.6 "$a/lead.wav" 0.5 "$a/mid.wav" 0.26 "$a/low.wav" 0.26 "$a/bass.wav" 0.5)
 mix "$a/mix.wav" "${mixargs[@]}"
 sx "$a/mix.wav" "$a/soundtrack.wav" reverb 25 50 60 \
   trim 0 "${TOTAL}s" pad 0 "${TOTAL}s" trim 0 "${TOTAL}s" \
