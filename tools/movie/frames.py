@@ -164,10 +164,10 @@ def wolf_at(t):
             lift = 40 * abs(math.sin(math.pi * clamp((t - BREAK - 0.1) / 0.4))) if t < BREAK + 0.5 else 0
     else:                                          # the basket up over his head, bouncing
         u = smooth(SCENE, SCENE + 0.3, t)
-        far = (270 + 224 * u, 340 - 360 * u)
-        near = (396 - 40 * u, 344 - 364 * u)
-        ctrl = (412 - 232 * u, 318 - 78 * u)      # the near arm passes before the snout
-        bsk = (332 + 93 * u, 334 - 358 * u)
+        far = (270 + 170 * u, 340 - 290 * u)       # the basket on one paw over his head
+        near = (396 - 156 * u, 344 - 234 * u)      # the other fist up before his snout
+        ctrl = (412 - 162 * u, 318 - 18 * u)
+        bsk = (332 + 108 * u, 334 - 354 * u)
         tilt = -4 + 12 * u
         hold = None
         beat = max(0.0, t - SHOW)
@@ -255,7 +255,7 @@ for i in range(12):
                      teeth=8 + i % 4, fill=("#c9a23a", "#aab5c1", "#8a939f", "#e0b84a")[i % 4],
                      spin=(1 if i % 2 else -1) * (300 + rng.random() * 500)))
 # The cog that snaps the chain: flies up and right from the robot's neck to the chain.
-CAGE_X, CAGE_TOP, CAGE_BOT = 1650, 300, 640
+CAGE_X, CAGE_TOP, CAGE_BOT = 1640, 250, 660
 CHAIN_HIT = (CAGE_X, 190)
 
 
@@ -287,7 +287,8 @@ def robot(t):
         for i, z in enumerate(ZAPS):
             if z <= t < z + 0.14:
                 sx, sy = robo_xy((40, 190, 110, 60, 170)[i], (110, 60, 196, 190, 120)[i])
-                sparks += spark(sx, sy, 44 - 120 * (t - z)) + bolt(sx + 30, sy - 10, 1.2, 30 * i)
+                sparks += spark(sx, sy, 70 - 200 * (t - z)) + bolt(sx + 40, sy - 10, 2.0, 30 * i)
+                sparks += bolt(sx - 50, sy + 20, 1.6, 200 + 30 * i)
     x0, y0 = robo_xy(0, 0)
     tf = f"translate({n(x0 + jx)} {n(y0 + jy)}) scale({ROBO_S})"
     splat = ""
@@ -379,12 +380,12 @@ def cage(t):
     rab = ""
     if inside:
         shake = 3 * math.sin(t * 40) if t < SNAP else 0
-        rab = rabbit(CAGE_X + shake, bot - 16, 0.5, 150 + 20 * math.sin(t * 7), worried=True)
-    w2 = 120
+        rab = rabbit(CAGE_X + shake, bot - 16, 0.6, 150 + 20 * math.sin(t * 7), worried=True)
+    w2 = 150
     base = R(CAGE_X - w2 - 10, bot - 24, 2 * w2 + 20, 28, "#8a5a3b", OUT, 6, rx=8)
     bars = ""
-    for k in range(9):
-        x = CAGE_X - w2 + k * (2 * w2) / 8
+    for k in range(11):
+        x = CAGE_X - w2 + k * (2 * w2) / 10
         bars += P(f"M{x:.0f} {bot - 20} L{x:.0f} {top + 60}", "none", OUT, 12) + P(
             f"M{x:.0f} {bot - 20} L{x:.0f} {top + 60}", "none", "#e0b84a", 5)
     lid = P(f"M{CAGE_X - w2 - 6} {top + 64} C{CAGE_X - w2} {top - 20} {CAGE_X + w2} {top - 20} "
@@ -407,7 +408,7 @@ def cage(t):
 
 
 # --- the freed rabbit -------------------------------------------------------------------------
-RAB_END = 960
+RAB_END = 930
 
 
 def free_rabbit(t):
@@ -415,7 +416,7 @@ def free_rabbit(t):
         return ""
     if t < HOPS[0]:                                # springs up out of the cage, growing to size
         u = clamp((t - LID - 0.05) / (HOPS[0] - LID - 0.05))
-        return rabbit(CAGE_X, FLOOR - 16 - 260 * u, 0.5 + 0.3 * u, -30)
+        return rabbit(CAGE_X, FLOOR - 16 - 260 * u, 0.6 + 0.2 * u, -30)
     x, lift, squash, arm = RAB_END, 0.0, 1.0, -30.0
     if t < HOPS[1]:                                # down from the jump, over the scrap
         u = (t - HOPS[0]) / (HOPS[1] - HOPS[0])
@@ -447,15 +448,18 @@ def firework(t, bt, x, y, col):
     if not bt <= t < bt + 1.3:
         return ""
     dt = t - bt
-    r = 260 * (1 - math.exp(-3.2 * dt))
+    r = 330 * (1 - math.exp(-3.2 * dt))
     op = 1 - dt / 1.3
     s = ""
     if dt < 0.12:
-        s += C(x, y, 80 * (1 - dt / 0.12) + 16, "#fffbe8", "none", extra='opacity="0.85"')
-    for k in range(18):
-        a = k * 2 * math.pi / 18
+        s += C(x, y, 110 * (1 - dt / 0.12) + 20, "#fffbe8", "none", extra='opacity="0.9"')
+    for k in range(22):
+        a = k * 2 * math.pi / 22
         drop = 90 * dt * dt
-        s += C(x + r * math.cos(a), y + r * math.sin(a) + drop, 11 - 4 * dt, col, "none", extra=f'opacity="{op:.2f}"')
+        ca, sa = math.cos(a), math.sin(a)
+        s += P(f"M{x + 0.72 * r * ca:.0f} {y + 0.72 * r * sa + drop:.0f} L{x + r * ca:.0f} {y + r * sa + drop:.0f}",
+               "none", col, 7, f'opacity="{op * 0.7:.2f}"')
+        s += C(x + r * ca, y + r * sa + drop, 15 - 6 * dt, col, OUT, 2, f'opacity="{op:.2f}"')
         s += C(x + 0.6 * r * math.cos(a + 0.17), y + 0.6 * r * math.sin(a + 0.17) + drop, 6, "#fff6d6", "none",
                extra=f'opacity="{op * 0.8:.2f}"')
     return s
@@ -540,7 +544,7 @@ def frame(t):
         tx, ty = robo_xy(110, 134)
         x = paw[0] + (tx - paw[0]) * u
         y = paw[1] + (ty - paw[1]) * u - 180 * math.sin(math.pi * u)
-        parts.append(egg(x, y, 720 * u, 1.2))
+        parts.append(egg(x, y, 720 * u, 1.6))
     parts.append(free_rabbit(t))
     parts.append(thousand(t))
     parts.append(confetti(t))
