@@ -160,6 +160,9 @@ def wolf_at(t):
         u = smooth(THROW, THROW + 0.12, t)
         far, bsk, tilt, hold = (270, 340), (332, 334), 6 - 12 * u, None
         near = (590 - 364 * u, 130 + 104 * u)
+        back = smooth(SPLAT + 0.25, SPLAT + 0.55, t)   # and back to the basket
+        near = (near[0] + (396 - near[0]) * back, near[1] + (344 - near[1]) * back)
+        tilt += (-4 - tilt) * back
         if t > BREAK:                              # ...then a little jump of glee
             lift = 40 * abs(math.sin(math.pi * clamp((t - BREAK - 0.1) / 0.4))) if t < BREAK + 0.5 else 0
     else:                                          # the basket up over his head, bouncing
