@@ -102,7 +102,6 @@ def rabbit(x, y, scale, arm_deg, worried=False, squash=1.0):
     body = []
     for part in RABBIT_PARTS:
         if RAISED_ARM in part:
-            part = part.replace(RAISED_ARM, "M-62 -180 C-110 -200 -130 -250 -110 -290")
             part = f'<g transform="rotate({n(arm_deg)} -62 -180)">{part}</g>'
         elif worried and GRIN in part:
             part = part.replace(GRIN, "M-8 -278 C2 -292 26 -292 38 -278")
