@@ -404,6 +404,13 @@ def cage(t):
             cage_g += spark(CAGE_X, top + 40, 90 * (1 - d / 0.3) + 10, "#ffffff")
     shadow = E(CAGE_X, FLOOR + 6, 150 * (0.4 + 0.6 * drop / (FLOOR - CAGE_BOT)), 16, "#000000", "none",
                extra='opacity="0.22"')
+    if LAND <= t < LAND + 0.45:                    # dust where it lands
+        d = (t - LAND) / 0.45
+        for side in (-1, 1):
+            for k in range(3):
+                shadow += C(CAGE_X + side * (170 + 90 * d + 40 * k), FLOOR - 20 - 30 * d - 22 * k,
+                            22 + 30 * d - 4 * k, "#c9c3b8", OUT, 3,
+                            f'fill-opacity="{0.85 * (1 - d):.2f}" stroke-opacity="{0.5 * (1 - d):.2f}"')
     cage_g = G(cage_g, f"translate({CAGE_X} {bot}) scale(1 {squash:.3f}) translate({-CAGE_X} {-bot}) "
                f"rotate({sway:.1f} {CAGE_X} {top - 40})")
     return shadow + out + cage_g
