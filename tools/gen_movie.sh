@@ -56,6 +56,8 @@ cue() {
   mixargs+=("$a/cue$k.wav" "$vol")
   k=$((k + 1))
 }
+# Read whole first: a failing frames.py then stops the script (set -e).
+events=$(python3 "$here/movie/frames.py" --events)
 while read -r name when; do
   case $name in
   throw) cue "$name" 0.35 "$(awk "BEGIN{print $when - 0.2}")" synth 0.35 pinknoise \
@@ -84,7 +86,7 @@ while read -r name when; do
       fade l 0.01 0.6 0.55 ;;
   *) die "frames.py reported an unknown cue '$name'" ;;
   esac
-done < <(python3 "$here/movie/frames.py" --events)
+done <<<"$events"
 [ -n "${at[show]:-}" ] || die "frames.py reported no show cue"
 show=${at[show]}
 

@@ -94,6 +94,9 @@ _RABBIT_GROUP = next(g for g in _SPLASH if g.tag == f"{SVGNS}g" and "url(#bun)" 
 RABBIT_PARTS = [prefixed(ET.tostring(c).decode(), "r_") for c in _RABBIT_GROUP]
 RAISED_ARM = "M-62 -180 C-110 -200 -130 -250 -110 -290"
 GRIN = "M-10 -286 C0 -276 8 -278 14 -290 C20 -278 30 -276 40 -286"
+# The movie moves these two strokes; fail loudly rather than draw a stiff rabbit if they change.
+if not any(RAISED_ARM in p for p in RABBIT_PARTS) or not any(GRIN in p for p in RABBIT_PARTS):
+    sys.exit("frames.py: the splash rabbit's raised arm or grin changed; update RAISED_ARM and GRIN")
 
 
 def rabbit(x, y, scale, arm_deg, worried=False, squash=1.0):
