@@ -122,7 +122,7 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
     } else {
         World& world = *world_;
         world.impl_->inFrame = true;
-        input_.SetFrame(events);
+        input_.SetFrame(pointer_->dispatch.Screen(*this, events));
         if (events.focusChange != 0) {
             world.NotifyFocus(events.focusChange > 0);
         }
@@ -131,7 +131,7 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
         if (time_.deltaTime() > 0) {
             physics_->Step(time_.deltaTime());
         }
-        pointer_->dispatch.Dispatch(*this, input_.frame());
+        pointer_->dispatch.Dispatch(*this, events);
         world.RunUpdates();
         world.RunDueInvokes(time_.time());
         world.ResumeRoutines(time_.time(), time_.realtimeSinceStartup());

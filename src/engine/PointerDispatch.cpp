@@ -1,9 +1,13 @@
 #include "engine/PointerDispatch.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
+#include "engine/ScreenSpace.h"
 #include "engine/UILayout.h"
+#include "engine/UIPointerShield.h"
 
 namespace engine {
 
@@ -29,11 +33,23 @@ int DrawOrder(const GameObject& object) {
     return 0;
 }
 
+bool ShieldCovers(const UIPointerShield& shield, Vec2 screen, int width, int height) {
+    if (shield.size.x == 0 || shield.size.y == 0) {
+        return true;
+    }
+    const Transform& t = shield.transform();
+    const Vec2 canvas = CanvasMapping(width, height).ToWorld(screen);
+    const Vec2 offset = canvas - t.position().xy();
+    const Vec3 scale = t.lossyScale();
+    return std::abs(offset.x) <= shield.size.x * std::abs(scale.x) * 0.5f &&
+           std::abs(offset.y) <= shield.size.y * std::abs(scale.y) * 0.5f;
+}
+
 }  // namespace
 
 GameObject* PointerDispatch::ObjectUnder(Engine& engine, Vec2 screen) const {
     const Camera* camera = Camera::main();
-    if (!camera) {
+    if (!camera || shield_) {
         return nullptr;
     }
     Collider2D* hit = engine.physics().OverlapPoint(camera->ScreenToWorldPoint(screen));
@@ -53,12 +69,45 @@ UIButton* PointerDispatch::ButtonUnder(Engine& engine, Vec2 screen) const {
             return;
         }
         const int order = DrawOrder(o);
+        if (shield_ && order < *shield_) {
+            return;
+        }
         if (!best || order >= bestOrder) {
             best = button;
             bestOrder = order;
         }
     });
     return best;
+}
+
+std::optional<int> PointerDispatch::ShieldUnder(Engine& engine, Vec2 screen) const {
+    const int width = engine.screenWidth();
+    const int height = engine.screenHeight();
+    std::optional<int> top;
+    engine.world().ForEachObject([&](GameObject& o) {
+        const auto* shield = o.GetComponent<UIPointerShield>();
+        if (shield && shield->enabled() && o.activeInHierarchy() &&
+            ShieldCovers(*shield, screen, width, height) && (!top || shield->sortingOrder > *top)) {
+            top = shield->sortingOrder;
+        }
+    });
+    return top;
+}
+
+InputEvents PointerDispatch::Screen(Engine& engine, const InputEvents& events) {
+    // Only a touching pointer has anything to take; the search waits for one.
+    const bool touching = events.pointerDown || events.pointerHeld || events.pointerUp;
+    shield_ = touching ? ShieldUnder(engine, events.pointer) : std::nullopt;
+    if (events.pointerDown) {
+        shieldedPress_ = shield_.has_value();
+    }
+    InputEvents seen = events;
+    if (shield_ || shieldedPress_) {
+        seen.pointerDown = false;
+        seen.pointerUp = false;
+        seen.pointerHeld = false;
+    }
+    return seen;
 }
 
 void PointerDispatch::Dispatch(Engine& engine, const InputEvents& events) {
@@ -69,7 +118,8 @@ void PointerDispatch::Dispatch(Engine& engine, const InputEvents& events) {
         Deliver(hit, &Component::OnPointerDown);
         UIButton* button = ButtonUnder(engine, events.pointer);
         pressedButton_ = button ? &button->gameObject() : nullptr;
-    } else if (events.pointerMoved && !left_) {
+    } else if ((events.pointerMoved || shield_) && !left_) {
+        // A shield coming up under a held press counts as the pointer leaving the object.
         if (GameObject* pressed = pressed_.get()) {
             if (ObjectUnder(engine, events.pointer) != pressed) {
                 left_ = true;
@@ -90,6 +140,7 @@ void PointerDispatch::Dispatch(Engine& engine, const InputEvents& events) {
                 button->Click();
             }
         }
+        shieldedPress_ = false;
     }
 }
 

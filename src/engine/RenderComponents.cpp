@@ -1,6 +1,7 @@
 #include "engine/Backends.h"
 #include "engine/Registry.h"
 #include "engine/Render.h"
+#include "engine/UIPointerShield.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,10 @@ void RegisterRenderComponents(Registry& registry) {
         .Field("component", &UIButton::component)
         .Field("method", &UIButton::method)
         .Field("disabledTint", &UIButton::disabledTint)
+        .FieldWith("enabled", ReadEnabled);
+    registry.Add<UIPointerShield>("UIPointerShield")
+        .Field("size", &UIPointerShield::size)
+        .Field("sortingOrder", &UIPointerShield::sortingOrder)
         .FieldWith("enabled", ReadEnabled);
 }
 

@@ -1,6 +1,7 @@
 // Presses, releases and leaving on colliders, and interface buttons, through Engine::Frame.
 #include "core_fixture.h"
 #include "engine/Render.h"
+#include "engine/UIPointerShield.h"
 
 namespace coretest {
 namespace {
@@ -25,6 +26,20 @@ protected:
                                           {"component", "Probe"},
                                           {"method", "Ping"}}})}},
             Obj("Receiver"),
+            {{"name", "Shield"},
+             {"active", false},
+             {"components", json::array({{{"type", "UIPointerShield"}, {"sortingOrder", 10}}})},
+             {"children",
+              json::array(
+                  {{{"name", "Close"},
+                    {"position", {6, 3, 0}},
+                    {"components",
+                     json::array({{{"type", "UIImage"}, {"size", {1, 1}}, {"sortingOrder", 10}},
+                                  {{"type", "UIButton"},
+                                   {"size", {1, 1}},
+                                   {"target", "Receiver"},
+                                   {"component", "Probe"},
+                                   {"method", "Mark"}}})}}})}},
         }));
         Frames(1);
         TakeJournal();
@@ -41,6 +56,7 @@ protected:
     static engine::Vec2 Screen(float x, float y) { return {960 + x * 100, 540 - y * 100}; }
 
     void Press(engine::Vec2 at) { Step(at, true, false, true); }
+    void Hold(engine::Vec2 at) { Step(at, false, false, false); }
     void Move(engine::Vec2 at) { Step(at, false, false, true); }
     void Release(engine::Vec2 at) { Step(at, false, true, true); }
 
@@ -98,6 +114,68 @@ TEST_F(PointerTest, ButtonClicksWhenPressedAndReleasedInsideWhileInteractable) {
     Press(inside);
     Release(inside);
     EXPECT_TRUE(TakeJournal().empty());
+}
+
+TEST_F(PointerTest, AShieldTakesEveryPressBeneathItAndLeavesItsOwnControls) {
+    engine::GameObject& shield = *world().FindAny("Shield");
+    const engine::Input& input = engine().input();
+    struct Case {
+        const char* name;
+        engine::Vec2 shieldSize;
+        engine::Vec2 at;
+        Strings expected;
+        bool gameSeesIt;
+    };
+    const std::vector<Case> cases = {
+        {"a collider beneath", {0, 0}, Screen(0, 0), {}, false},
+        {"a button beneath", {0, 0}, Screen(-6.5f, 3.2f), {}, false},
+        {"the shield's own button", {0, 0}, Screen(6, 3), {"Receiver.Mark"}, false},
+        {"outside a sized shield",
+         {3, 3},
+         Screen(6, 0),
+         {"Far.OnPointerDown", "Far.OnPointerUp"},
+         true},
+        {"inside a sized shield", {3, 3}, Screen(0.5f, 0.5f), {}, false},
+    };
+    for (const Case& c : cases) {
+        shield.GetComponent<engine::UIPointerShield>()->size = c.shieldSize;
+        shield.SetActive(true);
+        Press(c.at);
+        EXPECT_EQ(input.GetMouseButtonDown(), c.gameSeesIt) << c.name;
+        Hold(c.at);
+        EXPECT_EQ(input.GetMouseButton(), c.gameSeesIt) << c.name;
+        Release(c.at);
+        EXPECT_EQ(input.GetMouseButtonUp(), c.gameSeesIt) << c.name;
+        EXPECT_EQ(TakeJournal(), c.expected) << c.name;
+        shield.SetActive(false);
+    }
+}
+
+TEST_F(PointerTest, APressOnAShieldIsUsedUpEvenWhenTheShieldGoesBeforeTheRelease) {
+    engine::GameObject& shield = *world().FindAny("Shield");
+    shield.SetActive(true);
+    Press(Screen(0, 0));
+    shield.SetActive(false);  // as a close control does in the release frame
+    Hold(Screen(0, 0));
+    EXPECT_FALSE(engine().input().GetMouseButton());
+    Release(Screen(0, 0));
+    EXPECT_FALSE(engine().input().GetMouseButtonUp());
+    EXPECT_TRUE(TakeJournal().empty());
+    // The next press is the player's again.
+    Press(Screen(0, 0));
+    EXPECT_TRUE(engine().input().GetMouseButtonDown());
+    Release(Screen(0, 0));
+    EXPECT_EQ(TakeJournal(), (Strings{"Zone.OnPointerDown", "Zone.OnPointerUp"}));
+}
+
+TEST_F(PointerTest, AShieldComingUpUnderAHeldPressCountsAsThePointerLeaving) {
+    // Pressed on the zone, then a shield comes up over it before the release.
+    Press(Screen(0, 0));
+    world().FindAny("Shield")->SetActive(true);
+    Hold(Screen(0, 0));
+    Release(Screen(0, 0));
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"Zone.OnPointerDown", "Zone.OnPointerExit", "Zone.OnPointerUp"}));
 }
 
 }  // namespace
