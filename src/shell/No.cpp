@@ -4,8 +4,15 @@
 
 namespace shell {
 
+void No::OnEnable() {
+    shownInFrame_ = engine().time().frameCount();
+}
+
 void No::Update() {
-    if (engine().input().GetKeyDown(engine::Key::Escape)) {
+    // The Back that has just opened the dialog is not also its answer: a button shown earlier
+    // in this frame, and updated after its dialog, would close it at once.
+    if (engine().input().GetKeyDown(engine::Key::Escape) &&
+        engine().time().frameCount() != shownInFrame_) {
         Answer();
     }
 }

@@ -135,6 +135,20 @@ TEST(Menu, BackClosesCoinMessageThenCrossPromotionThenTogglesTheQuitQuestion) {
     EXPECT_EQ(r.lines.size(), std::size(expected)) << "Yes did not end the game";
 }
 
+TEST(Menu, EveryBackThatFindsNoPanelOpenAsksToQuitAgain) {
+    // The question's No has been shown before: it must not take the Back that reopens it.
+    const auto r = Play(
+        "frames 2\nkey escape\nobject QuitPanel\nkey escape\nobject QuitPanel\n"
+        "key escape\nobject QuitPanel\nkey escape\nobject QuitPanel\n"
+        "key escape\nobject QuitPanel\n",
+        kMenu);
+    const bool expected[] = {true, false, true, false, true};
+    ASSERT_EQ(r.lines.size(), std::size(expected)) << r.out;
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(Line(r, i)["activeSelf"], expected[i]) << "Back " << i + 1;
+    }
+}
+
 TEST(Menu, GameQuestionHoldsTheMenuAndYesStartsARun) {
     const auto r = Play(
         "frames 2\nobject GameALamp\nobject GameBLamp\n"                 // 0 1: Game A's second
