@@ -18,6 +18,7 @@ engine::GameObject& BombAndLightning::root() const {
 
 void BombAndLightning::OnEnable() {
     isFouled = false;
+    ResetBody(gameObject(), startsSimulated_);
     if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) {
         collider->isTrigger = false;
     }

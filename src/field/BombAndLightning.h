@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -22,6 +24,7 @@ public:
     void Disable();
 
 private:
+    std::optional<bool> startsSimulated_;  // the body as the template holds it
     engine::GameObject& root() const;
 };
 

@@ -11,6 +11,7 @@ constexpr float kBrokenSeconds = 2.0f;
 
 void Egg::OnEnable() {
     isFouled = false;
+    ResetBody(gameObject(), startsSimulated_);
     ResetForms(gameObject(), egg, brokenEgg);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -20,6 +22,9 @@ public:
 
     void Collision();
     void Disable();
+
+private:
+    std::optional<bool> startsSimulated_;  // the body as the template holds it
 };
 
 }  // namespace field

@@ -2,6 +2,7 @@
 
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "state/Stats.h"
 
 namespace field {
@@ -16,6 +17,18 @@ void ResetForms(engine::GameObject& holder, engine::ObjectRef& intact, engine::O
     }
     if (broken) {
         broken->SetActive(false);
+    }
+}
+
+void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimulated) {
+    auto* body = movingPart.GetComponent<engine::Rigidbody2D>();
+    if (!body) {
+        return;
+    }
+    if (startsSimulated) {
+        body->simulated = *startsSimulated;
+    } else {
+        startsSimulated = body->simulated;
     }
 }
 

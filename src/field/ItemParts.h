@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Handle.h"
@@ -16,6 +17,11 @@ namespace field {
 // Shows the intact form and hides the broken one, finding both among `holder`'s first two
 // children on the first activation.
 void ResetForms(engine::GameObject& holder, engine::ObjectRef& intact, engine::ObjectRef& broken);
+// Puts the moving part's rigid body back into the simulation state it had on its first
+// activation (recorded in `startsSimulated` then). A roll caught inside its catch window ends
+// with the body out of the simulation, and the next roll's first key comes only after the
+// item's first update: without this a relaunched item is caught in its first frame.
+void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimulated);
 // Hides the intact form and shows the broken one.
 void Break(engine::ObjectRef& intact, engine::ObjectRef& broken);
 // Whether the wolf faces the chute that `player`'s current roll clip is named after.

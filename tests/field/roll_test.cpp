@@ -118,6 +118,37 @@ TEST_F(RollTest, CaughtLightningPlaysItsThreeSoundsAndTheZapPose) {
                 Played(sounds, "Lighting3"));
 }
 
+TEST_F(RollTest, ARelaunchedItemStartsCleanAfterItsLastRollWasCaught) {
+    // A catch leaves the body out of the simulation; the next roll's first frame must not
+    // take that for its catch window.
+    const char* const zones[] = {"LD", "LU", "RU", "RD"};
+    struct Case {
+        const char* kind;
+        int chute;
+        const char* outcomeSound;
+    };
+    for (const Case& c :
+         {Case{"Egg", LU, "Pick"}, Case{"Bomb", RU, "Explosion"}, Case{"Heart", LD, "Life"}}) {
+        Tap(zones[c.chute]);
+        engine::GameObject& first = Roll(c.kind, c.chute);
+        GameSeconds(kLateInWindow);
+        ASSERT_FALSE(first.activeSelf()) << c.kind << " caught";
+        GameSeconds(2.1f);    // past a hit's hold
+        Tap(zones[c.chute]);  // the wolf back from a hit pose, facing the chute
+        const int scores = Stats::scores;
+        const int fouls = Stats::fouls;
+        Sounds();
+        engine::GameObject& again = Roll(c.kind, c.chute);
+        ASSERT_EQ(&again, &first) << c.kind << ": the pool hands out the same item";
+        Frames(1);
+        EXPECT_TRUE(again.activeSelf()) << c.kind << " rolls on";
+        EXPECT_EQ(Stats::scores, scores) << c.kind;
+        EXPECT_EQ(Stats::fouls, fouls) << c.kind;
+        EXPECT_FALSE(Played(Sounds(), c.outcomeSound)) << c.kind;
+        GameSeconds(kPastTheRoll + 2.1f);
+    }
+}
+
 TEST_F(RollTest, HitPoseReactsAndFallsBackToIdleAfterASecond) {
     Roll("Bomb", RD);
     for (int frame = 0; frame < 400 && !Shown("WolfBomb"); ++frame) {
