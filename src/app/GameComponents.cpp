@@ -12,6 +12,7 @@
 #include "localization/Localization.h"
 #include "localization/Register.h"
 #include "shell/Register.h"
+#include "shell/SavedVolume.h"
 #include "startup/Register.h"
 #include "state/Stats.h"
 #include "state/StatsJson.h"
@@ -37,6 +38,8 @@ void OnGameStart(engine::Engine& engine) {
     } catch (const GameStats::LocalizationError& error) {
         GameStats::ReportLocalizationError(error, engine.log());
     }
+    // The sound switch is a menu control, but a resumed run goes straight into its level.
+    shell::ApplySavedVolume(engine);
 }
 
 void InstallGameHooks(app::GameHooks& hooks) {

@@ -1,8 +1,7 @@
 #include "shell/SoundButton.h"
 
-#include <string>
-
 #include "engine/Engine.h"
+#include "shell/SavedVolume.h"
 #include "shell/SoundPlayer.h"
 #include "state/Stats.h"
 
@@ -18,17 +17,7 @@ void ShowMark(const engine::ObjectRef& mark, bool on) {
 }  // namespace
 
 void SoundButton::Awake() {
-    auto& store = engine().store();
-    float volume = store.GetFloat(GameStats::Keys::Volume, 1.0f);
-    if (volume != 0.0f && volume != 1.0f) {
-        // Anything but off or on would leave the switch stuck between the two.
-        engine().log().Warning("Saved \"Volume\" " + std::to_string(volume) +
-                               " is neither 0 nor 1; sound is switched on");
-        volume = 1.0f;
-        store.SetFloat(GameStats::Keys::Volume, volume);
-    }
-    engine().audio().SetListenerVolume(volume);
-    ShowMark(soundSwitcherOn, volume == 1.0f);
+    ShowMark(soundSwitcherOn, ApplySavedVolume(engine()) == 1.0f);
 }
 
 void SoundButton::OnPointerDown() {

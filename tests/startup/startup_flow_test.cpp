@@ -104,4 +104,16 @@ TEST(StartupFlow, PolicyLinkOpensOurPrivacyPage) {
     EXPECT_TRUE(found) << opened.dump();
 }
 
+TEST(StartupFlow, SoundSwitchedOffStaysOffInARunTheSplashResumes) {
+    driver_test::TempFolder data;
+    Play("setpref Accepted int 1\nsetpref Volume float 0\nsetpref Scores int 250\n",
+         game_test::WithData(data));
+    // The switch lives in the menu, which this launch never opens.
+    const auto r = Play("frames 1\nstate\nrun 3.5\nstate\n", game_test::WithData(data));
+    EXPECT_EQ(Line(r, 0)["scene"], "Splash");
+    EXPECT_EQ(Line(r, 0)["listenerVolume"], 0.0);
+    EXPECT_EQ(Line(r, 1)["scene"], "level_2");
+    EXPECT_EQ(Line(r, 1)["listenerVolume"], 0.0);
+}
+
 }  // namespace
