@@ -7,6 +7,7 @@
 #include "field/MainScript.h"
 #include "field/MissTally.h"
 #include "field/RecordWatch.h"
+#include "field/SaveNote.h"
 #include "field/advOnLose.h"
 
 namespace field {
@@ -64,6 +65,10 @@ void Register(engine::Registry& registry) {
     RegisterMainScript(registry);
     RegisterItem<Egg>(registry, "Egg");
     RegisterItem<BombAndLightning>(registry, "BombAndLightning");
+    registry.Add<SaveNote>("SaveNote")
+        .Field("plaque", &SaveNote::plaque)
+        .Field("keptPlaque", &SaveNote::keptPlaque)
+        .Field("notKeptPlaque", &SaveNote::notKeptPlaque);
     registry.Add<advOnLose>("advOnLose").Field("loadingScreen", &advOnLose::loadingScreen);
     registry.Add<MissTally>("MissTally");
     registry.Add<CatchFeedback>("CatchFeedback")
