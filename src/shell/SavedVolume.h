@@ -2,13 +2,17 @@
 
 namespace engine {
 class Engine;
-}
+class Store;
+}  // namespace engine
 
 namespace shell {
 
-// Sets the listener volume to the saved "Volume" (1 when absent) and returns it. A saved value
-// that is neither 0 nor 1 is logged and stored as 1, so the switch never sticks between the
-// two. Run at start-up, before any scene makes a sound, and by the switch when it is created.
-float ApplySavedVolume(engine::Engine& engine);
+// The saved "Volume" as the sound switch takes it: 0 (off) or 1 (on, also when absent). Any
+// other value would leave the switch stuck between the two and reads as on.
+float SavedVolume(const engine::Store& store);
+
+// At start-up, before any scene makes a sound: the listener takes the saved volume, also in a
+// run the splash resumes straight into its level. The store is left as it is.
+void ApplySavedVolume(engine::Engine& engine);
 
 }  // namespace shell

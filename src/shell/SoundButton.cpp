@@ -1,5 +1,7 @@
 #include "shell/SoundButton.h"
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "shell/SavedVolume.h"
 #include "shell/SoundPlayer.h"
@@ -17,7 +19,16 @@ void ShowMark(const engine::ObjectRef& mark, bool on) {
 }  // namespace
 
 void SoundButton::Awake() {
-    ShowMark(soundSwitcherOn, ApplySavedVolume(engine()) == 1.0f);
+    auto& store = engine().store();
+    const float saved = store.GetFloat(GameStats::Keys::Volume, 1.0f);
+    const float volume = SavedVolume(store);
+    if (saved != volume) {
+        engine().log().Warning("Saved \"Volume\" " + std::to_string(saved) +
+                               " is neither 0 nor 1; sound is switched on");
+        store.SetFloat(GameStats::Keys::Volume, volume);
+    }
+    engine().audio().SetListenerVolume(volume);
+    ShowMark(soundSwitcherOn, volume == 1.0f);
 }
 
 void SoundButton::OnPointerDown() {
