@@ -257,9 +257,12 @@ void AdService::BuildOverlay(const Interstitial& ad) {
     auto& world = engine::Engine::Get().world();
     auto& overlay = world.CreateObject("AdInterstitial");
     world.DontDestroyOnLoad(overlay);
-    // The ad covers the screen: nothing beneath it may be pressed, only its close control. The
-    // veil reaches past the 16:9 view on screens from 9:21 to 21:9.
-    overlay.AddComponent<engine::UIPointerShield>().sortingOrder = kOverlayOrder;
+    // The ad covers the screen: nothing beneath it may be pressed, only its close control, and
+    // the Back key does not reach the game under it either. The veil reaches past the 16:9 view
+    // on screens from 9:21 to 21:9.
+    auto& shield = overlay.AddComponent<engine::UIPointerShield>();
+    shield.sortingOrder = kOverlayOrder;
+    shield.holdsKeys = true;
     AddImage(overlay, "AdVeil", "menu/dialog_ground.svg", {28.8f, 48.6f}, kOverlayOrder);
     AddImage(overlay, "AdCreative", ad.creativeFile, {0, 0}, kOverlayOrder + 1);
     AddCaption(overlay, ad.caption, {0, -3.2f, 0}, 0.5f, 12, kOverlayOrder + 2,

@@ -1,5 +1,6 @@
 #include "engine/PointerDispatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -94,6 +95,15 @@ std::optional<int> PointerDispatch::ShieldUnder(Engine& engine, Vec2 screen) con
     return top;
 }
 
+bool PointerDispatch::KeysHeldByAShield(Engine& engine) const {
+    bool held = false;
+    engine.world().ForEachObject([&](GameObject& o) {
+        const auto* shield = o.GetComponent<UIPointerShield>();
+        held = held || (shield && shield->holdsKeys && shield->enabled() && o.activeInHierarchy());
+    });
+    return held;
+}
+
 InputEvents PointerDispatch::Screen(Engine& engine, const InputEvents& events) {
     // Only a touching pointer has anything to take; the search waits for one.
     const bool touching = events.pointerDown || events.pointerHeld || events.pointerUp;
@@ -106,6 +116,15 @@ InputEvents PointerDispatch::Screen(Engine& engine, const InputEvents& events) {
         seen.pointerDown = false;
         seen.pointerUp = false;
         seen.pointerHeld = false;
+    }
+    const auto pressed = [](const auto& keys) {
+        return std::find(keys.begin(), keys.end(), true) != keys.end();
+    };
+    if ((pressed(events.keyDown) || pressed(events.keyUp) || pressed(events.keyHeld)) &&
+        KeysHeldByAShield(engine)) {
+        seen.keyDown = {};
+        seen.keyUp = {};
+        seen.keyHeld = {};
     }
     return seen;
 }

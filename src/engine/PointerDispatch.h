@@ -15,7 +15,8 @@ class UIButton;
 class PointerDispatch {
 public:
     // Step 1: the frame's input as game code reads it. The pointer's presses are taken out
-    // while a pointer shield is under it or the current press began on one.
+    // while a pointer shield is under it or the current press began on one; the keys, while a
+    // shield that holds them is up.
     InputEvents Screen(Engine& engine, const InputEvents& events);
     // Step 5, with the events as the platform reported them.
     void Dispatch(Engine& engine, const InputEvents& events);
@@ -24,6 +25,7 @@ private:
     GameObject* ObjectUnder(Engine& engine, Vec2 screen) const;
     UIButton* ButtonUnder(Engine& engine, Vec2 screen) const;
     std::optional<int> ShieldUnder(Engine& engine, Vec2 screen) const;
+    bool KeysHeldByAShield(Engine& engine) const;
 
     ObjectRef pressed_;        // the object the current press began on
     bool left_ = false;        // the pointer has left it since

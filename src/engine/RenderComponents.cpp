@@ -86,6 +86,7 @@ void RegisterRenderComponents(Registry& registry) {
     registry.Add<UIPointerShield>("UIPointerShield")
         .Field("size", &UIPointerShield::size)
         .Field("sortingOrder", &UIPointerShield::sortingOrder)
+        .Field("holdsKeys", &UIPointerShield::holdsKeys)
         .FieldWith("enabled", ReadEnabled);
 }
 

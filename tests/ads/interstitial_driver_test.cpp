@@ -23,8 +23,10 @@ bool Active(const json& objectLine) {
 }
 
 TEST(InterstitialDriverTest, PlayAgainKeepsTheNewLevelHeldUnderTheAd) {
-    // The instructions' close control and the pause button lie under the ad and its close.
+    // The instructions' close control and the pause button lie under the ad and its close;
+    // Back would close the instructions too.
     const DriverResult r = LoseAndAnswer("Yes", R"(tap WhatToDo/No
+key escape
 run 6
 state
 object WhatToDo
@@ -49,8 +51,10 @@ state
 
 TEST(InterstitialDriverTest, InTheMenuTheAdAndItsCloseOpenNothingBeneath) {
     const DriverResult r = LoseAndAnswer("No", R"(tap GameB
+key escape
 frames 2
 object DialogGround
+object QuitPanel
 tap AdInterstitial/AdClose
 frames 2
 object AdInterstitial
@@ -58,12 +62,13 @@ object Crosspromo
 state
 )");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 5u) << r.out;
+    ASSERT_EQ(r.lines.size(), 6u) << r.out;
     ASSERT_TRUE(Active(r.lines[0])) << "the ad is up";
     EXPECT_FALSE(Active(r.lines[1])) << "no Game B question under the ad";
-    EXPECT_FALSE(r.lines[2]["found"].get<bool>());
-    EXPECT_FALSE(Active(r.lines[3])) << "the close opens no panel beneath it";
-    EXPECT_EQ(r.lines[4]["scene"], "ChooseTheGame");
+    EXPECT_FALSE(Active(r.lines[2])) << "no quit question under the ad";
+    EXPECT_FALSE(r.lines[3]["found"].get<bool>());
+    EXPECT_FALSE(Active(r.lines[4])) << "the close opens no panel beneath it";
+    EXPECT_EQ(r.lines[5]["scene"], "ChooseTheGame");
 }
 
 }  // namespace

@@ -151,6 +151,20 @@ TEST_F(PointerTest, AShieldTakesEveryPressBeneathItAndLeavesItsOwnControls) {
     }
 }
 
+TEST_F(PointerTest, AShieldThatHoldsTheKeysKeepsThemFromTheGame) {
+    auto& shield = Get<engine::UIPointerShield>("Shield");
+    shield.gameObject().SetActive(true);
+    for (const bool holds : {false, true}) {
+        shield.holdsKeys = holds;
+        engine::InputEvents back;
+        back.keyDown[std::size_t(engine::Key::Escape)] = true;
+        back.keyHeld[std::size_t(engine::Key::Escape)] = true;
+        Frames(1, back);
+        EXPECT_EQ(engine().input().GetKeyDown(engine::Key::Escape), !holds) << holds;
+        EXPECT_EQ(engine().input().GetKey(engine::Key::Escape), !holds) << holds;
+    }
+}
+
 TEST_F(PointerTest, APressOnAShieldIsUsedUpEvenWhenTheShieldGoesBeforeTheRelease) {
     engine::GameObject& shield = *world().FindAny("Shield");
     shield.SetActive(true);
