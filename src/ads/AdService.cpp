@@ -239,6 +239,12 @@ void AdService::Update() {
             engine::Engine::Get().time().realtimeSinceStartup() - overlayShownAt_;
         if (close && !close->activeSelf() && shownFor >= kCloseDelaySeconds) {
             close->SetActive(true);
+        } else if (close && close->activeSelf() &&
+                   engine::Engine::Get().input().platformFrame().keyDown[std::size_t(
+                       engine::Key::Escape)]) {
+            // Back closes the ad once it may be closed, as its own close does: the game under
+            // it never hears that Back, and a gamepad's B is the way out.
+            CloseInterstitial();
         }
     }
 }

@@ -114,7 +114,7 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
     RefitToScreen();
     if (movie_->isPlaying()) {
         // The scene stands still under the movie: no clocks, no handlers, input dropped.
-        input_.SetFrame(InputEvents{});
+        input_.SetFrame(InputEvents{}, InputEvents{});
         movie_->Advance(realDelta);
         audio_->backend().Update();
         render_->Render(*world_);  // the backend draws the movie's picture
@@ -122,7 +122,7 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
     } else {
         World& world = *world_;
         world.impl_->inFrame = true;
-        input_.SetFrame(pointer_->dispatch.Screen(*this, events));
+        input_.SetFrame(events, pointer_->dispatch.Screen(*this, events));
         if (events.focusChange != 0) {
             world.NotifyFocus(events.focusChange > 0);
         }

@@ -76,11 +76,20 @@ public:
     bool GetKeyUp(Key k) const { return frame_.keyUp[std::size_t(k)]; }
     bool GetKey(Key k) const { return frame_.keyHeld[std::size_t(k)]; }
 
-    void SetFrame(const InputEvents& events) { frame_ = events; }  // engine only
+    // What the platform reported, before a pointer shield took its part: for the owner of a
+    // shield, which still answers the presses and keys it keeps from the rest of the game.
+    const InputEvents& platformFrame() const { return platform_; }
+
+    // Engine only: the platform's events, and what game code reads of them.
+    void SetFrame(const InputEvents& platform, const InputEvents& seen) {
+        platform_ = platform;
+        frame_ = seen;
+    }
     const InputEvents& frame() const { return frame_; }
 
 private:
     InputEvents frame_;
+    InputEvents platform_;
 };
 
 }  // namespace engine

@@ -11,10 +11,12 @@ namespace {
 using driver_test::DriverResult;
 using nlohmann::json;
 
-// Nobody plays level 1 until the lose panel is up, then answers it; the ad is up 0.7 s later.
-DriverResult LoseAndAnswer(const std::string& answer, const std::string& script) {
+// Nobody plays level 1 until the lose panel is up, then answers it; the ad is up 0.7 s later
+// and may be closed a second after that.
+DriverResult LoseAndAnswer(const std::string& answer, const std::string& script,
+                           const std::string& wait = "2") {
     return driver_test::RunDriver("frames 1\nkey escape\nrun 60\ntap LosePanel/" + answer +
-                                      "\nrun 2\nobject AdInterstitial/AdClose\n" + script,
+                                      "\nrun " + wait + "\nobject AdInterstitial\n" + script,
                                   {"--scene", "level_1", "--lang", "English", "--seed", "5"});
 }
 
@@ -23,10 +25,8 @@ bool Active(const json& objectLine) {
 }
 
 TEST(InterstitialDriverTest, PlayAgainKeepsTheNewLevelHeldUnderTheAd) {
-    // The instructions' close control and the pause button lie under the ad and its close;
-    // Back would close the instructions too.
+    // The instructions' close control and the pause button lie under the ad and its close.
     const DriverResult r = LoseAndAnswer("Yes", R"(tap WhatToDo/No
-key escape
 run 6
 state
 object WhatToDo
@@ -51,10 +51,8 @@ state
 
 TEST(InterstitialDriverTest, InTheMenuTheAdAndItsCloseOpenNothingBeneath) {
     const DriverResult r = LoseAndAnswer("No", R"(tap GameB
-key escape
 frames 2
 object DialogGround
-object QuitPanel
 tap AdInterstitial/AdClose
 frames 2
 object AdInterstitial
@@ -62,13 +60,28 @@ object Crosspromo
 state
 )");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 6u) << r.out;
+    ASSERT_EQ(r.lines.size(), 5u) << r.out;
     ASSERT_TRUE(Active(r.lines[0])) << "the ad is up";
     EXPECT_FALSE(Active(r.lines[1])) << "no Game B question under the ad";
-    EXPECT_FALSE(Active(r.lines[2])) << "no quit question under the ad";
-    EXPECT_FALSE(r.lines[3]["found"].get<bool>());
-    EXPECT_FALSE(Active(r.lines[4])) << "the close opens no panel beneath it";
-    EXPECT_EQ(r.lines[5]["scene"], "ChooseTheGame");
+    EXPECT_FALSE(r.lines[2]["found"].get<bool>());
+    EXPECT_FALSE(Active(r.lines[3])) << "the close opens no panel beneath it";
+    EXPECT_EQ(r.lines[4]["scene"], "ChooseTheGame");
+}
+
+TEST(InterstitialDriverTest, BackClosesTheAdOnceItMayBeClosedAndNothingBeneath) {
+    struct Case {
+        const char* wait;  // after the answer
+        bool adStays;
+    };
+    for (const Case& c : {Case{"0.9", true}, Case{"2", false}}) {
+        const DriverResult r = LoseAndAnswer(
+            "No", "key escape\nframes 2\nobject AdInterstitial\nobject QuitPanel\n", c.wait);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 3u) << r.out;
+        ASSERT_TRUE(Active(r.lines[0])) << c.wait << ": the ad is up";
+        EXPECT_EQ(Active(r.lines[1]), c.adStays) << c.wait;
+        EXPECT_FALSE(Active(r.lines[2])) << c.wait << ": Back asked to quit under the ad";
+    }
 }
 
 }  // namespace
