@@ -578,8 +578,13 @@ def panels(level):
     # Low enough to leave the pause hint above it readable.
     adv = obj("Adv", (0, -4.45), [sprite("field/extra/plaque.svg", ORDER["panel"])],
               active=False, children=[
-                  label("Note", "Игра сохранена, продолжите позже", "Your game is saved for next time",
-                        (0.35, 0.04), 0.4, DARK),
+                  # The note says what the next launch does with the run; this text shows only
+                  # where the label tables lack it, and holds either way.
+                  obj("Note", (0.35, 0.04), [
+                      text("Игра сохраняется с 200 очков", 0.4, DARK),
+                      {"type": "SaveNote", "plaque": "Adv",
+                       "keptPlaque": "sprite:field/extra/plaque.svg",
+                       "notKeptPlaque": "sprite:field/extra/plaque_notice.svg"}]),
               ])
     what = obj("WhatToDo", components=[sprite("field/ui/whattodo_panel.svg", ORDER["panel"])],
                active=False, children=[
