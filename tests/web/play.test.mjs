@@ -1,7 +1,7 @@
 // The real game in its page, in headless Chromium, played as a player would: the first start
 // through the policy and the menu into Game A, the autoplayer's play to the next level, and
-// the saved run resumed after a reload; at a desktop window and at a phone's landscape
-// screen with a finger; and a phone held upright, which is asked to turn.
+// the saved run resumed after a reload, at a desktop window; the same start by a finger at a
+// phone's landscape screen, kept over a reload; and a phone held upright, asked to turn.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {launch, viewports} from './lib/chromium.mjs';
@@ -93,8 +93,52 @@ describe('the game in the page', () => {
   test('desktop window: first start, Game A, the next level, resumed after a reload',
        {timeout: playTimeout}, () => firstRunToTheNextLevel(browser, site, 'desktop'));
 
-  test('phone in landscape, by touch: the same', {timeout: playTimeout},
-       () => firstRunToTheNextLevel(browser, site, 'phone'));
+  // The level change and its resume run the same code at every size, and the desktop test
+  // plays them out; a second five-minute run would take CI past its hour. The phone plays by
+  // touch into a level, keeps the accepted policy over a reload, and resumes a saved run.
+  test('phone in landscape, by touch: into a level, kept over a reload, a saved run resumed',
+       {timeout: playTimeout}, async () => {
+    const kind = 'phone';
+    const lang = 'English';
+    const accept = {lang, steps: screens.privacy, name: 'Accept'};
+    const gameA = {lang, steps: screens.menu, name: 'GameA'};
+    const yes = {lang, steps: screens.gameQuestion, name: 'Yes'};
+    await withPage(browser, kind, async (page) => {
+      await openGame(page, `${site.url}?lang=${lang}&bot=1&seed=1`);
+      await waitForScene(page, 'Privacy');
+      await waitForLook(page, accept);
+      await shot(page, `${kind}-1-privacy`);
+      await tapObject(page, accept, {touch: true});
+      await waitForData(page, () => document.documentElement.dataset.audio === 'running');
+      await waitForScene(page, 'ChooseTheGame');
+      await waitForLook(page, gameA);
+      await shot(page, `${kind}-2-menu`);
+      await tapObject(page, gameA, {touch: true});
+      await waitForLook(page, yes);
+      await tapObject(page, yes, {touch: true});
+      await waitForScene(page, 'level_1');
+      await page.waitForTimeout(6_000);  // a few catches by the autoplayer
+      await shot(page, `${kind}-3-level_1`);
+      await waitForData(page, () => document.documentElement.dataset.store === 'saved');
+
+      await reloadGame(page);
+      // The policy stays accepted; a run below 200 is not kept, so the menu opens.
+      await waitForScene(page, 'ChooseTheGame');
+      const scenes = await scenesSince(page, 0);
+      assert.ok(!scenes.includes('Privacy'), 'scenes after the reload: ' + scenes.join(', '));
+      assert.equal((await pageState(page)).restored, 'yes');
+      await shot(page, `${kind}-4-menu-again`);
+    });
+    await withPage(browser, kind, async (page) => {
+      await putSavedStore(page, site.url,
+                          savedStore({Accepted: 1, Scores: 250, Fouls: 1, GameMode: 1}));
+      await openGame(page, `${site.url}?lang=${lang}&seed=1`);
+      await waitForScene(page, 'level_2');
+      const scenes = await scenesSince(page, 0);
+      assert.ok(!scenes.includes('ChooseTheGame'), 'scenes: ' + scenes.join(', '));
+      await shot(page, `${kind}-5-resumed`);
+    });
+  });
 
   test('a run saved at 800 plays on to the ending movie, which holds the game to its end',
        {timeout: playTimeout}, async () => {
