@@ -36,30 +36,35 @@ async function withPage(browser, kind, body) {
   }
 }
 
-async function firstRunToTheNextLevel(browser, site, kind) {
-  const lang = 'English';
+// The first start as a player makes it: the policy, the menu, Game A and its question, into
+// level_1 with the autoplayer on; taps by a finger where the screen is a touch screen.
+async function startGameA(page, site, kind, lang) {
   const touch = Boolean(viewports[kind].hasTouch);
   const accept = {lang, steps: screens.privacy, name: 'Accept'};
   const gameA = {lang, steps: screens.menu, name: 'GameA'};
   const yes = {lang, steps: screens.gameQuestion, name: 'Yes'};
+  await openGame(page, `${site.url}?lang=${lang}&bot=1&seed=1`);
+  await waitForScene(page, 'Privacy');
+  await waitForLook(page, accept);
+  await shot(page, `${kind}-1-privacy`);
+
+  await tapObject(page, accept, {touch});
+  // The tap woke the sound.
+  await waitForData(page, () => document.documentElement.dataset.audio === 'running');
+  await waitForScene(page, 'ChooseTheGame');
+  await waitForLook(page, gameA);
+  await shot(page, `${kind}-2-menu`);
+
+  await tapObject(page, gameA, {touch});
+  await waitForLook(page, yes);
+  await shot(page, `${kind}-3-question`);
+  await tapObject(page, yes, {touch});
+  await waitForScene(page, 'level_1');
+}
+
+async function firstRunToTheNextLevel(browser, site, kind) {
   await withPage(browser, kind, async (page) => {
-    await openGame(page, `${site.url}?lang=${lang}&bot=1&seed=1`);
-    await waitForScene(page, 'Privacy');
-    await waitForLook(page, accept);
-    await shot(page, `${kind}-1-privacy`);
-
-    await tapObject(page, accept, {touch});
-    // The tap woke the sound.
-    await waitForData(page, () => document.documentElement.dataset.audio === 'running');
-    await waitForScene(page, 'ChooseTheGame');
-    await waitForLook(page, gameA);
-    await shot(page, `${kind}-2-menu`);
-
-    await tapObject(page, gameA, {touch});
-    await waitForLook(page, yes);
-    await shot(page, `${kind}-3-question`);
-    await tapObject(page, yes, {touch});
-    await waitForScene(page, 'level_1');
+    await startGameA(page, site, kind, 'English');
     await shot(page, `${kind}-4-level_1`);
 
     await waitForScene(page, 'level_2', levelTimeout);
@@ -100,25 +105,10 @@ describe('the game in the page', () => {
        {timeout: playTimeout}, async () => {
     const kind = 'phone';
     const lang = 'English';
-    const accept = {lang, steps: screens.privacy, name: 'Accept'};
-    const gameA = {lang, steps: screens.menu, name: 'GameA'};
-    const yes = {lang, steps: screens.gameQuestion, name: 'Yes'};
     await withPage(browser, kind, async (page) => {
-      await openGame(page, `${site.url}?lang=${lang}&bot=1&seed=1`);
-      await waitForScene(page, 'Privacy');
-      await waitForLook(page, accept);
-      await shot(page, `${kind}-1-privacy`);
-      await tapObject(page, accept, {touch: true});
-      await waitForData(page, () => document.documentElement.dataset.audio === 'running');
-      await waitForScene(page, 'ChooseTheGame');
-      await waitForLook(page, gameA);
-      await shot(page, `${kind}-2-menu`);
-      await tapObject(page, gameA, {touch: true});
-      await waitForLook(page, yes);
-      await tapObject(page, yes, {touch: true});
-      await waitForScene(page, 'level_1');
+      await startGameA(page, site, kind, lang);
       await page.waitForTimeout(6_000);  // a few catches by the autoplayer
-      await shot(page, `${kind}-3-level_1`);
+      await shot(page, `${kind}-4-level_1`);
       await waitForData(page, () => document.documentElement.dataset.store === 'saved');
 
       await reloadGame(page);
@@ -127,7 +117,7 @@ describe('the game in the page', () => {
       const scenes = await scenesSince(page, 0);
       assert.ok(!scenes.includes('Privacy'), 'scenes after the reload: ' + scenes.join(', '));
       assert.equal((await pageState(page)).restored, 'yes');
-      await shot(page, `${kind}-4-menu-again`);
+      await shot(page, `${kind}-5-menu-again`);
     });
     await withPage(browser, kind, async (page) => {
       await putSavedStore(page, site.url,
@@ -136,7 +126,7 @@ describe('the game in the page', () => {
       await waitForScene(page, 'level_2');
       const scenes = await scenesSince(page, 0);
       assert.ok(!scenes.includes('ChooseTheGame'), 'scenes: ' + scenes.join(', '));
-      await shot(page, `${kind}-5-resumed`);
+      await shot(page, `${kind}-6-resumed`);
     });
   });
 
