@@ -16,9 +16,9 @@
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
-#include "app/ScreenPlacement.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/ScreenPlacement.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "state/Stats.h"
 
@@ -100,7 +100,7 @@ public:
     // in the next. False when no camera shows it. `frameMs` gets each frame's time.
     bool Tap(const std::string& name, std::vector<double>* frameMs = nullptr) {
         const engine::GameObject* object = engine_->world().Find(name);
-        const auto centre = object ? app::ScreenCentre(*engine_, *object) : std::nullopt;
+        const auto centre = object ? engine::ScreenCentre(*engine_, *object) : std::nullopt;
         if (!centre) {
             return false;
         }

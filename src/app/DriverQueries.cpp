@@ -6,12 +6,12 @@
 #include <variant>
 
 #include "app/GameHooks.h"
-#include "app/ScreenPlacement.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
 #include "engine/CharsFloat.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
+#include "engine/ScreenPlacement.h"
 
 namespace app {
 namespace {
@@ -138,7 +138,7 @@ json ObjectJson(engine::Engine& engine, std::string_view path) {
              {"activeSelf", object->activeSelf()},
              {"activeInHierarchy", object->activeInHierarchy()},
              {"position", Triple(transform.position())}};
-    if (auto screen = ScreenCentre(engine, *object)) {
+    if (auto screen = engine::ScreenCentre(engine, *object)) {
         out["screen"] = json::array({JsonNumber(screen->x), JsonNumber(screen->y)});
     } else {
         out["screen"] = nullptr;

@@ -6,10 +6,10 @@
 
 #include "app/DriverQueries.h"
 #include "app/GameHooks.h"
-#include "app/ScreenPlacement.h"
 #include "app/StartScene.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/ScreenPlacement.h"
 #include "engine/ShortText.h"
 
 namespace app {
@@ -108,7 +108,7 @@ std::string HeadlessDriver::ObjectOnScreen(std::string_view name, engine::Vec2& 
     if (!object) {
         return "no active object '" + std::string(name) + "'";
     }
-    auto centre = ScreenCentre(engine_, *object);
+    auto centre = engine::ScreenCentre(engine_, *object);
     if (!centre) {
         return "no camera shows '" + std::string(name) + "'";
     }

@@ -1,8 +1,8 @@
 #include "bot/Autoplayer.h"
 
-#include "app/ScreenPlacement.h"
 #include "classic/ClassicWolf.h"
 #include "engine/Engine.h"
+#include "engine/ScreenPlacement.h"
 #include "field/MainScript.h"
 
 namespace bot {
@@ -73,7 +73,7 @@ std::optional<engine::Vec2> Autoplayer::PanelTap(engine::Engine& engine,
         return std::nullopt;
     }
     panelWait_ = kPanelRetryFrames;
-    return app::ScreenCentre(engine, *button);
+    return engine::ScreenCentre(engine, *button);
 }
 
 }  // namespace bot

@@ -2,7 +2,6 @@
 // controls towards what steps onto the basket next.
 #include <algorithm>
 
-#include "app/ScreenPlacement.h"
 #include "bot/Autoplayer.h"
 #include "classic/ClassicBomb.h"
 #include "classic/ClassicEgg.h"
@@ -10,6 +9,7 @@
 #include "classic/ClueBonusEgg.h"
 #include "classic/HealthBonusEgg.h"
 #include "engine/Engine.h"
+#include "engine/ScreenPlacement.h"
 #include "field/Chutes.h"
 
 namespace bot {
@@ -102,7 +102,7 @@ std::optional<engine::Vec2> Autoplayer::PlayClassic(engine::Engine& engine,
         !wolf.controls[std::size_t(target)]) {
         return std::nullopt;
     }
-    return app::ScreenCentre(engine, *wolf.controls[std::size_t(target)]);
+    return engine::ScreenCentre(engine, *wolf.controls[std::size_t(target)]);
 }
 
 }  // namespace bot

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/ScreenPlacement.h"
 #include "classic/ClassicWolf.h"
 #include "engine/Engine.h"
+#include "engine/ScreenPlacement.h"
 #include "field/Chutes.h"
 #include "field/MainScript.h"
 #include "field/ZoneTapPoint.h"
@@ -181,7 +181,7 @@ void PadControl::Feed(engine::Engine& engine, engine::InputEvents& events) {
     if (button) {
         // A dialog (or the menu) has the pad: directions walk its buttons, A presses one.
         if (Down(events, PadButton::A)) {
-            if (auto at = app::ScreenCentre(engine, *button)) {
+            if (auto at = engine::ScreenCentre(engine, *button)) {
                 Tap(events, *at);
             }
         }
@@ -189,7 +189,7 @@ void PadControl::Feed(engine::Engine& engine, engine::InputEvents& events) {
     }
     if (Down(events, PadButton::Start)) {
         if (engine::GameObject* pause = FirstShown(engine, kPauseButtons)) {
-            if (auto at = app::ScreenCentre(engine, *pause)) {
+            if (auto at = engine::ScreenCentre(engine, *pause)) {
                 Tap(events, *at);
             }
         }
@@ -209,7 +209,7 @@ void PadControl::Feed(engine::Engine& engine, engine::InputEvents& events) {
         if (const auto chute = Aim(events, wolf->pose());
             chute && std::size_t(*chute) < wolf->controls.size() &&
             wolf->controls[std::size_t(*chute)]) {
-            if (auto at = app::ScreenCentre(engine, *wolf->controls[std::size_t(*chute)])) {
+            if (auto at = engine::ScreenCentre(engine, *wolf->controls[std::size_t(*chute)])) {
                 Tap(events, *at);
             }
         }

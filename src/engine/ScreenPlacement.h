@@ -5,15 +5,13 @@
 #include "engine/Math.h"
 
 namespace engine {
+
 class Engine;
 class GameObject;
-}  // namespace engine
-
-namespace app {
 
 // Where an object sits on screen (pixels, top-left origin), for tapping it and printing it:
 // the centre of its collider, else of its interface rectangle, else its position. Nothing when
 // a world object has no camera to see it through.
-std::optional<engine::Vec2> ScreenCentre(engine::Engine& engine, const engine::GameObject& object);
+std::optional<Vec2> ScreenCentre(Engine& engine, const GameObject& object);
 
-}  // namespace app
+}  // namespace engine
