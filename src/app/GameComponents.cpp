@@ -1,14 +1,16 @@
 #include "app/GameComponents.h"
 
+#include <memory>
+
 #include "ads/Register.h"
 #include "animation/Register.h"
 #include "app/GameHooks.h"
 #include "banter/Register.h"
-#include "bot/Install.h"
+#include "bot/Autoplayer.h"
 #include "classic/Register.h"
 #include "engine/Engine.h"
 #include "field/Register.h"
-#include "gamepad/Install.h"
+#include "gamepad/PadControl.h"
 #include "localization/Localization.h"
 #include "localization/Register.h"
 #include "shell/Register.h"
@@ -49,6 +51,15 @@ void InstallGameHooks(app::GameHooks& hooks) {
         engine.time().SetTimeScale(1.0f);
         engine.world().LoadScene("ChooseTheGame");
     };
-    bot::Install(hooks);
-    gamepad::Install(hooks);
+    // The autoplayer and the pad are players the app owns, one of each for the life of the
+    // process; they add their presses to a frame's events and know nothing of the app.
+    auto player = std::make_shared<bot::Autoplayer>();
+    hooks.bot = [player](bool on) { player->SetOn(on); };
+    hooks.botInput = [player](engine::InputEvents& events) {
+        player->Feed(engine::Engine::Get(), events);
+    };
+    auto pad = std::make_shared<gamepad::PadControl>();
+    hooks.padInput = [pad](engine::InputEvents& events) {
+        pad->Feed(engine::Engine::Get(), events);
+    };
 }
