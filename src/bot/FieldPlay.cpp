@@ -4,8 +4,8 @@
 
 #include "bot/Autoplayer.h"
 #include "engine/Engine.h"
-#include "engine/Physics.h"
 #include "engine/Render.h"
+#include "field/CatchRules.h"
 #include "field/Chutes.h"
 #include "field/MainScript.h"
 #include "field/ZoneTapPoint.h"
@@ -72,12 +72,11 @@ std::optional<engine::Vec2> Autoplayer::PlayField(engine::Engine& engine,
         item.kind = KindOf(*root);
         engine::GameObject& moving = player->gameObject();
         if (item.kind == ItemKind::Hazard) {
-            if (root->transform().position().z != 0) {
-                continue;  // dodged already
+            if (field::IsDodged(*root)) {
+                continue;
             }
-            const auto* collider = moving.GetComponent<engine::Collider2D>();
-            if (collider && !collider->isTrigger) {
-                item.first = item.last = 0;  // judged in this frame
+            if (field::HazardJudgedNow(*root, moving)) {
+                item.first = item.last = 0;
             } else {
                 const int judged = FramesUntil(t, w.judgedAt, perFrame);
                 item.first = std::max(1, judged - kJudgedMargin);
@@ -87,9 +86,9 @@ std::optional<engine::Vec2> Autoplayer::PlayField(engine::Engine& engine,
             if (t >= w.catchEnd) {
                 continue;
             }
-            const auto* body = moving.GetComponent<engine::Rigidbody2D>();
-            const bool inReach = body && !body->simulated;
-            item.first = inReach ? 0 : std::max(1, FramesUntil(t, w.catchStart, perFrame));
+            item.first = field::InCatchWindow(moving)
+                             ? 0
+                             : std::max(1, FramesUntil(t, w.catchStart, perFrame));
             item.last = std::max(item.first, FramesUntil(t, w.catchEnd, perFrame) - 1);
         }
         items_.push_back(item);

@@ -18,7 +18,8 @@ struct RollWindow {
 };
 
 // The egg field: the catch window is where the roll takes the body out of the simulation; a
-// hazard is judged when its collider turns solid.
+// hazard is judged when its collider turns solid. This only foresees them; in the frame they
+// happen the field's own rules (field/CatchRules.h) say so.
 RollWindow FieldRollWindow(const engine::AnimationClip& clip);
 // The device game: the item steps onto the basket at the last position key before the roll's
 // end and stays there until the end.

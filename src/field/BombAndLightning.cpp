@@ -2,14 +2,13 @@
 
 #include "engine/Animation.h"
 #include "engine/Physics.h"
+#include "field/CatchRules.h"
 #include "field/ItemParts.h"
 
 namespace field {
 namespace {
 constexpr float kBrokenSeconds = 2.0f;
-// Depth of a dodged item's root; only marks it, nothing draws by depth.
-constexpr float kDodgedDepth = -1.0f;
-}  // namespace
+}
 
 engine::GameObject& BombAndLightning::root() const {
     engine::GameObject* parent = gameObject().parent();
@@ -35,15 +34,13 @@ void BombAndLightning::Update() {
         Invoke("Disable", kBrokenSeconds);
         return;
     }
-    const bool onTrack = root().transform().position().z == 0;
     auto* collider = gameObject().GetComponent<engine::Collider2D>();
-    if (collider && !collider->isTrigger && onTrack && !WolfFacesRoll(player)) {
+    if (collider && HazardJudgedNow(root(), gameObject()) && !WolfFacesRoll(player)) {
         collider->isTrigger = true;
-        root().transform().SetPosition({0, 0, kDodgedDepth});
+        MarkDodged(root());
         return;
     }
-    const auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (body && !body->simulated && onTrack && WolfFacesRoll(player)) {
+    if (!IsDodged(root()) && InCatchWindow(gameObject()) && WolfFacesRoll(player)) {
         Collision();
     }
 }

@@ -1,7 +1,7 @@
 #include "field/Egg.h"
 
 #include "engine/Animation.h"
-#include "engine/Physics.h"
+#include "field/CatchRules.h"
 #include "field/ItemParts.h"
 
 namespace field {
@@ -24,12 +24,7 @@ void Egg::Update() {
         Invoke("Disable", kBrokenSeconds);
         return;
     }
-    // The catch window is wherever the roll takes the body out of the simulation.
-    const auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (!body || body->simulated) {
-        return;
-    }
-    if (WolfFacesRoll(player)) {
+    if (InCatchWindow(gameObject()) && WolfFacesRoll(player)) {
         Collision();
     }
 }

@@ -1,9 +1,7 @@
 #include "field/ItemParts.h"
 
-#include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
-#include "state/Stats.h"
 
 namespace field {
 
@@ -39,10 +37,6 @@ void Break(engine::ObjectRef& intact, engine::ObjectRef& broken) {
     if (broken) {
         broken->SetActive(true);
     }
-}
-
-bool WolfFacesRoll(const engine::Animation* player) {
-    return player && player->clip && GameStats::Stats::wolfPose == player->clip->name;
 }
 
 void Report(engine::GameObject& itemRoot, const char* outcome) {

@@ -6,9 +6,8 @@
 #include "engine/Handle.h"
 
 namespace engine {
-class Animation;
 class GameObject;
-}  // namespace engine
+}
 
 namespace field {
 
@@ -24,8 +23,6 @@ void ResetForms(engine::GameObject& holder, engine::ObjectRef& intact, engine::O
 void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimulated);
 // Hides the intact form and shows the broken one.
 void Break(engine::ObjectRef& intact, engine::ObjectRef& broken);
-// Whether the wolf faces the chute that `player`'s current roll clip is named after.
-bool WolfFacesRoll(const engine::Animation* player);
 // Sends an outcome message to the field object, the parent of the item root.
 void Report(engine::GameObject& itemRoot, const char* outcome);
 
