@@ -35,6 +35,11 @@ public:
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     static bool IsAllowedUrl(std::string_view url);
 
+    // Whether the player has keys to press: not on a phone, nor in a browser whose only
+    // pointer is a finger; the host says which.
+    void SetHasKeyboard(bool hasKeyboard) { hasKeyboard_ = hasKeyboard; }
+    bool hasKeyboard() const { return hasKeyboard_; }
+
     void Quit() { quitRequested_ = true; }         // orderly exit at the end of the frame
     void CancelQuit() { quitRequested_ = false; }  // a host that cannot quit (the web page)
     bool quitRequested() const { return quitRequested_; }
@@ -48,6 +53,11 @@ private:
     std::string lastUrl_;
     double lastUrlAt_ = 0;
     bool quitRequested_ = false;
+#if defined(__ANDROID__)
+    bool hasKeyboard_ = false;
+#else
+    bool hasKeyboard_ = true;
+#endif
     std::vector<int> openers_;  // desktop opener processes not yet reaped
 };
 

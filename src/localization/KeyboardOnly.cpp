@@ -1,13 +1,14 @@
 #include "localization/KeyboardOnly.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace localization {
 
 void KeyboardOnly::Awake() {
-#if defined(__ANDROID__)
-    gameObject().SetActive(false);
-#endif
+    if (!engine().platform().hasKeyboard()) {
+        gameObject().SetActive(false);
+    }
 }
 
 }  // namespace localization

@@ -118,6 +118,21 @@ TEST_F(SceneElementsTest, AHiddenPanelShownDuringPlayIsInEnglishFromItsFirstFram
     EXPECT_EQ(Get<engine::TextMesh>("Panel/PlayLabel").text, "Play");
 }
 
+// The key hint: hidden before its first frame where the host reports no keyboard (a phone, a
+// browser driven by a finger), shown everywhere else.
+TEST_F(SceneElementsTest, TheKeyHintShowsOnlyWhereThereIsAKeyboard) {
+    for (const bool keyboard : {true, false}) {
+        SCOPED_TRACE(keyboard ? "keyboard" : "touch only");
+        StartEngine("English");
+        engine().platform().SetHasKeyboard(keyboard);
+        LoadObjects(json::array({Object(
+            "KeysHint", {{{"type", "TextMesh"}, {"text", "Keys"}}, {{"type", "KeyboardOnly"}}})}));
+        EXPECT_EQ(Find("KeysHint").activeSelf(), keyboard);
+        Frames();
+        EXPECT_EQ(Find("KeysHint").activeSelf(), keyboard);
+    }
+}
+
 TEST_F(SceneElementsTest, ElementsWithoutWhatTheyChangeAreLeftAlone) {
     WriteContent();
     StartEngine("German");

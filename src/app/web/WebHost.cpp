@@ -35,6 +35,14 @@ EM_JS(char*, eggchute_browser_language, (), {
     stringToUTF8(language, text, size);
     return text;
 });
+// A finger for the main pointer and nothing that hovers: a phone or a tablet, with no keys.
+EM_JS(int, eggchute_browser_has_keyboard, (), {
+    if (typeof matchMedia !== "function") {
+        return 1;
+    }
+    const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(hover: hover)").matches;
+    return touchOnly ? 0 : 1;
+});
 // clang-format on
 
 struct WebLoop {
@@ -78,6 +86,7 @@ void PrepareHost(engine::Engine& engine, const Options& options) {
             engine.platform().SetLanguageOverride(language.get());
         }
     }
+    engine.platform().SetHasKeyboard(eggchute_browser_has_keyboard() != 0);
     engine.platform().SetUrlOpener(
         [](const std::string& url) { return eggchute_open_link(url.c_str()) != 0; });
     engine.store().SetWrittenHook([] { eggchute_store_written(); });
