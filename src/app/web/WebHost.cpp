@@ -40,8 +40,9 @@ EM_JS(int, eggchute_browser_has_keyboard, (), {
     if (typeof matchMedia !== "function") {
         return 1;
     }
-    const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(hover: hover)").matches;
-    return touchOnly ? 0 : 1;
+    const finger = matchMedia("(pointer: coarse)").matches;
+    const hovers = matchMedia("(hover: hover)").matches;
+    return finger && !hovers ? 0 : 1;
 });
 // clang-format on
 
