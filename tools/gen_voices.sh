@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Records the wolf's and the rabbit's Russian lines into assets/voices/.
+# Records the Russian lines of the wolf, the rabbit and its robot double into assets/voices/.
 #
 # The lines come from tools/voices/voice_lines.tsv (speaker, slot, text), the same table that
 # tools/voices/gen_voice_map.sh turns into src/banter/VoiceMap.cpp, which this script runs
-# first. A line is recorded again only when its text or its speaker's recipe changed, so a
+# first. A line is recorded again only when its text or its voice's recipe changed, so a
 # re-run leaves untouched files byte for byte alone; tools/voices/rendered.tsv remembers what
 # each file says, and the banter tests compare it with the C++ table.
+#
+# The voice reads tools/voices/speech_text.sh's version of each line (say_ru.sh) and is
+# shaped into the wolf, the rabbit or the robot double by tools/voices/recipes.sh, which also
+# sets their common loudness. tools/voices/measure_voices.py compares voices by numbers.
 #
 # Usage: tools/gen_voices.sh [--force]   (--force records every line again)
 set -euo pipefail
@@ -24,32 +28,27 @@ esac
 
 die() { echo "gen_voices: $*" >&2; exit 1; }
 
-for tool in espeak-ng sox awk md5sum; do
-    command -v "$tool" >/dev/null || die "$tool is missing (apt-get install -y espeak-ng sox libsox-fmt-all)"
-done
-# Read the listings whole: grep -q closing the pipe early would trip pipefail.
-voices="$(espeak-ng --voices=ru 2>&1 || true)"
-[[ "$voices" == *" ru "* ]] || die "espeak-ng has no Russian voice"
-formats="$(sox -h 2>&1 || true)"
-[[ "$formats" == *vorbis* ]] || die "sox cannot write Ogg Vorbis (apt-get install -y libsox-fmt-all)"
+# shellcheck source=voices/recipes.sh
+source "$root/tools/voices/recipes.sh"
+"$root/tools/voices/need_tools.sh" || die "the recording tools are missing"
+dict=/usr/share/festival/voices/russian/msu_ru_nsh_clunits/dict/msu_ru_nsh_dict.scm
 
-# The wolf: a slow, low male voice, pitched further down, roughened by a little overdrive and
-# given chest with a bass lift while the hiss above 4 kHz goes.
-wolf_speak=(-v ru+m3 -p 22 -s 128)
-wolf_fx=(pitch -260 overdrive 6 12 bass +5 150 equalizer 2800 1.2q -3 lowpass 4200)
-# The rabbit: a quick, high voice pitched up and brightened.
-rabbit_speak=(-v ru -p 82 -s 185)
-rabbit_fx=(pitch 280 highpass 180 treble +5 3500)
-# Both: trim the silence espeak-ng leaves around a line, normalise, mono 22050 Hz, low quality.
-common_fx=(silence 1 0.02 -45d reverse silence 1 0.02 -45d reverse gain -n -1.5 rate 22050)
-quality=-1
+# The rabbit's answers in the exchanges that only the robot double holds, in level_5.
+robot_lines=(
+    "Давно не виделись, биомасса!"
+    "Он – приманка. А ты – добыча!"
+    "Разбирайся сам, Волк!"
+    "Это ты о чем?"
+)
 
-recipe_of() {
-    if [[ "$1" == wolf ]]; then
-        echo "${wolf_speak[*]} | ${wolf_fx[*]} | ${common_fx[*]} | q$quality"
-    else
-        echo "${rabbit_speak[*]} | ${rabbit_fx[*]} | ${common_fx[*]} | q$quality"
+voice_of() {
+    local speaker="$1" text="$2" line
+    if [[ "$speaker" == rabbit ]]; then
+        for line in "${robot_lines[@]}"; do
+            [[ "$text" == "$line" ]] && { echo robot; return; }
+        done
     fi
+    echo "$speaker"
 }
 
 file_of() {
@@ -58,11 +57,6 @@ file_of() {
     else
         printf 'rabbit_%02d.ogg' "$((10#$2))"
     fi
-}
-
-# espeak-ng reads "10 000" as four numbers; the shown text keeps the space.
-speech_of() {
-    sed -E ':again; s/([0-9]) ([0-9]{3})/\1\2/; t again' <<<"$1"
 }
 
 "$root/tools/voices/gen_voice_map.sh" "$tsv" "$root/src/banter/VoiceMap.cpp"
@@ -81,28 +75,38 @@ fi
 
 new_manifest="$work/rendered.tsv"
 printf 'speaker\tslot\ttext\tprint\n' >"$new_manifest"
-declare -A wanted
-recorded=0 kept=0
+declare -A wanted voice_for
+: >"$work/batch.tsv"
+kept=0
 while IFS=$'\t' read -r speaker slot text; do
     [[ "$speaker" == speaker || -z "$speaker" ]] && continue
     file="$(file_of "$speaker" "$slot")"
     wanted["$file"]=1
-    print="$(printf '%s\n%s' "$(recipe_of "$speaker")" "$text" | md5sum | cut -c1-16)"
+    voice="$(voice_of "$speaker" "$text")"
+    print="$(printf '%s\n%s' "$(recipe_of "$voice")" "$text" | md5sum | cut -c1-16)"
     if [[ -s "$out_dir/$file" && "${previous["$speaker/$slot"]:-}" == "$print" ]]; then
         kept=$((kept + 1))
     else
-        if [[ "$speaker" == wolf ]]; then
-            speak=("${wolf_speak[@]}") fx=("${wolf_fx[@]}")
-        else
-            speak=("${rabbit_speak[@]}") fx=("${rabbit_fx[@]}")
-        fi
-        espeak-ng "${speak[@]}" -w "$work/raw.wav" "$(speech_of "$text")"
-        sox -V1 "$work/raw.wav" -c 1 -C "$quality" "$work/$file" "${fx[@]}" "${common_fx[@]}"
-        mv "$work/$file" "$out_dir/$file"
-        recorded=$((recorded + 1))
+        voice_for["${file%.ogg}"]="$voice"
+        printf '%s\t%s\n' "${file%.ogg}" "$text" >>"$work/batch.tsv"
     fi
     printf '%s\t%s\t%s\t%s\n' "$speaker" "$slot" "$text" "$print" >>"$new_manifest"
 done <"$tsv"
+
+recorded=0
+if [[ -s "$work/batch.tsv" ]]; then
+    cut -f2 "$work/batch.tsv" | "$root/tools/voices/speech_text.sh" "$dict" >"$work/speech.txt"
+    # The voice reads digits one group at a time: numbers are spelled out in speech_text.sh.
+    if grep -n '[0-9]' "$work/speech.txt"; then
+        die "a line still has digits for the voice to read"
+    fi
+    paste <(cut -f1 "$work/batch.tsv") "$work/speech.txt" | "$root/tools/voices/say_ru.sh" "$work/raw"
+    while IFS=$'\t' read -r name _; do
+        render_voice "${voice_for[$name]}" "$work/raw/$name.wav" "$work/$name.ogg"
+        mv "$work/$name.ogg" "$out_dir/$name.ogg"
+        recorded=$((recorded + 1))
+    done <"$work/batch.tsv"
+fi
 
 # A slot that left the table must not leave its old recording behind.
 removed=0
