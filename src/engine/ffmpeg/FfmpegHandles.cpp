@@ -5,13 +5,23 @@ namespace {
 constexpr int kDecoderThreads = 1;
 }  // namespace
 
-bool OpenInput(const std::string& path, FormatContext& format, std::string& error) {
+bool OpenInput(const std::string& path, FormatContext& format, std::string& error,
+               AVMediaType only) {
     AVFormatContext* raw = nullptr;
     if (int r = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); r < 0) {
         error = ErrorText(r);  // avformat_open_input frees the context itself
         return false;
     }
     format.reset(raw);
+    if (only != AVMEDIA_TYPE_UNKNOWN) {
+        // Reading the stream table decodes a little of every stream: the pictures' decoder
+        // and its buffers are not wanted by a reader of the sound alone.
+        for (unsigned i = 0; i < format->nb_streams; ++i) {
+            if (format->streams[i]->codecpar->codec_type != only) {
+                format->streams[i]->discard = AVDISCARD_ALL;
+            }
+        }
+    }
     if (int r = avformat_find_stream_info(format.get(), nullptr); r < 0) {
         error = ErrorText(r);
         return false;

@@ -35,8 +35,10 @@ inline std::string ErrorText(int code) {
     return text;
 }
 
-// Opens a file and reads its stream table; false with the reason when it cannot.
-bool OpenInput(const std::string& path, FormatContext& format, std::string& error);
+// Opens a file and reads its stream table, of the streams of type `only` when one is given;
+// false with the reason when it cannot.
+bool OpenInput(const std::string& path, FormatContext& format, std::string& error,
+               AVMediaType only = AVMEDIA_TYPE_UNKNOWN);
 
 // A decoder for the best stream of that type; stream is its index. False with the reason.
 bool OpenDecoder(AVFormatContext& format, AVMediaType type, CodecContext& codec, int& stream,

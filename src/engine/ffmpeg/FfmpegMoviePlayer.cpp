@@ -78,6 +78,13 @@ void FfmpegMoviePlayer::Play(std::string_view file, Color background) {
         Fail("no such file " + path.string());
         return;
     }
+    // The sound first: reading the file's streams decodes a few pictures with a decoder of its
+    // own, and that one is gone before the pictures' decoder fills its buffers.
+    sound_ = AudioClip{};
+    sound_.path = "movies/" + file_;
+    sound_.name = path.stem().string();
+    std::string soundError;
+    const bool sounded = DecodeAudioTrack(path.string(), sound_, soundError);
     std::string error;
     if (!Open(path.string(), error)) {
         Fail(error);
@@ -88,13 +95,10 @@ void FfmpegMoviePlayer::Play(std::string_view file, Color background) {
         Fail("no picture could be decoded");
         return;
     }
-    sound_ = AudioClip{};
-    sound_.path = "movies/" + file_;
-    sound_.name = path.stem().string();
-    if (DecodeAudioTrack(path.string(), sound_, error)) {
+    if (sounded) {
         voice_ = audio_.backend().Play(sound_, 1.0f, false, 0);
     } else {
-        log_.Debug("movie " + file_ + ": silent (" + error + ")");
+        log_.Debug("movie " + file_ + ": silent (" + soundError + ")");
     }
 }
 

@@ -64,7 +64,7 @@ bool DecodeAudioTrack(const std::string& path, AudioClip& clip, std::string& err
     FormatContext format;
     CodecContext codec;
     int stream = -1;
-    if (!OpenInput(path, format, error) ||
+    if (!OpenInput(path, format, error, AVMEDIA_TYPE_AUDIO) ||
         !OpenDecoder(*format, AVMEDIA_TYPE_AUDIO, codec, stream, error)) {
         return false;
     }
