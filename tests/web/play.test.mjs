@@ -169,6 +169,32 @@ describe('the game in the page', () => {
     });
   });
 
+  // A screen that does not change is paced by timers: the browser, asked for no animation
+  // frames, neither updates the page's rendering nor composites it 60 times a second.
+  test('a still screen asks for no animation frames and still answers a tap', async () => {
+    const lang = 'English';
+    await withPage(browser, 'desktop', async (page) => {
+      await page.addInitScript(() => {
+        const request = window.requestAnimationFrame.bind(window);
+        window.eggchuteAnimationFrames = 0;
+        window.requestAnimationFrame = (callback) => {
+          ++window.eggchuteAnimationFrames;
+          return request(callback);
+        };
+      });
+      await openGame(page, `${site.url}?lang=${lang}`);
+      await waitForScene(page, 'Privacy');
+      const accept = {lang, steps: screens.privacy, name: 'Accept'};
+      await waitForLook(page, accept);
+      await page.waitForTimeout(1_000);  // the still stretch, then a second counted
+      const before = await page.evaluate(() => window.eggchuteAnimationFrames);
+      await page.waitForTimeout(1_000);
+      assert.equal(await page.evaluate(() => window.eggchuteAnimationFrames) - before, 0);
+      await tapObject(page, accept);
+      await waitForScene(page, 'ChooseTheGame');
+    });
+  });
+
   test('phone held upright: the turn screen, then the game once turned',
        {timeout: playTimeout}, async () => {
     const lang = 'Russian';

@@ -2,6 +2,7 @@
 // the language is the browser's and saved data is copied to IndexedDB after every write.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ EM_JS(int, eggchute_open_link, (const char* url), {
     return 1;
 });
 
+EM_JS(int, eggchute_page_visible, (), {
+    return document.visibilityState === "visible" ? 1 : 0;
+});
+
 EM_JS(char*, eggchute_browser_language, (), {
     const language = (typeof navigator === "object" && navigator.language) || "";
     const size = lengthBytesUTF8(language) + 1;
@@ -46,11 +51,36 @@ EM_JS(int, eggchute_browser_has_keyboard, (), {
 });
 // clang-format on
 
+// Frames that draw nothing in a row before a still screen is paced by timers instead of
+// animation frames: while the browser is asked for animation frames it updates the page's
+// rendering and composites at 60 Hz, for a canvas that does not change (half of what a still
+// page costs). The game's frames keep their rate, so input and timers answer as soon as before,
+// and the first frame that draws goes back to the animation frames.
+constexpr int kStillFramesBeforeTimers = 10;
+
 struct WebLoop {
     app::WindowFrames& frames;
     engine::web::PageReport report;  // the page's tests and loading screen watch it
     bool started = false;
+    int stillFrames = 0;
+    bool onTimers = false;
 };
+
+void Pace(WebLoop& loop, bool drew) {
+    loop.stillFrames = drew ? 0 : std::min(loop.stillFrames + 1, kStillFramesBeforeTimers);
+    // A hidden page runs no animation frames at all: there timers would only wake it.
+    const bool timers = loop.stillFrames >= kStillFramesBeforeTimers && eggchute_page_visible();
+    if (timers == loop.onTimers) {
+        return;
+    }
+    loop.onTimers = timers;
+    if (timers) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT,
+                                        1000 / engine::sdl::Window::kMaxFramesPerSecond);
+    } else {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    }
+}
 
 void OneFrame(void* arg) {
     WebLoop& loop = *static_cast<WebLoop*>(arg);
@@ -63,6 +93,7 @@ void OneFrame(void* arg) {
     if (loop.frames.presented()) {
         loop.report.Presented(engine.world().activeScene().name, !engine.renderer().incomplete());
     }
+    Pace(loop, loop.frames.presented());
     if (going) {
         return;
     }
