@@ -1,5 +1,6 @@
-// The game in a browser page: the page's animation frames drive it, links open in new tabs,
-// the language is the browser's and saved data is copied to IndexedDB after every write.
+// The game in a browser page: the page's animation frames drive it (timers while the screen is
+// still), links open in new tabs, the language is the browser's and saved data is copied to
+// IndexedDB after every write.
 #include <emscripten.h>
 
 #include <algorithm>
