@@ -96,7 +96,7 @@ TextureCopy CopyTo(SDL_Texture* texture, const SDL_FRect& dst) {
 
 }  // namespace
 
-void DrawCopies(SDL_Renderer& renderer, const std::vector<TextureCopy>& copies) {
+void DrawCopies(SDL_Renderer& renderer, std::span<const TextureCopy> copies) {
     for (const TextureCopy& c : copies) {
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct TextureCopy {
 };
 
 // Makes the copies of a frame on a renderer.
-void DrawCopies(SDL_Renderer& renderer, const std::vector<TextureCopy>& copies);
+void DrawCopies(SDL_Renderer& renderer, std::span<const TextureCopy> copies);
 
 // Turns the items of a draw list into texture copies through a view (the camera, or the
 // canvas for interface elements). Items that fall wholly outside the screen cost no raster.

@@ -11,6 +11,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/ScreenSpace.h"
+#include "engine/sdl/DirtyArea.h"
 
 namespace engine::sdl {
 namespace {
@@ -19,9 +20,14 @@ Uint8 Channel(float v) {
     return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Screens are opaque whatever the background's alpha.
+SDL_Color ScreenColour(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), 255};
+}
+
 void Clear(SDL_Renderer& renderer, Color c) {
-    // Screens are opaque whatever the background's alpha.
-    SDL_SetRenderDrawColor(&renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+    const SDL_Color colour = ScreenColour(c);
+    SDL_SetRenderDrawColor(&renderer, colour.r, colour.g, colour.b, 255);
     SDL_RenderClear(&renderer);
 }
 
@@ -114,6 +120,7 @@ void SdlRenderBackend::DropCaches() {
     texts_.reset();
     sprites_.reset();
     movieTexture_.reset();
+    kept_.reset();
 }
 
 void SdlRenderBackend::MakeCaches() {
@@ -187,7 +194,9 @@ void SdlRenderBackend::Render(const World& world) {
     drew_ = false;
     if (const MovieFrame* movie = PlayingMovie()) {
         if (!drawnValid_ || !movieShown_ || drawnMovieSerial_ != movie->serial) {
+            DrawIntoKeptFrame(width(), height());
             RenderMovie(*movie);
+            StopDrawingIntoKeptFrame();
             drawnMovieSerial_ = movie->serial;
             movieShown_ = drawnValid_ = drew_ = true;
             ++drawnFrames_;
@@ -228,20 +237,30 @@ void SdlRenderBackend::Render(const World& world) {
     }
 }
 
-// The frame is drawn only when its copies differ from the last one drawn. Texture pointers
-// name pictures safely while no texture was made since: a texture freed and another made at
-// its address counts as made.
+// The frame is drawn only when its copies differ from the last one drawn, and then only where
+// they differ when that is a small part of the screen. Texture pointers name pictures safely
+// while no texture was made since: a texture freed and another made at its address counts as
+// made.
 void SdlRenderBackend::DrawIfChanged(Color background, int w, int h) {
     const long made = sprites_->rasterizations() + texts_->rasterizations();
-    const bool same = drawnValid_ && !incomplete_ && !drawnIncomplete_ && made == drawnMade_ &&
-                      w == drawnWidth_ && h == drawnHeight_ && background == background_ &&
-                      copies_ == drawnCopies_;
-    if (same) {
+    const bool sameScreen = drawnValid_ && !incomplete_ && !drawnIncomplete_ &&
+                            made == drawnMade_ && w == drawnWidth_ && h == drawnHeight_ &&
+                            background == background_;
+    if (sameScreen && copies_ == drawnCopies_) {
         return;
     }
+    const bool kept = DrawIntoKeptFrame(w, h);
+    const DirtyArea dirty =
+        sameScreen && kept ? FindDirtyArea(drawnCopies_, copies_, w, h) : DirtyArea{};
     background_ = background;
-    Clear(*renderer_, background_);
-    DrawCopies(*renderer_, copies_);
+    if (dirty.whole) {
+        Clear(*renderer_, background_);
+        DrawCopies(*renderer_, copies_);
+    } else {
+        RedrawArea(*renderer_, copies_, dirty, ScreenColour(background_));
+        ++partFrames_;
+    }
+    StopDrawingIntoKeptFrame();
     copies_.swap(drawnCopies_);
     drawnMade_ = made;
     drawnWidth_ = w;
@@ -253,6 +272,39 @@ void SdlRenderBackend::DrawIfChanged(Color background, int w, int h) {
 
 void SdlRenderBackend::Invalidate() {
     drawnValid_ = false;
+}
+
+// False when what the target shows is not the last frame drawn (the kept frame was just made,
+// or the renderer cannot keep one): the frame is then drawn whole.
+bool SdlRenderBackend::DrawIntoKeptFrame(int w, int h) {
+    if (!accelerated_ || keptFailed_) {
+        return !accelerated_;  // software targets keep their pixels
+    }
+    int keptW = 0, keptH = 0;
+    if (kept_) {
+        SDL_QueryTexture(kept_.get(), nullptr, nullptr, &keptW, &keptH);
+    }
+    bool fresh = false;
+    if (!kept_ || keptW != w || keptH != h) {
+        kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h)));
+        if (!kept_) {
+            keptFailed_ = true;
+            log_.Warning(std::string("renderer: no kept frame (") + SDL_GetError() +
+                         "); every change is drawn whole");
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        fresh = true;
+    }
+    SDL_SetRenderTarget(renderer_.get(), kept_.get());
+    return !fresh;
+}
+
+void SdlRenderBackend::StopDrawingIntoKeptFrame() {
+    if (kept_) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+    }
 }
 
 void SdlRenderBackend::PrefetchHidden(const World& world, const ViewMapping* view,
@@ -342,6 +394,9 @@ void SdlRenderBackend::Present() {
             Clear(*renderer_, background_);  // the very first frame: the screen's colour
             log_.Debug("window: first frame " + std::to_string(now) +
                        " ms after start, its pictures still being made");
+            SDL_RenderPresent(renderer_.get());
+            presented_ = true;
+            return;
         }
     } else {
         if (holding_ || !presented_) {
@@ -350,6 +405,9 @@ void SdlRenderBackend::Present() {
                 (holding_ ? ", after holding " + std::to_string(heldFrames_) + " frames" : ""));
         }
         holding_ = false;
+    }
+    if (kept_) {
+        SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_.get());
     presented_ = true;
@@ -361,8 +419,14 @@ bool SdlRenderBackend::SavePng(const std::filesystem::path& file) {
     if (!frame) {
         const int w = width(), h = height();
         readBack.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!readBack || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                              readBack->pixels, readBack->pitch) != 0) {
+        if (kept_) {
+            SDL_SetRenderTarget(renderer_.get(), kept_.get());
+        }
+        const bool read =
+            readBack && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                             readBack->pixels, readBack->pitch) == 0;
+        StopDrawingIntoKeptFrame();
+        if (!read) {
             log_.Error("screenshot " + file.string() + ": " + SDL_GetError());
             return false;
         }
@@ -382,6 +446,7 @@ SdlRenderBackend::Stats SdlRenderBackend::stats() const {
     s.drawCalls = painter_->drawCalls();
     s.frames = frames_;
     s.heldFrames = heldFrames_;
+    s.partFrames = partFrames_;
     return s;
 }
 

@@ -30,6 +30,7 @@ public:
         long drawCalls = 0;             // copies in the last frame
         long frames = 0;
         long heldFrames = 0;  // window frames not shown: the last whole frame stayed up
+        long partFrames = 0;  // frames drawn again only where they changed
     };
     // A window keeps showing its last whole frame at most this long while pictures are made.
     static constexpr Uint32 kLongestHoldMs = 1000;
@@ -72,6 +73,8 @@ private:
     void DropCaches();  // keeps their counts
     void CheckScreenSize();
     void DrawIfChanged(Color background, int w, int h);
+    bool DrawIntoKeptFrame(int w, int h);
+    void StopDrawingIntoKeptFrame();
     void PrefetchHidden(const World& world, const ViewMapping* view, const ViewMapping& canvas);
     void PrefetchCollected(const ViewMapping* view, const ViewMapping& canvas, float mostPixels);
     void PrefetchPrepared(const ViewMapping* view, const ViewMapping& canvas);
@@ -83,6 +86,10 @@ private:
     SharedWindow window_;
     UniqueSurface surface_;  // software target; null when drawing into the window
     UniqueRenderer renderer_;
+    // An accelerated window's picture: its back buffer is undefined after a swap, so a frame
+    // drawn only where it changed is drawn here and copied to the window on present.
+    UniqueTexture kept_;
+    bool keptFailed_ = false;
     bool accelerated_ = false;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
@@ -107,6 +114,7 @@ private:
     long textRasterizationsBefore_ = 0;
     long frames_ = 0;
     long heldFrames_ = 0;
+    long partFrames_ = 0;
     bool incomplete_ = false;  // the frame just drawn lacks a picture being made
     bool presented_ = false;
     bool holding_ = false;
