@@ -72,6 +72,10 @@ public:
     // Every object of the scene and the persistent set, depth-first in hierarchy order.
     template <class F>
     void ForEachObject(F&& f) const;
+    // The same order over the objects active in the hierarchy only: inactive subtrees are
+    // skipped whole. Cheaper than asking each object, as lookups made every frame do.
+    template <class F>
+    void ForEachActiveObject(F&& f) const;
 
     // The asset template of prefabs/NAME.json, loaded once (Assets::Prefab comes here);
     // nullptr, after logging why, when it cannot be read.
@@ -131,6 +135,23 @@ void Walk(GameObject& o, F& f) {
         Walk(o.child(i), f);
     }
 }
+
+// Depth-first over the active part of a tree until f returns true; whether it did.
+template <class F>
+bool WalkActiveUntil(GameObject& o, F& f) {
+    if (!o.activeSelf()) {
+        return false;
+    }
+    if (f(o)) {
+        return true;
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        if (WalkActiveUntil(o.child(i), f)) {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace detail
 
 template <class F>
@@ -138,15 +159,27 @@ void World::ForEachObject(F&& f) const {
     ForEachRoot([&f](GameObject& root) { detail::Walk(root, f); });
 }
 
+template <class F>
+void World::ForEachActiveObject(F&& f) const {
+    auto all = [&f](GameObject& o) {
+        f(o);
+        return false;
+    };
+    ForEachRoot([&all](GameObject& root) { detail::WalkActiveUntil(root, all); });
+}
+
 template <class T>
 T* World::FindObjectOfType() const {
     T* found = nullptr;
-    ForEachObject([&found](GameObject& o) {
-        if (found || !o.activeInHierarchy()) {
-            return;
-        }
+    auto match = [&found](GameObject& o) {
         if (T* c = o.GetComponent<T>(); c && c->enabled()) {
             found = c;
+        }
+        return found != nullptr;
+    };
+    ForEachRoot([&](GameObject& root) {
+        if (!found) {
+            detail::WalkActiveUntil(root, match);
         }
     });
     return found;

@@ -19,7 +19,7 @@ Color DisabledTint(const GameObject& object) {
 }  // namespace
 
 void DrawList::Collect(const World& world) {
-    Gather([&world](const auto& f) { world.ForEachObject(f); }, Which::Shown);
+    Gather([&world](const auto& f) { world.ForEachActiveObject(f); }, Which::Shown);
     // (order, sequence) is unique, so the unstable sort keeps hierarchy order and, unlike
     // stable_sort, needs no buffer of its own.
     std::sort(world_.begin(), world_.end());
@@ -46,7 +46,8 @@ void DrawList::Gather(const ForEachObject& forEach, Which which) {
     ui_.clear();
     int sequence = 0;
     forEach([&](GameObject& object) {
-        const bool objectShown = which == Which::All || object.activeInHierarchy();
+        // Shown objects are walked only where active.
+        const bool objectShown = which != Which::Hidden || object.activeInHierarchy();
         for (const auto& owned : object.components()) {
             const Component* c = owned.get();
             const bool shown = objectShown && c->enabled();
