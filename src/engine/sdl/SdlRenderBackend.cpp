@@ -74,7 +74,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SharedWindow
     backend->window_ = std::move(window);
     backend->renderer_.reset(SDL_CreateRenderer(
         backend->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    backend->accelerated_ = backend->renderer_ != nullptr;
+    // SDL_RENDER_DRIVER=software answers the accelerated request with the software renderer.
+    SDL_RendererInfo info{};
+    backend->accelerated_ = backend->renderer_ &&
+                            SDL_GetRendererInfo(backend->renderer_.get(), &info) == 0 &&
+                            (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     if (!backend->renderer_) {
         log.Warning(std::string("renderer: no accelerated renderer (") + SDL_GetError() +
                     "), drawing in software");
