@@ -86,6 +86,14 @@ std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
         log.Error(std::string("window: no video: ") + SDL_GetError());
         return nullptr;
     }
+    // The software renderer draws in the process. On X11 a shared-memory image shows its frame
+    // for the server's copy; a window surface kept in a texture would upload and draw the
+    // whole window through a GL renderer at every present instead (with Mesa's llvmpipe, in
+    // the process: half the cost of a still menu). Only the software renderer has a surface.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && std::string_view(driver) == "x11") {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     const SDL_Point size = FitToDisplay(log, options.width, options.height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     if (options.fullscreen) {
@@ -95,9 +103,9 @@ std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
     // The page sizes the canvas; its drawing buffer takes the device's pixels, not CSS pixels.
     flags |= SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
-    SDL_Window* raw = SDL_CreateWindow(
-        options.title.c_str(), options.x.value_or(int(SDL_WINDOWPOS_CENTERED)),
-        options.y.value_or(int(SDL_WINDOWPOS_CENTERED)), size.x, size.y, flags);
+    SDL_Window* raw =
+        SDL_CreateWindow(options.title.c_str(), options.x.value_or(int(SDL_WINDOWPOS_CENTERED)),
+                         options.y.value_or(int(SDL_WINDOWPOS_CENTERED)), size.x, size.y, flags);
     if (!raw) {
         log.Error(std::string("window: ") + SDL_GetError());
         return nullptr;
