@@ -12,7 +12,7 @@ void PrepareHost(engine::Engine&, const Options&) {}
 int RunFrames(WindowFrames& frames) {
     float realDelta = 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);
     while (frames.Step(realDelta)) {
-        realDelta = frames.window().EndFrame();
+        realDelta = frames.window().EndFrame(frames.stillWait());
     }
     SaveWindowPlacement(frames.engine().store(),
                         {frames.window().windowedGeometry(), frames.window().fullscreen()});

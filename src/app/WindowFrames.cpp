@@ -1,5 +1,6 @@
 #include "app/WindowFrames.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -11,6 +12,17 @@ namespace app {
 namespace {
 
 constexpr long kReportEveryFrames = 600;
+
+bool Any(const auto& flags) {
+    return std::ranges::any_of(flags, [](bool on) { return on; });
+}
+
+// Held keys and buttons too: a script may act on them every frame.
+bool AnyInput(const engine::InputEvents& e) {
+    return e.pointerDown || e.pointerUp || e.pointerHeld || e.pointerMoved || e.focusChange != 0 ||
+           e.resized || e.exposed || Any(e.keyDown) || Any(e.keyUp) || Any(e.keyHeld) ||
+           Any(e.padDown) || Any(e.padUp) || Any(e.padHeld);
+}
 
 }  // namespace
 
@@ -40,12 +52,24 @@ bool WindowFrames::Step(float realDelta) {
     engine_.Frame(events, realDelta);
     const long drawn = engine_.renderer().drawnFrames();
     presented_ = drawn != drawnBefore;
+    if (presented_ || AnyInput(events) || engine_.audio().backend().sounding()) {
+        stillFrames_ = 0;
+    } else if (stillFrames_ < kStillAfterFrames) {
+        ++stillFrames_;
+    }
     if (++frames_ % kReportEveryFrames == 0) {
         engine_.log().Debug("window: drew " + std::to_string(drawn - drawnAtReport_) +
                             " of the last " + std::to_string(kReportEveryFrames) + " frames");
         drawnAtReport_ = drawn;
     }
     return !(events.quitRequested || engine_.platform().quitRequested() || exitAfterFirstFrame_);
+}
+
+double WindowFrames::stillWait() const {
+    if (stillFrames_ < kStillAfterFrames || bot_) {
+        return 0;
+    }
+    return std::min(kLongestStillWait, engine_.world().SecondsToNextWake());
 }
 
 }  // namespace app

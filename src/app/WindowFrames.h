@@ -23,6 +23,13 @@ public:
     // Runs one frame `realDelta` seconds after the last; false once the game asks to stop.
     bool Step(float realDelta);
     bool presented() const { return presented_; }  // whether the last step drew a frame
+    // How long after the last frame the next may wait for an event: 0 unless the screen has
+    // been still and silent a while, and then no longer than the next routine or delayed call
+    // (a script's Update, such as the menu's lamps, is late by at most kLongestStillWait).
+    double stillWait() const;
+
+    static constexpr int kStillAfterFrames = 30;
+    static constexpr double kLongestStillWait = 0.1;
 
     engine::Engine& engine() { return engine_; }
     engine::sdl::Window& window() { return window_; }
@@ -35,6 +42,7 @@ private:
     const bool bot_;
     const bool exitAfterFirstFrame_;
     bool presented_ = false;
+    int stillFrames_ = 0;                  // frames in a row that drew nothing and sounded nothing
     long frames_ = 0, drawnAtReport_ = 0;  // for the verbose log: how often a still screen is drawn
 };
 

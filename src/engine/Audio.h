@@ -24,6 +24,8 @@ public:
     virtual float Position(Voice voice) const = 0;  // seconds into the clip
     virtual void SetListenerVolume(float volume) = 0;
     virtual void Update() = 0;  // once per frame: reclaim finished voices
+    // Whether anything is heard now (a fade needs its frames); a device-less backend never is.
+    virtual bool sounding() const { return false; }
     // Voice ids are never reused: a finished or stopped voice stays finished for its holder.
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/ObjectTable.h"
@@ -111,6 +112,31 @@ void Scheduler::Resume(const SchedulerClock& clock, const ObjectTable& objects) 
         RunSlot(i, clock);
     }
     std::erase_if(routines_, [](const RoutineSlot& s) { return s.stopped && !s.running; });
+}
+
+double Scheduler::SecondsToNextWake(const SchedulerClock& clock, float timeScale) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const RoutineSlot& slot : routines_) {
+        if (slot.stopped) {
+            continue;
+        }
+        switch (slot.kind) {
+            case RoutineWait::Kind::Frame:
+                return 0;
+            case RoutineWait::Kind::GameSeconds:
+                if (timeScale > 0) {
+                    soonest = std::min(soonest, (slot.until - clock.gameTime) / timeScale);
+                }
+                break;
+            case RoutineWait::Kind::RealSeconds:
+                soonest = std::min(soonest, slot.until - clock.realTime);
+                break;
+        }
+    }
+    if (timeScale > 0 && !invokes_.empty()) {
+        soonest = std::min(soonest, (invokes_.front().due - clock.gameTime) / timeScale);
+    }
+    return std::max(0.0, soonest);
 }
 
 std::size_t Scheduler::routineCount() const {

@@ -39,6 +39,9 @@ public:
     // frame even when already due.
     void RunDueInvokes(double gameTime, const ObjectTable& objects);
     void DropInvokesOfGone(const ObjectTable& objects);
+    // Real seconds until the first routine or call is due (0: one waits for a frame; infinity:
+    // none waits on a clock that runs at this time scale).
+    double SecondsToNextWake(const SchedulerClock& clock, float timeScale) const;
 
     void Clear();
     std::size_t routineCount() const;

@@ -88,7 +88,10 @@ public:
     void ResumeRoutines(float gameTime, float realTime);
     void AdvancePlayers(float gameDelta);  // Animation and Armature components
     void DestroyPending();
-    void NotifyFocus(bool focused);  // OnApplicationFocus on every active component
+    void NotifyFocus(bool focused);
+    // Real seconds until a routine or delayed call is due: how long a still screen may sleep
+    // for them (scripts' own Update may still change something sooner).
+    double SecondsToNextWake() const;  // OnApplicationFocus on every active component
 
     // ---- used by GameObject/Component ----
     void StartRoutine(Component& owner, Routine routine);

@@ -41,6 +41,10 @@ void World::ResumeRoutines(float /*gameTime*/, float /*realTime*/) {
     impl_->scheduler.Resume(ClockNow(), impl_->objects);
 }
 
+double World::SecondsToNextWake() const {
+    return impl_->scheduler.SecondsToNextWake(ClockNow(), Engine::Get().time().timeScale());
+}
+
 void World::Invoke(Component& owner, std::string_view method, float delaySeconds) {
     Log& log = Engine::Get().log();
     if (!owner.gameObject().inWorld_) {

@@ -1,4 +1,6 @@
 // The order of one frame: starts, updates, delayed calls, routines; clocks and time scale.
+#include <limits>
+
 #include "core_fixture.h"
 #include "engine/Movie.h"
 
@@ -186,6 +188,50 @@ TEST_F(FrameTest, WaitsEndInTheFirstFrameTheirClockAllows) {
         } else {
             EXPECT_EQ(frames, 1) << c.name;
         }
+    }
+}
+
+// How long a still window may sleep: until the first wait its clock will end, in real seconds.
+TEST_F(FrameTest, TheNextWakeIsTheFirstWaitItsClockWillEnd) {
+    using Kind = engine::RoutineWait::Kind;
+    const double never = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::vector<engine::RoutineWait> waits;
+        float invokeIn;  // game seconds, < 0: none
+        float timeScale;
+        double wake;
+    };
+    const std::vector<Case> cases = {
+        {"nothing waits", {}, -1, 1, never},
+        {"game seconds", {{Kind::GameSeconds, 0.5f}}, -1, 1, 0.5},
+        {"game seconds at double speed", {{Kind::GameSeconds, 0.5f}}, -1, 2, 0.25},
+        {"game seconds at scale 0", {{Kind::GameSeconds, 0.5f}}, -1, 0, never},
+        {"real seconds at scale 0", {{Kind::RealSeconds, 0.3f}}, -1, 0, 0.3},
+        {"the sooner of two", {{Kind::GameSeconds, 0.5f}, {Kind::RealSeconds, 0.2f}}, -1, 1, 0.2},
+        {"a routine waiting a frame", {{Kind::RealSeconds, 2}, {Kind::Frame, 0}}, -1, 1, 0},
+        {"a delayed call", {{Kind::GameSeconds, 0.5f}}, 0.25f, 1, 0.25},
+        {"a delayed call at scale 0", {}, 0.25f, 0, never},
+    };
+    Scripted& s = LoadScripted();
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().time().SetTimeScale(c.timeScale);
+        for (const engine::RoutineWait& wait : c.waits) {
+            s.StartRoutine(WaitThenMark(s, wait));
+        }
+        if (c.invokeIn >= 0) {
+            s.Invoke("Mark", c.invokeIn);
+        }
+        const double wake = world().SecondsToNextWake();
+        if (c.wake == never) {
+            EXPECT_EQ(wake, never);
+        } else {
+            EXPECT_NEAR(wake, c.wake, 1e-6);
+        }
+        s.StopAllRoutines();
+        s.CancelInvoke("");
     }
 }
 

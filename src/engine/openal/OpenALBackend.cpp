@@ -167,6 +167,10 @@ public:
         }
     }
 
+    bool sounding() const override {
+        return !paused_ && std::any_of(sources_.begin(), sources_.end(), Playing);
+    }
+
     bool paused() const { return paused_; }
 
 private:

@@ -330,16 +330,24 @@ const InputEvents& Window::PollEvents() {
     return events_;
 }
 
-float Window::EndFrame() {
+float Window::EndFrame(double stillSeconds) {
     const double frequency = double(SDL_GetPerformanceFrequency());
 #ifndef __EMSCRIPTEN__  // in a page the browser's animation frames set the pace
     const Uint32 flags = SDL_GetWindowFlags(window_.get());
     const bool idle = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     const double target = 1.0 / (idle ? kMinimisedFramesPerSecond : kMaxFramesPerSecond);
-    const double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
-    if (elapsed < target) {
-        SDL_Delay(Uint32((target - elapsed) * 1000.0));
+    const auto elapsed = [&] {
+        return double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+    };
+    if (const double e = elapsed(); e < target) {
+        SDL_Delay(Uint32((target - e) * 1000.0));
     }
+    if (const double e = elapsed(); stillSeconds > e && SDL_NumJoysticks() == 0) {
+        // Leaves the event queued for the next frame's PollEvents.
+        SDL_WaitEventTimeout(nullptr, int((stillSeconds - e) * 1000.0));
+    }
+#else
+    static_cast<void>(stillSeconds);
 #endif
     const Uint64 now = SDL_GetPerformanceCounter();
     const float delta = float(double(now - lastFrame_) / frequency);

@@ -69,8 +69,10 @@ public:
 
     // Ends a frame: holds the pace at most kMaxFramesPerSecond when presenting does not wait
     // for the display (and at a slow idle pace while minimised), so the game never spins.
-    // Returns the real seconds since the previous call: the next frame's delta.
-    float EndFrame();
+    // A still screen passes how long it may sleep: the next frame then waits that long after
+    // the last one unless an event comes first (not with a game controller attached, which SDL
+    // polls). Returns the real seconds since the previous call: the next frame's delta.
+    float EndFrame(double stillSeconds = 0);
 
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const;
