@@ -76,6 +76,21 @@ bool CutToScreen(Texels texels, const SDL_FRect& dst, const ViewMapping& view, S
     return true;
 }
 
+// A copy turned by quarter turns, or mirrored, covers exactly its turned rectangle. One wholly
+// beside the screen (a backfill past the screen's edge) shows nothing, yet SDL's software
+// renderer would first turn or mirror its whole picture into a surface of its own: three
+// screen-sized ones cost more than the rest of a level's frame.
+bool BesideScreen(const SDL_FRect& dst, float rotation, const ViewMapping& view) {
+    const float turn = std::abs(rotation);
+    if (std::fmod(turn, 90.0f) != 0) {
+        return false;  // left to OffScreen's rougher bound
+    }
+    const bool quarter = std::fmod(turn, 180.0f) != 0;
+    const float w = quarter ? dst.h : dst.w, h = quarter ? dst.w : dst.h;
+    const float x0 = dst.x + (dst.w - w) * 0.5f, y0 = dst.y + (dst.h - h) * 0.5f;
+    return x0 + w <= 0 || y0 + h <= 0 || x0 >= float(view.width) || y0 >= float(view.height);
+}
+
 Vec2 Abs(Vec2 v) {
     return {std::abs(v.x), std::abs(v.y)};
 }
@@ -169,6 +184,9 @@ void Painter::DrawImage(const Image& image, Vec2 centre, Vec2 size, float rotati
             copy.sourceH = src.h;
         }
     } else {
+        if (BesideScreen(dst, rotation, view)) {
+            return;
+        }
         // World angles turn counter-clockwise with y up; SDL turns clockwise with y down.
         copy.turned = true;
         copy.angle = -double(rotation);
