@@ -48,12 +48,7 @@ void HeadlessDriver::Frame() {
         hooks_.botInput(events);
     }
     engine_.Frame(events, kFrameSeconds);
-    // Edges last one frame; what is held stays held.
-    next_.pointerDown = next_.pointerUp = next_.pointerMoved = false;
-    next_.keyDown.fill(false);
-    next_.keyUp.fill(false);
-    next_.focusChange = 0;
-    next_.quitRequested = next_.resized = false;
+    next_.ClearEdges();
 }
 
 void HeadlessDriver::Frames(long count) {

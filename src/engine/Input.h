@@ -63,6 +63,18 @@ struct InputEvents {
     bool quitRequested = false;
     bool resized = false;
     bool exposed = false;  // the window's picture was lost (uncovered, restored): draw it again
+
+    // The end of a frame: what happened during it is gone, what is held and where the pointer
+    // is stay. Every loop that feeds frames calls this one, so none keeps an edge too long.
+    void ClearEdges() {
+        pointerDown = pointerUp = pointerMoved = false;
+        keyDown.fill(false);
+        keyUp.fill(false);
+        padDown.fill(false);
+        padUp.fill(false);
+        focusChange = 0;
+        quitRequested = resized = exposed = false;
+    }
 };
 
 // This frame's input, as the game reads it.

@@ -157,6 +157,21 @@ TEST_F(WindowTest, FocusLossReleasesWhatWasHeldAndCloseAsksToQuit) {
     EXPECT_TRUE(window_->PollEvents().quitRequested);
 }
 
+// A page cannot close: it goes back to the menu after a close and runs on. A close that stayed
+// in every later poll sent it back to the menu in every frame.
+TEST_F(WindowTest, ACloseAsksToQuitInItsOwnFrameOnly) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
+    InputEvents e = window_->PollEvents();
+    EXPECT_TRUE(e.quitRequested);
+    EXPECT_TRUE(e.exposed);
+    e = window_->PollEvents();
+    EXPECT_FALSE(e.quitRequested);
+    EXPECT_FALSE(e.exposed);
+}
+
 TEST_F(WindowTest, BackendDrawsIntoTheWindowAtItsSize) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("window_test_" + std::to_string(::getpid()));

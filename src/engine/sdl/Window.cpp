@@ -234,15 +234,8 @@ void Window::OnFocusLost() {
 }
 
 const InputEvents& Window::PollEvents() {
-    // Held states and the pointer position carry over; edges are per frame.
-    events_.pointerDown = events_.pointerUp = events_.pointerMoved = false;
-    events_.keyDown.fill(false);
-    events_.keyUp.fill(false);
-    events_.padDown.fill(false);
-    events_.padUp.fill(false);
-    events_.focusChange = 0;
-    events_.resized = false;
-    events_.exposed = false;
+    // A close asks once: a host that stays open after it (the page) is not asked every frame.
+    events_.ClearEdges();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (pads_.OnEvent(e, events_)) {
