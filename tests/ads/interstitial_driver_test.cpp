@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "driver/DriverRun.h"
+#include "support/Driver.h"
 
 namespace {
 
-using driver_test::DriverResult;
 using nlohmann::json;
+using support::DriverResult;
 
 // Nobody plays level 1 until the lose panel is up, then answers it; the ad is up 0.7 s later
 // and may be closed a second after that.
 DriverResult LoseAndAnswer(const std::string& answer, const std::string& script,
                            const std::string& wait = "2") {
-    return driver_test::RunDriver("frames 1\nkey escape\nrun 60\ntap LosePanel/" + answer +
-                                      "\nrun " + wait + "\nobject AdInterstitial\n" + script,
-                                  {"--scene", "level_1", "--lang", "English", "--seed", "5"});
+    return support::RunDriver("frames 1\nkey escape\nrun 60\ntap LosePanel/" + answer + "\nrun " +
+                                  wait + "\nobject AdInterstitial\n" + script,
+                              {"--scene", "level_1", "--lang", "English", "--seed", "5"});
 }
 
 bool Active(const json& objectLine) {

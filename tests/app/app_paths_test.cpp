@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "app/AppPaths.h"
-#include "driver/DriverRun.h"
 #include "engine/MovieModule.h"
+#include "support/Driver.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void Touch(const fs::path& file) {
 }
 
 TEST(AppPaths, AnInstalledLayoutUnderAnyPrefix) {
-    driver_test::TempFolder root;
+    support::TempFolder root;
     const fs::path prefix = root.path() / "some" / "prefix";
     const fs::path binary = prefix / "bin" / "eggchute";
     Touch(binary);
@@ -33,7 +33,7 @@ TEST(AppPaths, AnInstalledLayoutUnderAnyPrefix) {
 }
 
 TEST(AppPaths, TheBuildFolderBeforeTheSourceTree) {
-    driver_test::TempFolder root;
+    support::TempFolder root;
     const fs::path binary = root.path() / "eggchute";
     Touch(binary);
     // Nothing beside it: the source tree's assets, the build's module.

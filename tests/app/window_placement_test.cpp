@@ -6,9 +6,9 @@
 
 #include "app/CommandLine.h"
 #include "app/WindowPlacement.h"
-#include "driver/DriverRun.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
+#include "support/Driver.h"
 
 namespace {
 
@@ -89,33 +89,33 @@ TEST(WindowPlacement, KeptInTheStoreAndTheCommandLineSizeWins) {
 // The real game in a window on the dummy driver keeps its window at the end and opens with it
 // at the next start; a kept place off every display comes back onto one.
 TEST(WindowPlacement, TheWindowedGameKeepsAndRestoresIt) {
-    driver_test::TempFolder data;
+    support::TempFolder data;
     const std::vector<std::string> windowed{"--data", data.path().string(),
                                             "--exit-after-first-frame"};
     auto prefs = [&] {
-        const auto run = driver_test::RunDriver("state\n", {"--data", data.path().string()});
+        const auto run = support::RunDriver("state\n", {"--data", data.path().string()});
         EXPECT_EQ(run.lines.size(), 1u) << run.err;
         return run.lines.empty() ? nlohmann::json{} : run.lines[0]["prefs"];
     };
-    const auto first = driver_test::RunProgram(EGGCHUTE_BINARY, windowed, "");
+    const auto first = support::RunProgram(EGGCHUTE_BINARY, windowed, "");
     if (first.exitCode != 0) {
         GTEST_SKIP() << "no window here: " << first.err;
     }
     EXPECT_TRUE(prefs().contains("WindowWidth"));
 
-    driver_test::RunDriver(
+    support::RunDriver(
         "setpref WindowX int 40\nsetpref WindowY int 30\nsetpref WindowWidth int 640\n"
         "setpref WindowHeight int 400\n",
         {"--data", data.path().string()});
-    ASSERT_EQ(driver_test::RunProgram(EGGCHUTE_BINARY, windowed, "").exitCode, 0);
+    ASSERT_EQ(support::RunProgram(EGGCHUTE_BINARY, windowed, "").exitCode, 0);
     auto kept = prefs();
     EXPECT_EQ(kept["WindowX"], 40);
     EXPECT_EQ(kept["WindowY"], 30);
     EXPECT_EQ(kept["WindowWidth"], 640);
     EXPECT_EQ(kept["WindowHeight"], 400);
 
-    driver_test::RunDriver("setpref WindowX int 90000\n", {"--data", data.path().string()});
-    ASSERT_EQ(driver_test::RunProgram(EGGCHUTE_BINARY, windowed, "").exitCode, 0);
+    support::RunDriver("setpref WindowX int 90000\n", {"--data", data.path().string()});
+    ASSERT_EQ(support::RunProgram(EGGCHUTE_BINARY, windowed, "").exitCode, 0);
     kept = prefs();
     EXPECT_LT(kept["WindowX"].get<int>(), 90000);
     EXPECT_EQ(kept["WindowWidth"], 640);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "banter/PhraseCatalogue.h"
-#include "driver/DriverRun.h"
+#include "support/Driver.h"
 
 namespace {
 
-using driver_test::RunDriver;
 using nlohmann::json;
+using support::RunDriver;
 
 // A saved run at 800 resumes in level_5, where the wolf meets the robot double as soon as the
 // instructions are closed.

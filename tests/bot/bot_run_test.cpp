@@ -96,11 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, BotRun,
     testing::Values(RunCase{"FieldGameAFrom800", kResumeField, "main", true, 800, 400},
                     RunCase{"ClassicGameBFrom800", kResumeClassic, "classic", false, 800, 800},
-                    RunCase{"FieldGameA", bot_test::FieldRun(true), "main", true, 0, 1600},
-                    RunCase{"FieldGameB", bot_test::FieldRun(false), "main", false, 0, 1600},
-                    RunCase{"ClassicGameA", bot_test::ClassicRun(true), "classic", true, 0, 2600},
-                    RunCase{"ClassicGameB", bot_test::ClassicRun(false), "classic", false, 0,
-                            2600}),
+                    RunCase{"FieldGameA", support::FieldRun(true), "main", true, 0, 1600},
+                    RunCase{"FieldGameB", support::FieldRun(false), "main", false, 0, 1600},
+                    RunCase{"ClassicGameA", support::ClassicRun(true), "classic", true, 0, 2600},
+                    RunCase{"ClassicGameB", support::ClassicRun(false), "classic", false, 0, 2600}),
     PrintCase);
 
 }  // namespace

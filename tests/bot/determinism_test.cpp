@@ -13,7 +13,7 @@ std::string Timeline(const std::string& prelude, unsigned seed) {
 }
 
 TEST(BotDeterminism, SameSeedSameRun) {
-    for (const std::string& prelude : {bot_test::FieldRun(false), bot_test::ClassicRun(true)}) {
+    for (const std::string& prelude : {support::FieldRun(false), support::ClassicRun(true)}) {
         SCOPED_TRACE(prelude);
         const std::string first = Timeline(prelude, 21);
         EXPECT_EQ(first, Timeline(prelude, 21));

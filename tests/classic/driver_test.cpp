@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "driver/DriverRun.h"
+#include "support/Driver.h"
 
 namespace {
 
-using driver_test::DriverResult;
-using driver_test::RunDriver;
+using support::DriverResult;
+using support::RunDriver;
 
 bool Contains(const nlohmann::json& list, const std::string& item) {
     for (const auto& e : list) {

@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "driver/DriverRun.h"
+#include "support/Driver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using driver_test::DriverResult;
-using driver_test::RunDriver;
 using nlohmann::json;
+using support::DriverResult;
+using support::RunDriver;
 
 // The driver's own small content (tests/driver/assets), with the build's font beside it so
 // screenshots can draw text.
 class Driver : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        assets_ = std::make_unique<driver_test::TempFolder>();
+        assets_ = std::make_unique<support::TempFolder>();
         fs::copy(fs::path(__FILE__).parent_path() / "assets", assets_->path(),
                  fs::copy_options::recursive);
         fs::create_directories(assets_->path() / "fonts");
@@ -45,7 +45,7 @@ protected:
         return keys;
     }
 
-    static inline std::unique_ptr<driver_test::TempFolder> assets_;
+    static inline std::unique_ptr<support::TempFolder> assets_;
 };
 
 TEST_F(Driver, PrintsOneJsonValuePerQueryAndNothingElse) {
@@ -122,7 +122,7 @@ TEST_F(Driver, FramesAreFixedSixtiethsOfASecond) {
 }
 
 TEST_F(Driver, PrefsAreWrittenDeletedAndKeptAcrossRuns) {
-    driver_test::TempFolder data;
+    support::TempFolder data;
     const std::vector<std::string> args{"--data", data.path().string()};
     const DriverResult first =
         Run("setpref Scores int 42\nsetpref Volume float 0.25\nsetpref Gone int 1\n"
@@ -212,13 +212,13 @@ TEST_F(Driver, QuitEndsTheScriptThere) {
 }
 
 TEST_F(Driver, ScreenshotWritesAPngOfTheScreenSize) {
-    driver_test::TempFolder out;
+    support::TempFolder out;
     const fs::path png = out.path() / "shot.png";
     const DriverResult r =
         Run("frames 2\nscreenshot " + png.string() + "\n", {"--size", "320x180"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.lines.empty());
-    const std::string bytes = driver_test::ReadWholeFile(png);
+    const std::string bytes = support::ReadWholeFile(png);
     ASSERT_GE(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
@@ -251,8 +251,8 @@ TEST_F(Driver, BadCommandLinesAreRefused) {
 
 TEST(SceneCheck, NamesEveryBrokenFileAndFails) {
     const fs::path broken = fs::path(__FILE__).parent_path() / "broken_assets";
-    const DriverResult r = driver_test::RunProgram(
-        EGGCHUTE_BINARY, {"--check-scenes", "--assets", broken.string()}, "");
+    const DriverResult r =
+        support::RunProgram(EGGCHUTE_BINARY, {"--check-scenes", "--assets", broken.string()}, "");
     EXPECT_NE(r.exitCode, 0);
     for (const char* named : {"UnknownType.json", "UnknownField.json", "MissingSprite.json",
                               "Renamed.json", "BadPrefab.json", "BadClip.json"}) {
@@ -286,7 +286,7 @@ TEST(GameRun, SameSeedSameRun) {
 
 TEST_F(Driver, WindowModeDrawsAFrameAndExits) {
     // The tests run with SDL's dummy video driver: a window without a display.
-    const DriverResult r = driver_test::RunProgram(
+    const DriverResult r = support::RunProgram(
         EGGCHUTE_BINARY, {"--exit-after-first-frame", "--assets", assets_->path().string()}, "");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.out.empty());

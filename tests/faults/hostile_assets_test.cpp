@@ -27,7 +27,7 @@ std::string Nested(int levels, const std::string& innermost = R"({"name": "Core"
 
 // The splash with `object` (JSON text) as one more root object.
 std::string SplashWith(const CopiedAssets& assets, const std::string& object) {
-    json scene = json::parse(driver_test::ReadWholeFile(assets.File(kSplash)), nullptr, true, true);
+    json scene = json::parse(support::ReadWholeFile(assets.File(kSplash)), nullptr, true, true);
     scene["objects"].push_back(nullptr);
     // Spliced as text: building the deep value in memory would itself recurse to print it.
     std::string text = scene.dump();
@@ -36,7 +36,7 @@ std::string SplashWith(const CopiedAssets& assets, const std::string& object) {
 }
 
 DriverResult Play(const CopiedAssets& assets) {
-    return driver_test::RunDriver(kToSplash, {"--assets", assets.root().string(), "--seed", "2"});
+    return support::RunDriver(kToSplash, {"--assets", assets.root().string(), "--seed", "2"});
 }
 
 void ExpectSplashRefused(const DriverResult& r, const std::string& file, const std::string& why) {
@@ -102,7 +102,7 @@ TEST(HostileAssets, PicturesNoTextureHoldsAreRefusedByTheirHeader) {
     {
         SCOPED_TRACE("SVG");
         CopiedAssets assets;
-        std::string svg = driver_test::ReadWholeFile(assets.File("sprites/menu/splash.svg"));
+        std::string svg = support::ReadWholeFile(assets.File("sprites/menu/splash.svg"));
         const std::size_t width = svg.find("width=\"1920\" height=\"1080\"");
         ASSERT_NE(width, std::string::npos);
         assets.Write("sprites/menu/splash.svg",

@@ -11,7 +11,7 @@ namespace {
 constexpr int kScriptError = 2;
 
 DriverResult RunScriptFile(const std::string& file) {
-    return driver_test::RunProgram(EGGCHUTE_BINARY, {"--script", file}, "");
+    return support::RunProgram(EGGCHUTE_BINARY, {"--script", file}, "");
 }
 
 int CountLines(const std::string& text, const std::string& what) {
@@ -67,7 +67,7 @@ TEST(HostileCommandLine, AnUnknownLanguageIsWarnedOnceAndPlaysInEnglish) {
         SCOPED_TRACE(language);
         const bool known =
             std::string(language) == "ru_RU.UTF-8" || std::string(language) == "english";
-        const DriverResult r = driver_test::RunDriver(
+        const DriverResult r = support::RunDriver(
             "frames 2\nobject GameALabel\nload classic/level_1\nframes 2\nquit\n",
             {"--lang", language, "--scene", "ChooseTheGame"});
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -85,7 +85,7 @@ TEST(HostileInput, ABurstOfTapsOnALinkOpensItOnce) {
     for (int i = 0; i < 6; ++i) {
         burst += "tap PolicyLink\n";
     }
-    const DriverResult r = driver_test::RunDriver(
+    const DriverResult r = support::RunDriver(
         "frames 2\n" + burst + "log\nrun 1.5\n" + burst + "log\nquit\n", {"--lang", "English"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.lines.size(), 2u) << r.out << r.err;

@@ -102,7 +102,7 @@ TEST(HostileWindow, AHugeWindowFitsTheDisplayAndExitsCleanly) {
     for (const Case& c : {Case{"800x450", false}, Case{"16384x16384", true}}) {
         SCOPED_TRACE(c.size);
         TempFolder data;
-        const DriverResult r = driver_test::RunProgram(
+        const DriverResult r = support::RunProgram(
             EGGCHUTE_BINARY,
             {"--size", c.size, "--exit-after-first-frame", "--data", data.path().string()}, "");
         EXPECT_EQ(r.exitCode, 0) << r.err;

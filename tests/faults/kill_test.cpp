@@ -20,8 +20,7 @@ TEST(Kill, AnyMomentLeavesASavedRunTheSplashResumes) {
     {
         TempFolder data;
         ASSERT_EQ(
-            driver_test::RunDriver(kLongRun + "quit\n", {"--data", data.path().string()}).exitCode,
-            0);
+            support::RunDriver(kLongRun + "quit\n", {"--data", data.path().string()}).exitCode, 0);
     }
     const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::steady_clock::now() - begin)
@@ -36,8 +35,8 @@ TEST(Kill, AnyMomentLeavesASavedRunTheSplashResumes) {
         if (!KillDuring(kLongRun, data.path(), 5 + round, after)) {
             continue;  // the machine was fast enough to finish; nothing to learn
         }
-        const DriverResult r = driver_test::RunDriver(
-            "state\nrun 3.5\nstate\nquit\n", {"--data", data.path().string(), "--seed", "1"});
+        const DriverResult r = support::RunDriver("state\nrun 3.5\nstate\nquit\n",
+                                                  {"--data", data.path().string(), "--seed", "1"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_EQ(r.lines.size(), 2u) << r.out << r.err;
         EXPECT_FALSE(Mentions(r.err, "unreadable")) << "the database survived:\n" << r.err;

@@ -39,7 +39,7 @@ TEST(SavedValues, OutOfRangeValuesResumeWithinTheRules) {
     };
     for (const Resumed& c : cases) {
         SCOPED_TRACE(c.what);
-        const DriverResult r = driver_test::RunDriver(
+        const DriverResult r = support::RunDriver(
             "setpref Accepted int 1\n" + c.prefs + c.start + "state\nquit\n", {"--seed", "1"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_EQ(r.lines.size(), 1u) << r.out << r.err;
@@ -57,8 +57,8 @@ TEST(SavedValues, OutOfRangeValuesResumeWithinTheRules) {
 
 TEST(SavedValues, TheLaunchCountStopsAtTheLargestInt) {
     const DriverResult r =
-        driver_test::RunDriver("setpref Accepted int 1\n" + Pref("Launches", INT_MAX) +
-                               "run 4\nstate\nobject vote\nquit\n");
+        support::RunDriver("setpref Accepted int 1\n" + Pref("Launches", INT_MAX) +
+                           "run 4\nstate\nobject vote\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.lines.size(), 2u) << r.out;
     EXPECT_EQ(r.lines[0]["scene"], "ChooseTheGame");
@@ -71,8 +71,8 @@ TEST(SavedValues, TheLaunchCountStopsAtTheLargestInt) {
 TEST(SavedValues, EachGameResumesItsOwnRun) {
     TempFolder data;
     const auto launch = [&data](const std::string& script) {
-        return driver_test::RunDriver(script + "state\nquit\n",
-                                      {"--data", data.path().string(), "--seed", "2"});
+        return support::RunDriver(script + "state\nquit\n",
+                                  {"--data", data.path().string(), "--seed", "2"});
     };
     // A device run at its fourth level in Game B with one miss, as a store from before the
     // device kept its own keys holds it; the device resumes it and saves it as its own.

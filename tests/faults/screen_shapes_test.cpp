@@ -10,7 +10,6 @@
 
 #include "app/GameComponents.h"
 #include "banter/PhrasePlayer.h"
-#include "driver/DriverRun.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
@@ -18,6 +17,7 @@
 #include "engine/UILayout.h"
 #include "shell/SoundPlayer.h"
 #include "state/Stats.h"
+#include "support/Driver.h"
 
 namespace faults {
 namespace {
@@ -254,7 +254,7 @@ TEST_F(ScreenShape, AResizedScreenIsFittedAgainAtOnce) {
 TEST(ScreenShapes, TheMainPathPlaysOnTallAndWideScreens) {
     for (const char* size : {"720x1280", "1080x2340", "2520x1080"}) {
         SCOPED_TRACE(size);
-        const driver_test::DriverResult r = driver_test::RunDriver(
+        const support::DriverResult r = support::RunDriver(
             "tap Accept\nrun 4.5\ntap GameA\nrun 0.5\ntap Yes\nrun 1\ntap WhatToDo/No\nrun 1\n"
             "tap Pause\nstate\ntap Pause\nload ChooseTheGame\nrun 1\ntap Classic\nrun 1\n"
             "tap OK\nrun 0.5\ntap Pause_ButtonOff\nstate\nquit\n",

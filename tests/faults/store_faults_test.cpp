@@ -19,7 +19,7 @@ const std::string kSavedRun =
     "setpref GameMode int 0\nsetpref Record int 400\nquit\n";
 
 DriverResult Launch(const std::string& script, const fs::path& data) {
-    return driver_test::RunDriver(script, {"--data", data.string(), "--seed", "3"});
+    return support::RunDriver(script, {"--data", data.string(), "--seed", "3"});
 }
 
 // The splash resumes the saved run, the bot plays on in it (with its save points), and the

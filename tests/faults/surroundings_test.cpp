@@ -31,7 +31,7 @@ protected:
         std::ofstream(File(relative), std::ios::binary | std::ios::trunc) << "\x89garbage{<";
     }
     DriverResult Play(const std::string& script) {
-        return driver_test::RunDriver(
+        return support::RunDriver(
             script + "quit\n",
             {"--assets", (assets_.path() / "assets").string(), "--seed", "2", "--lang", "English"});
     }
@@ -56,7 +56,7 @@ TEST_F(DamagedAssets, ADamagedFileRefusesItsSceneByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string kept = driver_test::ReadWholeFile(File(c.file));
+        const std::string kept = support::ReadWholeFile(File(c.file));
         Damage(c.file);
         const DriverResult r = Play(c.script);
         std::ofstream(File(c.file), std::ios::binary | std::ios::trunc) << kept;
@@ -92,7 +92,7 @@ TEST(Surroundings, OddAndWideScreensPlay) {
         SCOPED_TRACE(size);
         const fs::path shot =
             fs::temp_directory_path() / ("eggchute-size-" + std::string(size) + ".png");
-        const DriverResult field = driver_test::RunDriver(
+        const DriverResult field = support::RunDriver(
             kStartFieldRun + "run 60\nstate\nscreenshot " + shot.string() + "\nquit\n",
             {"--size", size, "--seed", "4"});
         ASSERT_EQ(field.exitCode, 0) << field.err;
@@ -104,7 +104,7 @@ TEST(Surroundings, OddAndWideScreensPlay) {
         EXPECT_EQ(std::to_string(w) + "x" + std::to_string(h), wanted);
         fs::remove(shot);
 
-        const DriverResult device = driver_test::RunDriver(
+        const DriverResult device = support::RunDriver(
             "setpref Accepted int 1\nbot on\nrun 4\ntap Classic\nrun 90\nstate\nquit\n",
             {"--size", size, "--seed", "4"});
         ASSERT_EQ(device.exitCode, 0) << device.err;

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "driver/DriverRun.h"
+#include "support/Driver.h"
 
 namespace {
 
-using driver_test::DriverResult;
 using nlohmann::json;
+using support::DriverResult;
 
 DriverResult RunLevel(const std::string& script, const std::string& scene = "level_1",
                       const std::string& language = "English") {
     // The first frame opens the instructions.
-    return driver_test::RunDriver("frames 1\n" + script,
-                                  {"--scene", scene, "--lang", language, "--seed", "5"});
+    return support::RunDriver("frames 1\n" + script,
+                              {"--scene", scene, "--lang", language, "--seed", "5"});
 }
 
 bool Active(const json& objectLine) {
@@ -134,14 +134,14 @@ object DialogText
 }
 
 TEST(DialogDriverTest, YesOnTheExitQuestionQuitsWithTheRunSaved) {
-    driver_test::TempFolder data;
+    support::TempFolder data;
     const DriverResult r =
-        driver_test::RunDriver("frames 1\nkey escape\nkey escape\ntap Yes\nframes 5\nstate\n",
-                               {"--scene", "level_4", "--data", data.path().string()});
+        support::RunDriver("frames 1\nkey escape\nkey escape\ntap Yes\nframes 5\nstate\n",
+                           {"--scene", "level_4", "--data", data.path().string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.lines.empty()) << "the game ended before the state line: " << r.out;
     const DriverResult after =
-        driver_test::RunDriver("state\n", {"--scene", "Privacy", "--data", data.path().string()});
+        support::RunDriver("state\n", {"--scene", "Privacy", "--data", data.path().string()});
     ASSERT_EQ(after.lines.size(), 1u) << after.err;
     EXPECT_EQ(after.lines[0]["prefs"]["Scores"], 0);
     EXPECT_EQ(after.lines[0]["prefs"]["GameMode"], 1);

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "startup/GameRun.h"
+#include "support/Driver.h"
 
 namespace {
 
-using game_test::Line;
-using game_test::Play;
+using support::Line;
+using support::Play;
 
 struct Expected {
     const char* language;
@@ -66,14 +66,14 @@ TEST(Languages, TheMenuShowsTheBestScoreInTheDeviceLanguageOnceThereIsOne) {
                           {"English", 0, ""},
                           {"Russian", -1, ""}};
     for (const Case& c : cases) {
-        driver_test::TempFolder data;
+        support::TempFolder data;
         if (c.record >= 0) {
             Play("setpref Record int " + std::to_string(c.record) + "\n",
-                 game_test::WithData(data, {"--scene", "ChooseTheGame"}));
+                 support::WithData(data, {"--scene", "ChooseTheGame"}));
         }
         const auto menu =
             Play("frames 2\nobject BestScoreText\n",
-                 game_test::WithData(data, {"--lang", c.language, "--scene", "ChooseTheGame"}));
+                 support::WithData(data, {"--lang", c.language, "--scene", "ChooseTheGame"}));
         EXPECT_EQ(Line(menu, 0)["text"], c.text) << c.language << " " << c.record;
     }
 }
@@ -93,10 +93,10 @@ TEST(Languages, AnUnknownLanguageNameFallsBackToEnglishAndNeverNamesAFileOutside
 
 TEST(Languages, ABrokenResourceIsReportedOnceAndTheGameGoesOnWithWhatWasRead) {
     namespace fs = std::filesystem;
-    driver_test::TempFolder assets;
+    support::TempFolder assets;
     fs::copy(EGGCHUTE_BUILD_ASSETS, assets.path(), fs::copy_options::recursive);
     const fs::path english = assets.path() / "Resources/Localization/English.xml";
-    std::string xml = driver_test::ReadWholeFile(english);
+    std::string xml = support::ReadWholeFile(english);
     const std::string kept = "<menu name=\"GameALabel\">Game A</menu>\n";
     const auto cut = xml.find(kept);
     ASSERT_NE(cut, std::string::npos);

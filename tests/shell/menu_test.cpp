@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "startup/GameRun.h"
+#include "support/Driver.h"
 
 namespace {
 
-using game_test::Contains;
-using game_test::json;
-using game_test::Line;
-using game_test::Play;
+using nlohmann::json;
+using support::Contains;
+using support::Line;
+using support::Play;
 
 const std::vector<std::string> kMenu{"--scene", "ChooseTheGame"};
 
@@ -27,10 +27,10 @@ bool Logged(const json& lines, const std::string& text) {
 }
 
 TEST(Menu, SoundSwitchFlipsVolumeAndListenerAndSurvivesARestart) {
-    driver_test::TempFolder data;
+    support::TempFolder data;
     const auto first =
         Play("frames 2\nstate\nobject SoundOn\ntap Sound\nsounds\nstate\nobject SoundOn\n",
-             game_test::WithData(data, kMenu));
+             support::WithData(data, kMenu));
     EXPECT_EQ(Line(first, 0)["listenerVolume"], 1.0);
     EXPECT_FALSE(Line(first, 0)["prefs"].contains("Volume"));
     EXPECT_EQ(Line(first, 1)["activeSelf"], true);
@@ -40,7 +40,7 @@ TEST(Menu, SoundSwitchFlipsVolumeAndListenerAndSurvivesARestart) {
     EXPECT_EQ(Line(first, 4)["activeSelf"], false);
 
     const auto second = Play("frames 2\nstate\nobject SoundOn\ntap Sound\nstate\nobject SoundOn\n",
-                             game_test::WithData(data, kMenu));
+                             support::WithData(data, kMenu));
     EXPECT_EQ(Line(second, 0)["listenerVolume"], 0.0);
     EXPECT_EQ(Line(second, 1)["activeSelf"], false);
     EXPECT_EQ(Line(second, 2)["prefs"]["Volume"], 1.0);
@@ -59,9 +59,9 @@ TEST(Menu, OddSavedVolumeTurnsTheSoundOn) {
 }
 
 TEST(Menu, RatePromptShowsOnTheThirdLaunch) {
-    driver_test::TempFolder data;
+    support::TempFolder data;
     for (int launch = 1; launch <= 3; ++launch) {
-        const auto r = Play("frames 2\nobject vote\nstate\n", game_test::WithData(data, kMenu));
+        const auto r = Play("frames 2\nobject vote\nstate\n", support::WithData(data, kMenu));
         EXPECT_EQ(Line(r, 1)["prefs"]["Launches"], launch);
         EXPECT_EQ(Line(r, 0)["found"], launch == 3) << "launch " << launch;
         if (launch == 3) {

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "startup/GameRun.h"
+#include "support/Driver.h"
 
 namespace {
 
-using game_test::json;
-using game_test::Line;
-using game_test::Play;
+using nlohmann::json;
+using support::Line;
+using support::Play;
 
 // How many times the log says that `scene` was loaded.
 int LoadsOf(const json& log, const std::string& scene) {
@@ -24,7 +24,7 @@ int LoadsOf(const json& log, const std::string& scene) {
 }
 
 TEST(StartupFlow, FirstLaunchAsksOnceThenSplashThenMenu) {
-    driver_test::TempFolder data;
+    support::TempFolder data;
     // Frame 4 releases the first tap; the load is due one game second later (frame 64), and
     // the splash hands over three seconds after its own start.
     const auto r = Play(
@@ -34,7 +34,7 @@ TEST(StartupFlow, FirstLaunchAsksOnceThenSplashThenMenu) {
         "run 0.2\nstate\n"
         "run 2.7\nstate\n"
         "run 0.4\nstate\nlog\n",
-        game_test::WithData(data));
+        support::WithData(data));
     EXPECT_EQ(Line(r, 0)["scene"], "Privacy");
     EXPECT_EQ(Line(r, 0)["prefs"]["Accepted"], 0);
     EXPECT_EQ(Line(r, 1)["activeInHierarchy"], true);
@@ -47,7 +47,7 @@ TEST(StartupFlow, FirstLaunchAsksOnceThenSplashThenMenu) {
     EXPECT_EQ(LoadsOf(Line(r, 7), "ChooseTheGame"), 1) << Line(r, 7).dump();
 
     // The next launch of the same installation goes straight on, without the policy.
-    const auto again = Play("frames 1\nstate\nlog\n", game_test::WithData(data));
+    const auto again = Play("frames 1\nstate\nlog\n", support::WithData(data));
     EXPECT_EQ(Line(again, 0)["scene"], "Splash");
     EXPECT_EQ(LoadsOf(Line(again, 1), "Splash"), 1) << Line(again, 1).dump();
 }
@@ -105,11 +105,11 @@ TEST(StartupFlow, PolicyLinkOpensOurPrivacyPage) {
 }
 
 TEST(StartupFlow, SoundSwitchedOffStaysOffInARunTheSplashResumes) {
-    driver_test::TempFolder data;
+    support::TempFolder data;
     Play("setpref Accepted int 1\nsetpref Volume float 0\nsetpref Scores int 250\n",
-         game_test::WithData(data));
+         support::WithData(data));
     // The switch lives in the menu, which this launch never opens.
-    const auto r = Play("frames 1\nstate\nrun 3.5\nstate\n", game_test::WithData(data));
+    const auto r = Play("frames 1\nstate\nrun 3.5\nstate\n", support::WithData(data));
     EXPECT_EQ(Line(r, 0)["scene"], "Splash");
     EXPECT_EQ(Line(r, 0)["listenerVolume"], 0.0);
     EXPECT_EQ(Line(r, 1)["scene"], "level_2");
