@@ -30,7 +30,7 @@ TEST_F(ExitNoteTest, SaysTheLevelTheRunResumesAtOrThatItIsNotKept) {
         StartLevel(c.level, c.language);
         CloseInstructions();
         Frames(1);
-        Key(engine::Key::Escape);
+        KeyDown(engine::Key::Escape);
         ASSERT_TRUE(Shown("Adv")) << c.scores;
         EXPECT_EQ(Text("Adv/Note"), c.note) << c.scores;
         EXPECT_EQ(Object("Adv").GetComponent<engine::SpriteRenderer>()->sprite->path, c.plaque)
@@ -43,12 +43,12 @@ TEST_F(ExitNoteTest, FollowsTheRunWhenTheQuestionOpensAgain) {
     StartLevel(1);
     CloseInstructions();
     Frames(1);
-    Key(engine::Key::Escape);
+    KeyDown(engine::Key::Escape);
     ASSERT_EQ(Text("Adv/Note"), "Below 200 points the game is not saved");
-    Key(engine::Key::Escape);
+    KeyDown(engine::Key::Escape);
     ASSERT_FALSE(Shown("Adv"));
     Stats::scores = 200;  // as the catch that reaches the next level leaves it
-    Key(engine::Key::Escape);
+    KeyDown(engine::Key::Escape);
     EXPECT_EQ(Text("Adv/Note"), "Saved: next time you start at level 2");
 }
 

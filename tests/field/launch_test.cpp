@@ -143,7 +143,7 @@ TEST_F(LaunchTest, KeysTurnTheWolfAsATapOnTheChuteDoesAndOnlyWhileItemsFall) {
     };
     StartLevel(1);
     NoLaunches();
-    Key(K::Q);
+    KeyDown(K::Q);
     EXPECT_EQ(Stats::wolfPose, "RD") << "the instructions are still up";
     CloseInstructions();
     Frames(1);
@@ -151,13 +151,13 @@ TEST_F(LaunchTest, KeysTurnTheWolfAsATapOnTheChuteDoesAndOnlyWhileItemsFall) {
         Tap(c.from);
         ASSERT_EQ(Stats::wolfPose, c.from);
         Sounds();
-        Key(c.key);
+        KeyDown(c.key);
         EXPECT_EQ(Stats::wolfPose, c.to) << "from " << c.from << " key " << int(c.key);
         EXPECT_TRUE(Shown(std::string("Wolf_") + c.to));
         EXPECT_TRUE(Played(Sounds(), "Button"));
     }
     Tap("Pause");
-    Key(K::Q);
+    KeyDown(K::Q);
     EXPECT_EQ(Stats::wolfPose, "LD") << "paused";
 }
 

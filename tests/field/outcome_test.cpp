@@ -125,7 +125,7 @@ TEST_F(OutcomeTest, BackOnTheLosePanelDoesNothingButDeclinesAShownOffer) {
         ASSERT_TRUE(Shown("LosePanel"));
         Object("RewardPanel").SetActive(offerShown);
         Sounds();
-        Key(engine::Key::Escape);
+        KeyDown(engine::Key::Escape);
         Frames(2);
         EXPECT_FALSE(Shown("Dialog")) << "no exit question";
         EXPECT_FALSE(Shown("RewardPanel"));

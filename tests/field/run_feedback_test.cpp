@@ -133,11 +133,11 @@ TEST_F(RunFeedbackTest, TheLevelThemePlaysStillsWhileNothingIsHeardAndGoesOnWher
     ASSERT_TRUE(music.isPlaying());
     EXPECT_NEAR(music.time(), before, 0.2f) << "it goes on, not over";
 
-    LoseFocus();
+    Focus(false);
     Frames(1);
     EXPECT_FALSE(music.isPlaying()) << "out of focus";
     engine().audio().SetListenerVolume(0);
-    GainFocus();
+    Focus(true);
     Frames(1);
     EXPECT_FALSE(music.isPlaying()) << "the sound switched off";
     engine().audio().SetListenerVolume(1);
