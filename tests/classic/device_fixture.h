@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,26 +14,21 @@
 #include "classic/EggLauncher.h"
 #include "engine/Animation.h"
 #include "engine/Engine.h"
-#include "engine/Physics.h"
 #include "engine/Render.h"
 #include "localization/Localization.h"
 #include "shell/SoundPlayer.h"
 #include "state/Stats.h"
+#include "support/FrameLoop.h"
+#include "support/Objects.h"
+#include "support/RecordingMovie.h"
+#include "support/SceneFiles.h"
+#include "support/Sounds.h"
 
 namespace devicetest {
 
 using GameStats::Stats;
 
-class RecordingMovie : public engine::MoviePlayer {
-public:
-    std::vector<std::string> played;
-    void Play(std::string_view file, engine::Color) override { played.emplace_back(file); }
-    bool isPlaying() const override { return false; }
-    void Advance(float) override {}
-    long framesShown() const override { return 0; }
-};
-
-inline constexpr float kFrame = 1.0f / 60.0f;
+using support::kFrame;
 inline constexpr int kChuteLD = 0, kChuteLU = 1, kChuteRU = 2, kChuteRD = 3;
 
 struct Options {
@@ -42,7 +36,7 @@ struct Options {
     int width = 1920, height = 1080;
 };
 
-class DeviceTest : public ::testing::Test {
+class DeviceTest : public ::testing::Test, protected support::FrameLoop {
 protected:
     ~DeviceTest() override {
         GameStats::SoundPlayer::sounds = {};
@@ -60,20 +54,20 @@ protected:
         config.width = options.width;
         config.height = options.height;
         config.seed = 11;
-        auto movie = std::make_unique<RecordingMovie>();
+        auto movie = std::make_unique<support::RecordingMovie>();
         movie_ = movie.get();
         engine::EngineBackends backends;
         backends.movie = std::move(movie);
         engine_ = std::make_unique<engine::Engine>(config, std::move(backends));
+        Attach(*engine_);
         RegisterGameComponents(engine_->registry());
         OnGameStart(*engine_);
-        std::string error;
-        ASSERT_TRUE(world().LoadRosters(config.assets / "scenes" / "roster.json", error)) << error;
+        ASSERT_TRUE(support::LoadRosters(*engine_));
     }
     // Loads the device scene at `index` and runs its first frame. Stats set before the call are
     // what the scene starts with.
     void LoadDevice(int index) {
-        ASSERT_TRUE(world().LoadSceneNow("classic", index));
+        ASSERT_TRUE(support::LoadSceneNow(*engine_, "classic", index));
         Frames(1);
     }
     void StartDevice(int index, const Options& options = Options()) {
@@ -87,87 +81,25 @@ protected:
     engine::World& world() { return engine_->world(); }
     engine::Time& clock() { return engine_->time(); }
     engine::Store& store() { return engine_->store(); }
-    RecordingMovie& movie() { return *movie_; }
+    support::RecordingMovie& movie() { return *movie_; }
     int buildIndex() { return world().activeScene().buildIndex; }
 
-    engine::GameObject& Object(std::string_view path) {
-        engine::GameObject* object = world().FindAny(path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
-    }
+    engine::GameObject& Object(std::string_view path) { return support::Object(world(), path); }
     bool Exists(std::string_view path) { return world().FindAny(path) != nullptr; }
-    bool Shown(std::string_view path) { return Object(path).activeInHierarchy(); }
-    std::string Text(std::string_view path) {
-        return Object(path).GetComponent<engine::TextMesh>()->text;
-    }
+    bool Shown(std::string_view path) { return support::Shown(world(), path); }
+    std::string Text(std::string_view path) { return support::Text(world(), path); }
     float ScaleX(std::string_view path) { return Object(path).transform().localScale().x; }
     classic::EggLauncher& launcher() {
-        return *Object("Generator").GetComponent<classic::EggLauncher>();
+        return support::Get<classic::EggLauncher>(world(), "Generator");
     }
-    classic::ClassicWolf& wolf() { return *Object("Wolf").GetComponent<classic::ClassicWolf>(); }
+    classic::ClassicWolf& wolf() { return support::Get<classic::ClassicWolf>(world(), "Wolf"); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine_->Frame(next_, kFrame);
-            // Presses and keys last one frame; a held pointer stays held.
-            next_.pointerDown = next_.pointerUp = false;
-            next_.keyDown = {};
-            next_.keyUp = {};
-            next_.focusChange = 0;
-        }
-    }
-    // Real seconds of 1/60 s frames.
-    void Seconds(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }
-    // Game-clock seconds, whatever the time scale (it must be above 0).
-    void GameSeconds(float seconds) {
-        const float until = clock().time() + seconds;
-        while (clock().time() < until - 1e-4f) {
-            Frames(1);
-        }
-    }
-
-    // A press at a world point, released in the next frame.
-    void TapAt(engine::Vec2 world) {
-        next_.pointer = engine::Camera::main()->WorldToScreenPoint(world);
-        next_.pointerDown = true;
-        next_.pointerHeld = true;
-        Frames(1);
-        next_.pointerHeld = false;
-        next_.pointerUp = true;
-        Frames(1);
-    }
-    // A press on the object's collider, released in the next frame.
-    void Tap(std::string_view path) {
-        engine::GameObject& object = Object(path);
-        engine::Vec2 point = object.transform().position().xy();
-        if (auto* collider = object.GetComponent<engine::Collider2D>()) {
-            point = object.transform().TransformPoint(collider->offset);
-        }
-        TapAt(point);
-    }
-    void KeyDown(engine::Key key) {
-        next_.keyDown[std::size_t(key)] = true;
-        Frames(1);
-    }
-    void KeyUp(engine::Key key) {
-        next_.keyUp[std::size_t(key)] = true;
-        Frames(1);
-    }
-    void Key(engine::Key key) {
-        KeyDown(key);
-        KeyUp(key);
-    }
-    void Focus(bool gained) {
-        next_.focusChange = gained ? 1 : -1;
-        Frames(1);
-    }
-
-    std::vector<std::string> Sounds() { return engine_->audio().TakeJournal(); }
+    std::vector<std::string> Sounds() { return support::TakeSounds(*engine_); }
     static bool Played(const std::vector<std::string>& sounds, std::string_view name) {
-        return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+        return support::Played(sounds, name);
     }
     static int Count(const std::vector<std::string>& sounds, std::string_view name) {
-        return int(std::count(sounds.begin(), sounds.end(), name));
+        return support::Count(sounds, name);
     }
 
     // Launched copies of a prefab that are out on the screen now.
@@ -205,8 +137,7 @@ protected:
 
 private:
     std::unique_ptr<engine::Engine> engine_;
-    RecordingMovie* movie_ = nullptr;
-    engine::InputEvents next_;
+    support::RecordingMovie* movie_ = nullptr;
 };
 
 }  // namespace devicetest
