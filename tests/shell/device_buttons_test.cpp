@@ -99,7 +99,7 @@ TEST_F(ModeButtonsTest, QuestionHoldsTheGameAndNoRestoresItsSpeed) {
 TEST_F(ModeButtonsTest, BackAnswersNoToTheOpenQuestion) {
     gameB().OnPointerDown();
     ASSERT_TRUE(QuestionOpen("GameB", "B"));
-    KeyFrame(engine::Key::Escape, false);
+    KeyDown(engine::Key::Escape);
     EXPECT_FALSE(QuestionOpen("GameB", "B"));
     EXPECT_EQ(engine().time().timeScale(), 1.0f);
 }
@@ -184,9 +184,9 @@ TEST_F(StartPanelTest, OkHoldsTheGameUntilAPressIsReleasedOnIt) {
 }
 
 TEST_F(StartPanelTest, EscapeGoingUpClosesThePanel) {
-    KeyFrame(engine::Key::Escape, false);
+    KeyDown(engine::Key::Escape);
     ASSERT_NE(world().FindAny("Panel"), nullptr);
-    KeyFrame(engine::Key::Escape, true);
+    KeyUp(engine::Key::Escape);
     Frames();
     EXPECT_EQ(world().FindAny("Panel"), nullptr);
     EXPECT_EQ(engine().time().timeScale(), 1.0f);

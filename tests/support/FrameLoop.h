@@ -17,7 +17,7 @@ public:
     // Frames go to `engine` from now on, with nothing pressed or held.
     void Attach(engine::Engine& engine);
 
-    void Frames(int count);
+    void Frames(int count = 1);
     // `events` in the first frame, then what stays held of them.
     void Frames(int count, const engine::InputEvents& events);
     // Real seconds of frames.
