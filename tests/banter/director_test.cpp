@@ -60,7 +60,7 @@ TEST_F(DirectorTest, UrgentLinesReplaceAtOnceOthersWaitForTheGap) {
     BootIn("level_1");
     Phrases& d = director();
     for (const Case& c : cases) {
-        RunSeconds(2);
+        Seconds(2);
         d.PickedLightning();  // a line is up
         const float before = d.time;
         Frames(1);
@@ -69,16 +69,16 @@ TEST_F(DirectorTest, UrgentLinesReplaceAtOnceOthersWaitForTheGap) {
     }
 
     // The gap is counted on the real clock even when the game runs twice as fast.
-    RunSeconds(2);
+    Seconds(2);
     d.PickedBomb();
     const std::string bombLine = Text();
     EXPECT_EQ(Balloon(), "WolfBalloon");
     EXPECT_TRUE(In(d.pickedBomb, bombLine));
     engine().time().SetTimeScale(2);
-    RunSeconds(1.4f);
+    Seconds(1.4f);
     d.PickedHeart();
     EXPECT_EQ(Text(), bombLine);
-    RunSeconds(0.2f);
+    Seconds(0.2f);
     EXPECT_EQ(Text(), "") << "an idle frame clears the line";
     EXPECT_EQ(Balloon(), "");
     d.PickedHeart();
@@ -133,7 +133,7 @@ TEST_F(DirectorTest, FirstLaunchLineOncePerSceneAndNotLostWhileBusy) {
     EXPECT_FALSE(d.isNewGlue);
     EXPECT_TRUE(In(d.pickedBomb, Text()));
 
-    RunSeconds(1.6f);
+    Seconds(1.6f);
     Voices();
     d.NewGlue();
     EXPECT_TRUE(d.isNewGlue);
@@ -141,7 +141,7 @@ TEST_F(DirectorTest, FirstLaunchLineOncePerSceneAndNotLostWhileBusy) {
     EXPECT_EQ(Balloon(), "RabbitBalloon");
     EXPECT_EQ(Voices(), std::vector<std::string>{Text()});
 
-    RunSeconds(1.6f);
+    Seconds(1.6f);
     d.NewGlue();
     EXPECT_EQ(Text(), "") << "said once per scene";
 
@@ -178,7 +178,7 @@ TEST_F(DirectorTest, BeatingTheStoredRecordSaysTheLineOncePerScene) {
     EXPECT_EQ(Voices(), std::vector<std::string>{kRussianRecord});
     EXPECT_EQ(engine().store().GetInt(GameStats::Keys::Record), 11);
 
-    RunSeconds(1.6f);
+    Seconds(1.6f);
     Stats::scores = 12;
     Frames(1);
     EXPECT_EQ(Text(), "");
@@ -203,7 +203,7 @@ TEST_F(DirectorTest, RecordWhileBusyRetriesAtTheNextScore) {
     EXPECT_FALSE(director().isRecord);
     EXPECT_EQ(engine().store().GetInt(GameStats::Keys::Record), 11);
 
-    RunSeconds(1.6f);
+    Seconds(1.6f);
     Stats::scores = 12;
     Frames(1);
     EXPECT_EQ(Text(), kRussianRecord);
@@ -280,7 +280,7 @@ TEST_F(DirectorTest, NothingMovesAtTimeScaleZero) {
     const std::string line = Text();
     engine().time().SetTimeScale(0);
     Stats::scores = 3;
-    RunSeconds(4);
+    Seconds(4);
     EXPECT_EQ(Text(), line) << "the line stays up while paused";
     EXPECT_EQ(director().scores, 2) << "the score is not looked at";
     EXPECT_EQ(engine().store().GetInt(GameStats::Keys::Record), 2);
@@ -292,10 +292,10 @@ TEST_F(DirectorTest, NothingMovesAtTimeScaleZero) {
 
     // A pause in the middle of an exchange holds its next turn.
     engine().time().SetTimeScale(0);
-    RunSeconds(4);
+    Seconds(4);
     EXPECT_EQ(Text(), director().dialogs[0][0]);
     engine().time().SetTimeScale(1);
-    RunSeconds(1.6f);
+    Seconds(1.6f);
     EXPECT_EQ(Text(), director().dialogs[0][1]);
 }
 
@@ -312,10 +312,10 @@ TEST_F(DirectorTest, RobotBalloonTakesEveryRabbitLineInLevel5) {
         if (robot) {
             EXPECT_EQ(Text(), d.dialogs[7][0]);
             EXPECT_EQ(Balloon(), "WolfBalloon");
-            RunSeconds(1.6f);
+            Seconds(1.6f);
             EXPECT_EQ(Text(), d.dialogs[7][1]);
             EXPECT_EQ(Balloon(), expected) << "the exchange's answer";
-            RunSeconds(1.6f);
+            Seconds(1.6f);
         }
         Voices();
         d.NewHeart();
@@ -329,7 +329,7 @@ TEST_F(DirectorTest, RobotBalloonTakesEveryRabbitLineInLevel5) {
         EXPECT_NEAR(at.x, shown->transform().position().x + offset.x, 1e-4) << scene;
         EXPECT_NEAR(at.y, shown->transform().position().y + offset.y, 1e-4) << scene;
 
-        RunSeconds(1.6f);
+        Seconds(1.6f);
         StoreRecord(800);
         Stats::scores = 801;
         Frames(1);
@@ -412,7 +412,7 @@ TEST_F(DirectorTest, IdleExclamationsComeRarelyAndNotEarlyInARun) {
     Load("level_1");
     Frames(1);
     const float quiet = director().time;
-    RunSeconds(300);
+    Seconds(300);
     EXPECT_EQ(director().time, quiet) << "nothing at a score of 5";
 
     Stats::scores = 6;

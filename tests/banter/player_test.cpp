@@ -102,7 +102,7 @@ TEST_F(PlayerTest, OnlyTheExactTextOfTheSpeakersLinePlays) {
     const auto& wolf = player->wolfPhrasesToClip;
     const auto& rabbit = player->rabbitPhrasesToClip;
     for (const Case& c : cases) {
-        audio_->started.clear();
+        audio_->starts.clear();
         engine().log().TakeLines();
         if (c.wolf) {
             player->PlayWolfPhrase(c.text);
@@ -112,12 +112,12 @@ TEST_F(PlayerTest, OnlyTheExactTextOfTheSpeakersLinePlays) {
         const auto log = engine().log().TakeLines();
         EXPECT_NE(std::find(log.begin(), log.end(), "Запрос на фразу" + c.text), log.end())
             << c.text;
-        ASSERT_EQ(audio_->started.size(), c.plays ? 1u : 0u) << c.text;
+        ASSERT_EQ(audio_->starts.size(), c.plays ? 1u : 0u) << c.text;
         EXPECT_EQ(Voices(), c.plays ? std::vector<std::string>{c.text} : std::vector<std::string>{})
             << c.text;
         if (c.plays) {
             const int slot = (c.wolf ? wolf : rabbit).find(c.text)->second;
-            EXPECT_EQ(audio_->started[0].clip,
+            EXPECT_EQ(audio_->starts[0].path,
                       c.wolf ? banter::WolfVoiceFile(slot) : banter::RabbitVoiceFile(slot));
         }
     }
@@ -127,13 +127,13 @@ TEST_F(PlayerTest, TwoRequestsInQuickSuccessionOverlap) {
     BootIn("Workshop");
     PhrasePlayer* player = PhrasePlayer::Instance();
     ASSERT_NE(player, nullptr);
-    audio_->started.clear();
+    audio_->starts.clear();
     player->PlayRabbitPhrase("Это ты о чем?");
     player->PlayWolfPhrase("РАЗБЕРУ.");
     Frames(2);
-    ASSERT_EQ(audio_->started.size(), 2u);
-    EXPECT_TRUE(audio_->IsPlaying(audio_->started[0].voice));
-    EXPECT_TRUE(audio_->IsPlaying(audio_->started[1].voice));
+    ASSERT_EQ(audio_->starts.size(), 2u);
+    EXPECT_TRUE(audio_->IsPlaying(audio_->starts[0].voice));
+    EXPECT_TRUE(audio_->IsPlaying(audio_->starts[1].voice));
     EXPECT_EQ(Voices(), (std::vector<std::string>{"Это ты о чем?", "РАЗБЕРУ."}));
 }
 
