@@ -1,15 +1,11 @@
 #pragma once
 // A blank engine on a temp assets folder, with a few test components that write what happens
-// to them into one journal, and helpers to write fixture scenes and run frames.
+// to them into one journal.
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +15,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "support/FrameLoop.h"
+#include "support/Objects.h"
+#include "support/SceneFiles.h"
+#include "support/TempFolder.h"
 
 namespace coretest {
 
@@ -84,28 +84,23 @@ public:
     using Component::StartRoutine;
 };
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public ::testing::Test, protected support::FrameLoop {
 protected:
     CoreTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        assets_ = fs::temp_directory_path() / ("eggchute_core_" + std::to_string(::getpid()) + "_" +
-                                               info->test_suite_name() + "_" + info->name());
-        fs::remove_all(assets_);
-        fs::create_directories(assets_ / "scenes");
-        config_.assets = assets_;
+        config_.assets = assets_.path();
         config_.seed = 1;
         Journal().clear();
         StartEngine();
     }
     ~CoreTest() override {
         engine_.reset();
-        fs::remove_all(assets_);
         Journal().clear();
     }
 
     void StartEngine(engine::EngineBackends backends = {}) {
         engine_.reset();
         engine_ = std::make_unique<engine::Engine>(config_, std::move(backends));
+        Attach(*engine_);
         Register(engine_->registry());
     }
 
@@ -129,71 +124,40 @@ protected:
 
     engine::Engine& engine() { return *engine_; }
     engine::World& world() { return engine_->world(); }
-    const fs::path& assets() const { return assets_; }
+    const fs::path& assets() const { return assets_.path(); }
 
     fs::path WriteAsset(const std::string& relative, const std::string& text) {
-        const fs::path file = assets_ / relative;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
+        return assets_.Write(relative, text);
     }
 
     // rosters: {"main": ["A", "B"], "classic": ["level_1"]}; scenes/<roster>/<name>.json.
-    void WriteRosters(const std::map<std::string, std::vector<std::string>>& rosters) {
-        nlohmann::json j = nlohmann::json::object();
-        for (const auto& [roster, names] : rosters) {
-            for (const auto& name : names) {
-                j[roster].push_back({{"name", name}, {"file", roster + "/" + name + ".json"}});
-            }
-        }
-        WriteAsset("scenes/roster.json", j.dump(2));
-        std::string error;
-        ASSERT_TRUE(world().LoadRosters(assets_ / "scenes/roster.json", error)) << error;
+    void WriteRosters(const support::Rosters& rosters) {
+        support::WriteRosterFile(assets_.path(), rosters);
+        support::LoadRosters(*engine_);
     }
-
     void WriteScene(const std::string& roster, const std::string& name,
                     const nlohmann::json& objects) {
-        WriteAsset("scenes/" + roster + "/" + name + ".json",
-                   nlohmann::json{{"name", name}, {"objects", objects}}.dump(2));
+        support::WriteSceneFile(assets_.path(), roster, name, objects);
     }
-
     // One roster "main" holding one scene "Test" with these objects, loaded at once.
     void LoadObjects(const nlohmann::json& objects) {
-        WriteRosters({{"main", {"Test"}}});
-        WriteScene("main", "Test", objects);
-        ASSERT_TRUE(world().LoadSceneNow("main", 0)) << LogText();
-    }
-
-    void Frames(int count = 1, const engine::InputEvents& events = {}) {
-        for (int i = 0; i < count; ++i) {
-            engine_->Frame(events, 1.0f / 60.0f);
-        }
+        support::LoadMainScenes(*engine_, {{"Test", objects}});
     }
 
     std::vector<std::string> TakeJournal() { return std::exchange(Journal(), {}); }
 
     std::vector<std::string> LogLines() { return engine_->log().TakeLines(); }
-    std::string LogText() {
-        std::string text;
-        for (const auto& line : LogLines()) {
-            text += line + "\n";
-        }
-        return text;
-    }
+    std::string LogText() { return support::LogText(*engine_); }
 
     template <class T>
     T& Get(const std::string& path) {
-        engine::GameObject* object = world().FindAny(path);
-        EXPECT_NE(object, nullptr) << path;
-        T* component = object ? object->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << path;
-        return *component;
+        return support::Get<T>(world(), path);
     }
 
     engine::EngineConfig config_;
 
 private:
-    fs::path assets_;
+    support::TempFolder assets_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

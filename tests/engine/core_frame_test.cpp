@@ -295,7 +295,9 @@ TEST_F(FrameTest, NothingOfTheSceneRunsWhileTheMovieIsPlaying) {
     engine::InputEvents press;
     press.pointerDown = true;
     press.keyDown[std::size_t(engine::Key::Escape)] = true;
-    Frames(3, press);
+    for (int i = 0; i < 3; ++i) {
+        Frames(1, press);  // pressed anew in every frame
+    }
     EXPECT_TRUE(TakeJournal().empty());
     EXPECT_EQ(engine().time().frameCount(), 0);
     EXPECT_EQ(engine().time().realtimeSinceStartup(), 0);
