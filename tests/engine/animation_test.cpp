@@ -247,9 +247,9 @@ TEST_F(AnimationTest, ClipTogglesSimulatedAndTriggerFlags) {
     auto frameAt = [&](float until) {
         // Whole frames: the physics step, then the players.
         while (animation.playTime() < until && animation.isPlaying()) {
-            engine().Frame(engine::InputEvents{}, kFrame);
+            Frames(1);
         }
-        engine().Frame(engine::InputEvents{}, kFrame);
+        Frames(1);
         engine::Collider2D* hit = engine().physics().OverlapPoint({0.4f, 0.4f});
         return Seen{collider.isTrigger, body.simulated, hit == &collider, log.touched.size()};
     };

@@ -5,51 +5,41 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/FrameLoop.h"
+#include "support/TempFolder.h"
 
 namespace simtest {
 
-class SimTest : public ::testing::Test {
+class SimTest : public ::testing::Test, protected support::FrameLoop {
 protected:
     SimTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        assets_ = std::filesystem::temp_directory_path() /
-                  ("eggchute_sim_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(assets_);
-        std::filesystem::create_directories(assets_);
-        config_.assets = assets_;
+        config_.assets = assets_.path();
         config_.seed = 1;
-        engine_ = std::make_unique<engine::Engine>(config_, engine::EngineBackends{});
-        engine::RegisterEngineComponents(engine_->registry());
+        RestartWithAudio(nullptr);
     }
-    ~SimTest() override {
-        engine_.reset();
-        std::filesystem::remove_all(assets_);
-    }
+    ~SimTest() override { engine_.reset(); }
 
     engine::Engine& engine() { return *engine_; }
-    // A fresh engine on this audio backend (there is one engine at a time).
+    // A fresh engine on this audio backend, null for none (there is one engine at a time).
     void RestartWithAudio(std::unique_ptr<engine::AudioBackend> audio) {
         engine_.reset();
         engine::EngineBackends backends;
         backends.audio = std::move(audio);
         engine_ = std::make_unique<engine::Engine>(config_, std::move(backends));
+        Attach(*engine_);
         engine::RegisterEngineComponents(engine_->registry());
     }
     engine::World& world() { return engine_->world(); }
-    const std::filesystem::path& assets() const { return assets_; }
+    const std::filesystem::path& assets() const { return assets_.path(); }
 
     // Writes a file below the assets folder and returns its full path.
     std::filesystem::path WriteAsset(const std::string& relative, const std::string& text) {
-        const auto file = assets_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
+        return assets_.Write(relative, text);
     }
 
     engine::GameObject& Object(const std::string& name, engine::Vec2 position = {},
@@ -60,7 +50,7 @@ protected:
     }
 
 private:
-    std::filesystem::path assets_;
+    support::TempFolder assets_;
     engine::EngineConfig config_;
     std::unique_ptr<engine::Engine> engine_;
 };
