@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/Backends.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "support/TempFolder.h"
 
 namespace render_test {
 
@@ -50,10 +48,7 @@ protected:
     static constexpr int kHeight = 180;  // 16.67 px per world unit with a 5.4 camera
 
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("render_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_ / "sprites");
+        dir_ = folder_.path();
         WriteSprite("red.svg", SquareSvg("#ff0000"));
         WriteSprite("green.svg", SquareSvg("#00ff00"));
         WriteSprite("blue.svg", SquareSvg("#0000ff"));
@@ -73,13 +68,10 @@ protected:
         ASSERT_NE(backend(), nullptr);
     }
 
-    void TearDown() override {
-        engine_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { engine_.reset(); }
 
     void WriteSprite(const std::string& name, const std::string& svg) {
-        std::ofstream(dir_ / "sprites" / name) << svg;
+        folder_.Write("sprites/" + name, svg);
     }
 
     engine::World& world() { return engine_->world(); }
@@ -123,7 +115,8 @@ protected:
         return Pixel(int(p.x), int(p.y));
     }
 
-    fs::path dir_;
+    support::TempFolder folder_;
+    fs::path dir_;  // folder_'s path
     std::unique_ptr<engine::Engine> engine_;
 };
 
