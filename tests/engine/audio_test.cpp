@@ -14,6 +14,7 @@
 #include "engine/Backends.h"
 #include "engine/openal/OpenALBackend.h"
 #include "sim_fixture.h"
+#include "support/Sounds.h"
 
 namespace {
 
@@ -45,34 +46,10 @@ bool WriteSound(const std::filesystem::path& file, int format, int channels, int
     return true;
 }
 
-// The null backend, with a list of every voice it started.
-class WatchedBackend : public AudioBackend {
-public:
-    Voice Play(const AudioClip& clip, float volume, bool loop, float offset) override {
-        voices.push_back(inner_->Play(clip, volume, loop, offset));
-        return voices.back();
-    }
-    void Stop(Voice voice) override { inner_->Stop(voice); }
-    void SetVolume(Voice voice, float volume) override { inner_->SetVolume(voice, volume); }
-    bool IsPlaying(Voice voice) const override { return inner_->IsPlaying(voice); }
-    float Position(Voice voice) const override { return inner_->Position(voice); }
-    void SetListenerVolume(float volume) override { inner_->SetListenerVolume(volume); }
-    void Update() override { inner_->Update(); }
-
-    std::size_t playing() const {
-        return std::size_t(
-            std::count_if(voices.begin(), voices.end(), [this](Voice v) { return IsPlaying(v); }));
-    }
-    std::vector<Voice> voices;
-
-private:
-    std::unique_ptr<AudioBackend> inner_ = engine::MakeNullAudioBackend();
-};
-
 class AudioTest : public simtest::SimTest {
 protected:
     AudioTest() {
-        auto watched = std::make_unique<WatchedBackend>();
+        auto watched = std::make_unique<support::RecordingAudio>();
         watched_ = watched.get();
         RestartWithAudio(std::move(watched));
     }
@@ -87,7 +64,7 @@ protected:
         source.clip = std::move(clip);
         return source;
     }
-    WatchedBackend* watched_ = nullptr;  // null once a test swaps the backend
+    support::RecordingAudio* watched_ = nullptr;  // null once a test swaps the backend
 };
 
 TEST_F(AudioTest, DecodesWavAndVorbisTo16BitSamples) {

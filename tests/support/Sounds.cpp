@@ -13,6 +13,11 @@ RecordingAudio::Voice RecordingAudio::Play(const engine::AudioClip& clip, float 
     return voice;
 }
 
+std::size_t RecordingAudio::playing() const {
+    return std::size_t(std::count_if(starts.begin(), starts.end(),
+                                     [this](const Start& s) { return IsPlaying(s.voice); }));
+}
+
 std::vector<std::string> TakeSounds(engine::Engine& engine) {
     return engine.audio().TakeJournal();
 }

@@ -2,6 +2,7 @@
 // What a test hears: an audio output that records every start, the engine's journal of the
 // sounds played, and short silent clips to write into a test's assets.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     float Position(Voice voice) const override { return inner_->Position(voice); }
     void SetListenerVolume(float volume) override { inner_->SetListenerVolume(volume); }
     void Update() override { inner_->Update(); }
+
+    // How many of the voices started are playing still.
+    std::size_t playing() const;
 
 private:
     std::unique_ptr<engine::AudioBackend> inner_ = engine::MakeNullAudioBackend();
