@@ -18,6 +18,7 @@
 #include "shell/SoundPlayer.h"
 #include "state/Stats.h"
 #include "support/Driver.h"
+#include "support/FrameLoop.h"
 
 namespace faults {
 namespace {
@@ -33,7 +34,7 @@ struct Rect {
 };
 
 // A real scene of the game in-process at a chosen screen size.
-class ScreenShape : public ::testing::Test {
+class ScreenShape : public ::testing::Test, protected support::FrameLoop {
 protected:
     ~ScreenShape() override {
         engine_.reset();
@@ -52,6 +53,7 @@ protected:
         config.width = screen.width;
         config.height = screen.height;
         engine_ = std::make_unique<engine::Engine>(config, engine::EngineBackends{});
+        Attach(*engine_);
         RegisterGameComponents(engine_->registry());
         OnGameStart(*engine_);
         std::string error;
@@ -61,12 +63,6 @@ protected:
     }
 
     engine::World& world() { return engine_->world(); }
-    void Frames(int n, engine::InputEvents events = {}) {
-        for (int i = 0; i < n; ++i) {
-            engine_->Frame(events, 1.0f / 60);
-            events = {};
-        }
-    }
     void Resize(Screen screen) {
         engine_->renderer().Resize(screen.width, screen.height);
         Frames(1);
@@ -184,14 +180,8 @@ protected:
         Rect r{};
         engine::Vec2 centre;
         OnScreen(*object, r, centre);
-        engine::InputEvents down;
-        down.pointer = centre;
-        down.pointerDown = down.pointerHeld = true;
-        Frames(1, down);
-        engine::InputEvents up;
-        up.pointer = centre;
-        up.pointerUp = true;
-        Frames(1, up);
+        PressAtScreen(centre);
+        Release();
     }
 
     std::unique_ptr<engine::Engine> engine_;

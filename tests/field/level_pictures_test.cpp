@@ -17,7 +17,7 @@ protected:
             640, 360, engine().assets(), engine().log(), Rasterizing::InBackground));
     }
     SdlRenderBackend& backend() { return dynamic_cast<SdlRenderBackend&>(engine().renderer()); }
-    void DrawnFrame() { engine().Frame({}, kFrame); }
+    void DrawnFrame() { Frames(1); }
 };
 
 TEST_F(LevelPicturesTest, TheNextLevelIsPreparedAFewPointsBeforeItLoads) {
