@@ -180,8 +180,7 @@ protected:
         Rect r{};
         engine::Vec2 centre;
         OnScreen(*object, r, centre);
-        PressAtScreen(centre);
-        Release();
+        TapAtScreen(centre);
     }
 
     std::unique_ptr<engine::Engine> engine_;

@@ -73,6 +73,11 @@ void FrameLoop::PressAtScreen(engine::Vec2 screen) {
     Frames(1);
 }
 
+void FrameLoop::TapAtScreen(engine::Vec2 screen) {
+    PressAtScreen(screen);
+    Release();
+}
+
 void FrameLoop::Release() {
     next_.pointerHeld = false;
     next_.pointerUp = true;

@@ -33,6 +33,7 @@ public:
     void PressAt(engine::Vec2 world);
     void TapAt(engine::Vec2 world);
     void PressAtScreen(engine::Vec2 screen);
+    void TapAtScreen(engine::Vec2 screen);
     void Release();
 
     // One frame each; Key is a press and a release.
