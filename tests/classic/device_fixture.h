@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/GameComponents.h"
 #include "classic/ClassicWolf.h"
 #include "classic/EggLauncher.h"
 #include "engine/Animation.h"
@@ -19,6 +18,7 @@
 #include "shell/SoundPlayer.h"
 #include "state/Stats.h"
 #include "support/FrameLoop.h"
+#include "support/GameEngine.h"
 #include "support/Objects.h"
 #include "support/RecordingMovie.h"
 #include "support/SceneFiles.h"
@@ -46,10 +46,8 @@ protected:
 
     // A fresh engine with no scene yet (write the store before loading, if a test needs to).
     void StartEngine(const Options& options) {
-        GameStats::SoundPlayer::sounds = {};
         engine_.reset();
         engine::EngineConfig config;
-        config.assets = EGGCHUTE_BUILD_ASSETS;
         config.language = options.language;
         config.width = options.width;
         config.height = options.height;
@@ -58,11 +56,8 @@ protected:
         movie_ = movie.get();
         engine::EngineBackends backends;
         backends.movie = std::move(movie);
-        engine_ = std::make_unique<engine::Engine>(config, std::move(backends));
+        engine_ = support::StartGame(config, std::move(backends));
         Attach(*engine_);
-        RegisterGameComponents(engine_->registry());
-        OnGameStart(*engine_);
-        ASSERT_TRUE(support::LoadRosters(*engine_));
     }
     // Loads the device scene at `index` and runs its first frame. Stats set before the call are
     // what the scene starts with.

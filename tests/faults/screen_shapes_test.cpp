@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GameComponents.h"
-#include "banter/PhrasePlayer.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/ScreenSpace.h"
 #include "engine/UILayout.h"
-#include "shell/SoundPlayer.h"
 #include "state/Stats.h"
 #include "support/Driver.h"
 #include "support/FrameLoop.h"
+#include "support/GameEngine.h"
 
 namespace faults {
 namespace {
@@ -44,20 +42,13 @@ protected:
     void Start(Screen screen, const std::string& roster, int buildIndex) {
         engine_.reset();
         GameStats::Stats::ResetForNewProcess();
-        GameStats::SoundPlayer::sounds = {};
-        banter::PhrasePlayer::_instance = {};
         engine::EngineConfig config;
-        config.assets = EGGCHUTE_BUILD_ASSETS;
         config.language = "English";
         config.seed = 5;
         config.width = screen.width;
         config.height = screen.height;
-        engine_ = std::make_unique<engine::Engine>(config, engine::EngineBackends{});
+        engine_ = support::StartGame(config);
         Attach(*engine_);
-        RegisterGameComponents(engine_->registry());
-        OnGameStart(*engine_);
-        std::string error;
-        ASSERT_TRUE(world().LoadRosters(config.assets / "scenes" / "roster.json", error)) << error;
         ASSERT_TRUE(world().LoadSceneNow(roster, buildIndex));
         Frames(2);
     }

@@ -9,13 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/GameComponents.h"
-#include "banter/PhrasePlayer.h"
 #include "engine/Engine.h"
 #include "field/MainScript.h"
-#include "shell/SoundPlayer.h"
 #include "state/Stats.h"
 #include "support/FrameLoop.h"
+#include "support/GameEngine.h"
 #include "support/Objects.h"
 #include "support/RecordingMovie.h"
 #include "support/SceneFiles.h"
@@ -37,22 +35,16 @@ protected:
     // Stats set before the call are what the level starts with.
     void StartLevel(int level, const std::string& language = "English") {
         engine_.reset();
-        GameStats::SoundPlayer::sounds = {};
-        banter::PhrasePlayer::_instance = {};
         engine::EngineConfig config;
-        config.assets = EGGCHUTE_BUILD_ASSETS;
         config.language = language;
         config.seed = 7;
         auto movie = std::make_unique<support::RecordingMovie>();
         movie_ = movie.get();
         engine::EngineBackends backends;
         backends.movie = std::move(movie);
-        engine_ = std::make_unique<engine::Engine>(config, std::move(backends));
+        engine_ = support::StartGame(config, std::move(backends));
         Attach(*engine_);
-        RegisterGameComponents(engine_->registry());
-        OnGameStart(*engine_);
         BeforeLevelLoads();
-        ASSERT_TRUE(support::LoadRosters(*engine_));
         ASSERT_TRUE(support::LoadSceneNow(*engine_, "main", kLevelBuildIndexOffset + level));
         Frames(1);
     }

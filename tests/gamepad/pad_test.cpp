@@ -9,16 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/GameComponents.h"
-#include "banter/PhrasePlayer.h"
 #include "classic/ClassicWolf.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "engine/sdl/Window.h"
 #include "gamepad/PadControl.h"
-#include "shell/SoundPlayer.h"
 #include "state/Stats.h"
+#include "support/GameEngine.h"
 
 namespace {
 
@@ -28,20 +26,13 @@ class PadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameStats::Stats::ResetForNewProcess();
-        GameStats::SoundPlayer::sounds = {};
-        banter::PhrasePlayer::_instance = {};
         engine::EngineConfig config;
-        config.assets = EGGCHUTE_BUILD_ASSETS;
         config.language = "English";
         config.seed = 7;
         engine::EngineBackends backends;
         backends.render = engine::MakeNullRenderBackend(1920, 1080);
         backends.audio = engine::MakeNullAudioBackend();
-        engine_ = std::make_unique<engine::Engine>(config, std::move(backends));
-        RegisterGameComponents(engine_->registry());
-        OnGameStart(*engine_);
-        std::string error;
-        ASSERT_TRUE(world().LoadRosters(config.assets / "scenes" / "roster.json", error)) << error;
+        engine_ = support::StartGame(config, std::move(backends));
 
         // The dummy driver never gives its window focus, and SDL holds back a controller's
         // events from a game without focus.
