@@ -1,6 +1,7 @@
 #include "app/WindowFrames.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr long kReportEveryFrames = 600;
 
 bool Any(const auto& flags) {
-    return std::ranges::any_of(flags, [](bool on) { return on; });
+    // Iterators, not ranges: the browser build's standard library has no ranges algorithms.
+    return std::any_of(std::begin(flags), std::end(flags), [](bool on) { return on; });
 }
 
 // Held keys and buttons too: a script may act on them every frame.
