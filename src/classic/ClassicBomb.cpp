@@ -1,7 +1,7 @@
 #include "classic/ClassicBomb.h"
 
 #include "classic/ItemParts.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace classic {

@@ -2,7 +2,7 @@
 
 #include "classic/ItemParts.h"
 #include "engine/Engine.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace classic {

@@ -5,7 +5,7 @@
 #include "classic/Levels.h"
 #include "engine/Engine.h"
 #include "localization/Localization.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace classic {

@@ -8,7 +8,7 @@
 #include "classic/EggLauncher.h"
 #include "classic/HealthBonusEgg.h"
 #include "engine/Engine.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace classic {

@@ -3,8 +3,8 @@
 #include "classic/ItemParts.h"
 #include "classic/Levels.h"
 #include "engine/Engine.h"
-#include "shell/SoundPlayer.h"
 #include "state/SavedRun.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace classic {

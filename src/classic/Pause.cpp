@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "localization/Localization.h"
-#include "shell/SoundPlayer.h"
 #include "state/SavedRun.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace classic {

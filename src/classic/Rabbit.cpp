@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "localization/Localization.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace classic {

@@ -4,8 +4,8 @@
 #include "engine/Physics.h"
 #include "field/Chutes.h"
 #include "field/PaceSchedule.h"
-#include "shell/SoundPlayer.h"
 #include "state/ChuteKeys.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace field {

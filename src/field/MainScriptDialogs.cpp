@@ -3,7 +3,7 @@
 #include "field/DialogQuestions.h"
 #include "field/MainScript.h"
 #include "localization/Localization.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace field {

@@ -2,7 +2,7 @@
 // two-second hold after a miss or a hit.
 #include "engine/Engine.h"
 #include "field/MainScript.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace field {

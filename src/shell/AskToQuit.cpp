@@ -1,7 +1,7 @@
 #include "shell/AskToQuit.h"
 
 #include "shell/Quit.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 
 namespace shell {
 

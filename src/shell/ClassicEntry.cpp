@@ -1,7 +1,7 @@
 #include "shell/ClassicEntry.h"
 
 #include "engine/Engine.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace shell {

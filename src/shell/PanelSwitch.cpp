@@ -1,6 +1,6 @@
 #include "shell/PanelSwitch.h"
 
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "shell/SavedVolume.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace shell {

@@ -15,7 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "localization/Localization.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 #include "support/FrameLoop.h"
 #include "support/GameEngine.h"

@@ -14,7 +14,7 @@
 #include "app/GameComponents.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 #include "support/FrameLoop.h"
 #include "support/Objects.h"

@@ -5,7 +5,7 @@
 
 #include "engine/Audio.h"
 #include "shell/EngineFixture.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/GameComponents.h"
 #include "banter/PhrasePlayer.h"
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 #include "support/SceneFiles.h"
 
 namespace support {

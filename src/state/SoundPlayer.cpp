@@ -1,4 +1,4 @@
-#include "shell/SoundPlayer.h"
+#include "state/SoundPlayer.h"
 
 #include <array>
 #include <set>
