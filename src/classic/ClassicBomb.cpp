@@ -1,6 +1,7 @@
 #include "classic/ClassicBomb.h"
 
 #include "classic/ItemParts.h"
+#include "state/ItemForms.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
@@ -38,7 +39,7 @@ void ClassicBomb::OnContactBegin(engine::GameObject& other) {
     if (anim) {
         anim->Stop();
     }
-    ShowBroken(bomb, blast);
+    GameStats::ShowBroken(bomb, blast);
     Invoke("KillMe", blastSeconds);
 }
 

@@ -1,6 +1,7 @@
 #include "classic/ClassicEgg.h"
 
 #include "classic/ItemParts.h"
+#include "state/ItemForms.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
@@ -26,7 +27,7 @@ void ClassicEgg::Update() {
     rolling_ = false;
     ++GameStats::Stats::fouls;
     GameStats::SoundPlayer::PlaySound("Fall");
-    ShowBroken(egg, brokenEgg);
+    GameStats::ShowBroken(egg, brokenEgg);
     Invoke("KillMe", brokenSeconds);
 }
 

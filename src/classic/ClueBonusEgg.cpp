@@ -2,6 +2,7 @@
 
 #include "classic/ItemParts.h"
 #include "engine/Engine.h"
+#include "state/ItemForms.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
@@ -30,7 +31,7 @@ void ClueBonusEgg::Update() {
         return;
     }
     GameStats::SoundPlayer::PlaySound("Fall");
-    ShowBroken(egg, brokenEgg);
+    GameStats::ShowBroken(egg, brokenEgg);
     Invoke("KillMe", kBrokenSeconds);
 }
 

@@ -3,6 +3,7 @@
 #include "classic/ItemParts.h"
 #include "classic/Levels.h"
 #include "engine/Engine.h"
+#include "state/ItemForms.h"
 #include "state/SavedRun.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
@@ -43,7 +44,7 @@ void HealthBonusEgg::Update() {
         return;
     }
     GameStats::SoundPlayer::PlaySound("Fall");
-    ShowBroken(egg, brokenEgg);
+    GameStats::ShowBroken(egg, brokenEgg);
     Invoke("KillMe", kBrokenSeconds);
     f = true;
 }

@@ -20,15 +20,6 @@ void ShowWhole(engine::GameObject& item, bool alsoHideThird) {
     }
 }
 
-void ShowBroken(engine::ObjectRef& whole, engine::ObjectRef& broken) {
-    if (whole) {
-        whole->SetActive(false);
-    }
-    if (broken) {
-        broken->SetActive(true);
-    }
-}
-
 void RefreshScoreDisplay() {
     engine::GameObject* display = engine::Engine::Get().world().Find("Scores");
     if (auto* text = display ? display->GetComponent<engine::TextMesh>() : nullptr) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Handle.h"
-
 namespace engine {
 class GameObject;
 }
@@ -12,8 +10,6 @@ namespace classic {
 
 // Shows child 0 (the whole item) and hides child 1 (the broken one) and, when asked, child 2.
 void ShowWhole(engine::GameObject& item, bool alsoHideThird = false);
-// Hides `whole` and shows `broken`.
-void ShowBroken(engine::ObjectRef& whole, engine::ObjectRef& broken);
 // Writes the score on the text of the active "Scores" object.
 void RefreshScoreDisplay();
 // Hands a finished item (the launched root) back to the launcher's pool ("KillEgg").

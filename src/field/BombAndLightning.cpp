@@ -4,6 +4,7 @@
 #include "engine/Physics.h"
 #include "field/CatchRules.h"
 #include "field/ItemParts.h"
+#include "state/ItemForms.h"
 
 namespace field {
 namespace {
@@ -30,7 +31,7 @@ void BombAndLightning::Update() {
     if (!isFouled && !(player && player->isPlaying())) {
         Report(root(), "Fallen");
         isFouled = true;
-        Break(egg, brokenEgg);
+        GameStats::ShowBroken(egg, brokenEgg);
         Invoke("Disable", kBrokenSeconds);
         return;
     }

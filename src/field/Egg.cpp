@@ -3,6 +3,7 @@
 #include "engine/Animation.h"
 #include "field/CatchRules.h"
 #include "field/ItemParts.h"
+#include "state/ItemForms.h"
 
 namespace field {
 namespace {
@@ -19,7 +20,7 @@ void Egg::Update() {
     const auto* player = gameObject().GetComponent<engine::Animation>();
     if (!isFouled && !(player && player->isPlaying())) {
         isFouled = true;
-        Break(egg, brokenEgg);
+        GameStats::ShowBroken(egg, brokenEgg);
         Report(gameObject(), "Fallen");
         Invoke("Disable", kBrokenSeconds);
         return;

@@ -30,15 +30,6 @@ void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimula
     }
 }
 
-void Break(engine::ObjectRef& intact, engine::ObjectRef& broken) {
-    if (intact) {
-        intact->SetActive(false);
-    }
-    if (broken) {
-        broken->SetActive(true);
-    }
-}
-
 void Report(engine::GameObject& itemRoot, const char* outcome) {
     if (engine::GameObject* fieldObject = itemRoot.parent()) {
         fieldObject->SendMessage(outcome, itemRoot.ref());

@@ -21,8 +21,6 @@ void ResetForms(engine::GameObject& holder, engine::ObjectRef& intact, engine::O
 // with the body out of the simulation, and the next roll's first key comes only after the
 // item's first update: without this a relaunched item is caught in its first frame.
 void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimulated);
-// Hides the intact form and shows the broken one.
-void Break(engine::ObjectRef& intact, engine::ObjectRef& broken);
 // Sends an outcome message to the field object, the parent of the item root.
 void Report(engine::GameObject& itemRoot, const char* outcome);
 
