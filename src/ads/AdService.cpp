@@ -1,6 +1,7 @@
 #include "ads/AdService.h"
 
 #include "ads/Creative.h"
+#include "ads/Messages.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "engine/UIPointerShield.h"
@@ -280,7 +281,7 @@ void AdService::BuildOverlay(const Interstitial& ad) {
     button.size = {1.1f, 1.1f};
     button.target = &gameObject();
     button.component = "AdService";
-    button.method = "CloseInterstitial";
+    button.method = AdServiceMessages::CloseInterstitial;
     close.SetActive(false);
     overlay_ = &overlay;
     overlayShownAt_ = engine::Engine::Get().time().realtimeSinceStartup();

@@ -4,6 +4,7 @@
 #include "ads/AdService.h"
 #include "ads/BannerAd.h"
 #include "ads/InterstitialAdShow.h"
+#include "ads/Messages.h"
 #include "engine/Registry.h"
 
 namespace ads {
@@ -30,7 +31,7 @@ void Register(engine::Registry& registry) {
         .Message("LoadInterstitialAd", &InterstitialAdShow::LoadInterstitialAd)
         .Message("ShowInterstitialAd", &InterstitialAdShow::ShowInterstitialAd);
     registry.Add<AdService>("AdService")
-        .Message("CloseInterstitial", &AdService::CloseInterstitial);
+        .Message(AdServiceMessages::CloseInterstitial, &AdService::CloseInterstitial);
 }
 
 }  // namespace ads

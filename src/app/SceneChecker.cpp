@@ -12,6 +12,8 @@
 #include "app/RequiredObjects.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "engine/Render.h"
 
 namespace app {
 namespace {
@@ -141,6 +143,7 @@ private:
             Problem(file, "scene '" + entry.name + "' does not load");
             return;
         }
+        CheckButtonBindings(file);
         if (placeholder) {
             return;
         }
@@ -149,6 +152,36 @@ private:
                 Problem(file,
                         "no object named '" + std::string(name) + "' (the test scripts use it)");
             }
+        }
+    }
+
+    // A button names its method in the scene's data; the name must be one its target's
+    // component registers, or the press only logs. A button that names nothing is unbound.
+    void CheckButtonBindings(const fs::path& file) {
+        for (const auto& root : engine_->world().activeScene().roots) {
+            for (const engine::UIButton* button :
+                 root->GetComponentsInChildren<engine::UIButton>(true)) {
+                CheckButtonBinding(file, *button);
+            }
+        }
+    }
+
+    void CheckButtonBinding(const fs::path& file, const engine::UIButton& button) {
+        if (button.component.empty() && button.method.empty()) {
+            return;
+        }
+        const std::string what = "button '" + button.gameObject().name() + "' calls " +
+                                 button.component + "." + button.method;
+        const engine::GameObject* target = button.target.get();
+        const engine::Component* receiver =
+            target ? target->GetComponentByTypeName(button.component) : nullptr;
+        if (!target) {
+            Problem(file, what + " but has no target");
+        } else if (!receiver) {
+            Problem(file,
+                    what + " but its target '" + target->name() + "' has no " + button.component);
+        } else if (!receiver->type().FindMethod(button.method)) {
+            Problem(file, what + ", which " + button.component + " does not register");
         }
     }
 

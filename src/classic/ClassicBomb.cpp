@@ -1,6 +1,7 @@
 #include "classic/ClassicBomb.h"
 
 #include "classic/ItemParts.h"
+#include "classic/Messages.h"
 #include "state/ItemForms.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
@@ -40,7 +41,7 @@ void ClassicBomb::OnContactBegin(engine::GameObject& other) {
         anim->Stop();
     }
     GameStats::ShowBroken(bomb, blast);
-    Invoke("KillMe", blastSeconds);
+    Invoke(ItemMessages::KillMe, blastSeconds);
 }
 
 void ClassicBomb::KillMe() {

@@ -1,6 +1,7 @@
 #include "classic/ClassicEgg.h"
 
 #include "classic/ItemParts.h"
+#include "classic/Messages.h"
 #include "state/ItemForms.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
@@ -28,7 +29,7 @@ void ClassicEgg::Update() {
     ++GameStats::Stats::fouls;
     GameStats::SoundPlayer::PlaySound("Fall");
     GameStats::ShowBroken(egg, brokenEgg);
-    Invoke("KillMe", brokenSeconds);
+    Invoke(ItemMessages::KillMe, brokenSeconds);
 }
 
 void ClassicEgg::OnContactBegin(engine::GameObject& other) {

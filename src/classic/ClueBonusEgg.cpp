@@ -1,6 +1,7 @@
 #include "classic/ClueBonusEgg.h"
 
 #include "classic/ItemParts.h"
+#include "classic/Messages.h"
 #include "engine/Engine.h"
 #include "state/ItemForms.h"
 #include "state/SoundPlayer.h"
@@ -32,17 +33,17 @@ void ClueBonusEgg::Update() {
     }
     GameStats::SoundPlayer::PlaySound("Fall");
     GameStats::ShowBroken(egg, brokenEgg);
-    Invoke("KillMe", kBrokenSeconds);
+    Invoke(ItemMessages::KillMe, kBrokenSeconds);
 }
 
 void ClueBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
     GameStats::SoundPlayer::PlaySound("Glue");
     slowed_ = false;
-    Invoke("TimeScaleDown", 0);
+    Invoke(ItemMessages::TimeScaleDown, 0);
     // Counted on the game clock while it runs 0.55 slower: 7.5 s of real time.
     const float slowFor = (engine().time().timeScale() - kSlowDown) * kSlowRealSeconds;
-    Invoke("TimeScaleUp", slowFor);
-    Invoke("KillMe", slowFor);
+    Invoke(ItemMessages::TimeScaleUp, slowFor);
+    Invoke(ItemMessages::KillMe, slowFor);
     if (egg) {
         egg->SetActive(false);
     }

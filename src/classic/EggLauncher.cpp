@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "classic/Levels.h"
+#include "classic/Messages.h"
 #include "engine/Engine.h"
 #include "localization/Localization.h"
 #include "state/SoundPlayer.h"
@@ -151,7 +152,7 @@ void EggLauncher::SetSpeed(float speed) {
 void EggLauncher::Ending() {
     Stats::scores = kEndingScoreShown;
     if (engine::GameObject* pause = engine().world().Find("Pause_ButtonOff")) {
-        pause->SendMessage("OnPointerDown");
+        pause->SendMessage(PauseMessages::OnPointerDown);
     }
     engine().movie().Play("Clip.mp4", engine::Color{0, 0, 0, 1});
 }
@@ -222,7 +223,7 @@ void EggLauncher::PutEgg() {
                 player->clip = clip;
             }
         }
-        item->SendMessage("Awake");
+        item->SendMessage(ItemMessages::Awake);
     } else {
         SetRollClip(std::size_t(r), c);
         engine().world().Instantiate(*original);
@@ -244,7 +245,7 @@ void EggLauncher::PutAnti(int randObject) {
             item->SetActive(true);
             if (item->childCount() > 0) {
                 engine::GameObject& moving = item->child(0);
-                moving.SendMessage("Awake");
+                moving.SendMessage(ItemMessages::Awake);
                 if (auto* player = moving.GetComponent<engine::Animation>();
                     player && std::size_t(c) < clips.size()) {
                     player->clip = clips[std::size_t(c)];

@@ -2,6 +2,7 @@
 
 #include "classic/ItemParts.h"
 #include "classic/Levels.h"
+#include "classic/Messages.h"
 #include "engine/Engine.h"
 #include "state/ItemForms.h"
 #include "state/SavedRun.h"
@@ -45,7 +46,7 @@ void HealthBonusEgg::Update() {
     }
     GameStats::SoundPlayer::PlaySound("Fall");
     GameStats::ShowBroken(egg, brokenEgg);
-    Invoke("KillMe", kBrokenSeconds);
+    Invoke(ItemMessages::KillMe, kBrokenSeconds);
     f = true;
 }
 

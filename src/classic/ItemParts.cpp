@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "classic/Messages.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "state/Stats.h"
@@ -29,7 +30,7 @@ void RefreshScoreDisplay() {
 
 void ReturnToLauncher(engine::GameObject& item) {
     if (engine::GameObject* launcher = engine::Engine::Get().world().Find("Generator")) {
-        launcher->SendMessage("KillEgg", item.ref());
+        launcher->SendMessage(LauncherMessages::KillEgg, item.ref());
     }
 }
 

@@ -12,7 +12,7 @@ namespace classic {
 void ShowWhole(engine::GameObject& item, bool alsoHideThird = false);
 // Writes the score on the text of the active "Scores" object.
 void RefreshScoreDisplay();
-// Hands a finished item (the launched root) back to the launcher's pool ("KillEgg").
+// Hands a finished item (the launched root) back to the launcher's pool (KillEgg).
 void ReturnToLauncher(engine::GameObject& item);
 
 }  // namespace classic

@@ -11,6 +11,7 @@
 #include "classic/Generator.h"
 #include "classic/GeneratorTest.h"
 #include "classic/HealthBonusEgg.h"
+#include "classic/Messages.h"
 #include "classic/Pause.h"
 #include "classic/Rabbit.h"
 #include "classic/ReadyLabel.h"
@@ -18,6 +19,7 @@
 #include "classic/StartPanelGate.h"
 #include "classic/WolfsPharses.h"
 #include "engine/Registry.h"
+#include "shell/DialogAnswers.h"
 
 namespace classic {
 namespace {
@@ -38,7 +40,7 @@ void RegisterLauncher(engine::Registry& registry, const char* name) {
         .template Field<int>("rabbitScores", &Launcher::rabbitScores)
         .Message("PutEgg", &Launcher::PutEgg)
         .Message("PutAnti", &Launcher::PutAnti)
-        .Message("KillEgg", &Launcher::KillEgg)
+        .Message(LauncherMessages::KillEgg, &Launcher::KillEgg)
         .Message("PutRabbit", &Launcher::PutRabbit)
         .Message("FadeIn", &Launcher::FadeIn)
         .Message("FadeOut", &Launcher::FadeOut);
@@ -50,30 +52,30 @@ void RegisterItems(engine::Registry& registry) {
         .Field("egg", &HealthBonusEgg::egg)
         .Field("anim", &HealthBonusEgg::anim)
         .Field("f", &HealthBonusEgg::f)
-        .Message("Awake", &HealthBonusEgg::Awake)
-        .Message("KillMe", &HealthBonusEgg::KillMe);
+        .Message(ItemMessages::Awake, &HealthBonusEgg::Awake)
+        .Message(ItemMessages::KillMe, &HealthBonusEgg::KillMe);
     registry.Add<ClueBonusEgg>("ClueBonusEgg")
         .Field("brokenEgg", &ClueBonusEgg::brokenEgg)
         .Field("egg", &ClueBonusEgg::egg)
         .Field("anim", &ClueBonusEgg::anim)
-        .Message("Awake", &ClueBonusEgg::Awake)
-        .Message("KillMe", &ClueBonusEgg::KillMe)
-        .Message("TimeScaleDown", &ClueBonusEgg::TimeScaleDown)
-        .Message("TimeScaleUp", &ClueBonusEgg::TimeScaleUp);
+        .Message(ItemMessages::Awake, &ClueBonusEgg::Awake)
+        .Message(ItemMessages::KillMe, &ClueBonusEgg::KillMe)
+        .Message(ItemMessages::TimeScaleDown, &ClueBonusEgg::TimeScaleDown)
+        .Message(ItemMessages::TimeScaleUp, &ClueBonusEgg::TimeScaleUp);
     registry.Add<ClassicEgg>("ClassicEgg")
         .Field("egg", &ClassicEgg::egg)
         .Field("brokenEgg", &ClassicEgg::brokenEgg)
         .Field("anim", &ClassicEgg::anim)
         .Field("brokenSeconds", &ClassicEgg::brokenSeconds)
-        .Message("Awake", &ClassicEgg::Awake)
-        .Message("KillMe", &ClassicEgg::KillMe);
+        .Message(ItemMessages::Awake, &ClassicEgg::Awake)
+        .Message(ItemMessages::KillMe, &ClassicEgg::KillMe);
     registry.Add<ClassicBomb>("ClassicBomb")
         .Field("bomb", &ClassicBomb::bomb)
         .Field("blast", &ClassicBomb::blast)
         .Field("anim", &ClassicBomb::anim)
         .Field("blastSeconds", &ClassicBomb::blastSeconds)
-        .Message("Awake", &ClassicBomb::Awake)
-        .Message("KillMe", &ClassicBomb::KillMe);
+        .Message(ItemMessages::Awake, &ClassicBomb::Awake)
+        .Message(ItemMessages::KillMe, &ClassicBomb::KillMe);
     registry.Add<ChuteRoll>("ChuteRoll");
 }
 
@@ -85,9 +87,9 @@ void RegisterDevice(engine::Registry& registry) {
         .Field("gameSpeed", &Pause::gameSpeed)
         .Field("gameSpeed2", &Pause::gameSpeed2)
         .Field("music", &Pause::music)
-        .Message("OnPointerDown", &Pause::OnPointerDown)
-        .Message("OnYes", &Pause::OnYes)
-        .Message("OnNo", &Pause::OnNo);
+        .Message(PauseMessages::OnPointerDown, &Pause::OnPointerDown)
+        .Message(shell::DialogAnswers::OnYes, &Pause::OnYes)
+        .Message(shell::DialogAnswers::OnNo, &Pause::OnNo);
     registry.Add<Fouls>("Fouls").Field("t", &Fouls::t).Field("f", &Fouls::f);
     registry.Add<ClassicWolf>("ClassicWolf")
         .Field("poses", &ClassicWolf::poses)

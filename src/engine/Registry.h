@@ -103,12 +103,12 @@ public:
         return *this;
     }
 
-    TypeBuilder& Message(const std::string& name, void (T::*method)());
-    TypeBuilder& Message(const std::string& name, void (T::*method)(GameObject&));
-    TypeBuilder& Message(const std::string& name, void (T::*method)(int));
-    TypeBuilder& Message(const std::string& name, void (T::*method)(float));
-    TypeBuilder& Message(const std::string& name, void (T::*method)(bool));
-    TypeBuilder& Message(const std::string& name, void (T::*method)(const std::string&));
+    TypeBuilder& Message(std::string_view name, void (T::*method)());
+    TypeBuilder& Message(std::string_view name, void (T::*method)(GameObject&));
+    TypeBuilder& Message(std::string_view name, void (T::*method)(int));
+    TypeBuilder& Message(std::string_view name, void (T::*method)(float));
+    TypeBuilder& Message(std::string_view name, void (T::*method)(bool));
+    TypeBuilder& Message(std::string_view name, void (T::*method)(const std::string&));
 
 private:
     ComponentType& type_;
@@ -150,58 +150,63 @@ private:
 // ---- Message adapters -----------------------------------------------------------------------
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)()) {
-    type_.methods_[name] = {Method::Arg::None, [method](Component& c, const MessageArg&) {
-                                (static_cast<T&>(c).*method)();
-                            }};
+TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)()) {
+    type_.methods_[std::string(name)] = {
+        Method::Arg::None,
+        [method](Component& c, const MessageArg&) { (static_cast<T&>(c).*method)(); }};
     return *this;
 }
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)(GameObject&)) {
-    type_.methods_[name] = {Method::Arg::Object, [method](Component& c, const MessageArg& a) {
-                                if (auto* ref = std::get_if<ObjectRef>(&a); ref && *ref) {
-                                    (static_cast<T&>(c).*method)(**ref);
-                                }
-                            }};
+TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)(GameObject&)) {
+    type_.methods_[std::string(name)] = {
+        Method::Arg::Object, [method](Component& c, const MessageArg& a) {
+            if (auto* ref = std::get_if<ObjectRef>(&a); ref && *ref) {
+                (static_cast<T&>(c).*method)(**ref);
+            }
+        }};
     return *this;
 }
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)(int)) {
-    type_.methods_[name] = {Method::Arg::Int, [method](Component& c, const MessageArg& a) {
-                                auto* v = std::get_if<int>(&a);
-                                (static_cast<T&>(c).*method)(v ? *v : 0);
-                            }};
+TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)(int)) {
+    type_.methods_[std::string(name)] = {Method::Arg::Int,
+                                         [method](Component& c, const MessageArg& a) {
+                                             auto* v = std::get_if<int>(&a);
+                                             (static_cast<T&>(c).*method)(v ? *v : 0);
+                                         }};
     return *this;
 }
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)(float)) {
-    type_.methods_[name] = {Method::Arg::Float, [method](Component& c, const MessageArg& a) {
-                                auto* v = std::get_if<float>(&a);
-                                (static_cast<T&>(c).*method)(v ? *v : 0.0f);
-                            }};
+TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)(float)) {
+    type_.methods_[std::string(name)] = {Method::Arg::Float,
+                                         [method](Component& c, const MessageArg& a) {
+                                             auto* v = std::get_if<float>(&a);
+                                             (static_cast<T&>(c).*method)(v ? *v : 0.0f);
+                                         }};
     return *this;
 }
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name, void (T::*method)(bool)) {
-    type_.methods_[name] = {Method::Arg::Bool, [method](Component& c, const MessageArg& a) {
-                                auto* v = std::get_if<bool>(&a);
-                                (static_cast<T&>(c).*method)(v ? *v : false);
-                            }};
+TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)(bool)) {
+    type_.methods_[std::string(name)] = {Method::Arg::Bool,
+                                         [method](Component& c, const MessageArg& a) {
+                                             auto* v = std::get_if<bool>(&a);
+                                             (static_cast<T&>(c).*method)(v ? *v : false);
+                                         }};
     return *this;
 }
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(const std::string& name,
+TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name,
                                         void (T::*method)(const std::string&)) {
-    type_.methods_[name] = {Method::Arg::String, [method](Component& c, const MessageArg& a) {
-                                static const std::string empty;
-                                auto* v = std::get_if<std::string>(&a);
-                                (static_cast<T&>(c).*method)(v ? *v : empty);
-                            }};
+    type_.methods_[std::string(name)] = {Method::Arg::String,
+                                         [method](Component& c, const MessageArg& a) {
+                                             static const std::string empty;
+                                             auto* v = std::get_if<std::string>(&a);
+                                             (static_cast<T&>(c).*method)(v ? *v : empty);
+                                         }};
     return *this;
 }
 

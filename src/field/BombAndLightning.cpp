@@ -4,6 +4,7 @@
 #include "engine/Physics.h"
 #include "field/CatchRules.h"
 #include "field/ItemParts.h"
+#include "field/Messages.h"
 #include "state/ItemForms.h"
 
 namespace field {
@@ -29,10 +30,10 @@ void BombAndLightning::OnEnable() {
 void BombAndLightning::Update() {
     const auto* player = gameObject().GetComponent<engine::Animation>();
     if (!isFouled && !(player && player->isPlaying())) {
-        Report(root(), "Fallen");
+        Report(root(), MainScriptMessages::Fallen);
         isFouled = true;
         GameStats::ShowBroken(egg, brokenEgg);
-        Invoke("Disable", kBrokenSeconds);
+        Invoke(ItemMessages::Disable, kBrokenSeconds);
         return;
     }
     auto* collider = gameObject().GetComponent<engine::Collider2D>();
@@ -48,7 +49,7 @@ void BombAndLightning::Update() {
 
 void BombAndLightning::Collision() {
     isFouled = true;
-    Report(root(), "Picked");
+    Report(root(), MainScriptMessages::Picked);
     Disable();
 }
 

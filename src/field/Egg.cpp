@@ -3,6 +3,7 @@
 #include "engine/Animation.h"
 #include "field/CatchRules.h"
 #include "field/ItemParts.h"
+#include "field/Messages.h"
 #include "state/ItemForms.h"
 
 namespace field {
@@ -21,8 +22,8 @@ void Egg::Update() {
     if (!isFouled && !(player && player->isPlaying())) {
         isFouled = true;
         GameStats::ShowBroken(egg, brokenEgg);
-        Report(gameObject(), "Fallen");
-        Invoke("Disable", kBrokenSeconds);
+        Report(gameObject(), MainScriptMessages::Fallen);
+        Invoke(ItemMessages::Disable, kBrokenSeconds);
         return;
     }
     if (InCatchWindow(gameObject()) && WolfFacesRoll(player)) {
@@ -31,7 +32,7 @@ void Egg::Update() {
 }
 
 void Egg::Collision() {
-    Report(gameObject(), "Picked");
+    Report(gameObject(), MainScriptMessages::Picked);
     gameObject().SetActive(false);
 }
 

@@ -30,7 +30,7 @@ void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimula
     }
 }
 
-void Report(engine::GameObject& itemRoot, const char* outcome) {
+void Report(engine::GameObject& itemRoot, std::string_view outcome) {
     if (engine::GameObject* fieldObject = itemRoot.parent()) {
         fieldObject->SendMessage(outcome, itemRoot.ref());
     }

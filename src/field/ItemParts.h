@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Handle.h"
 
@@ -21,7 +22,8 @@ void ResetForms(engine::GameObject& holder, engine::ObjectRef& intact, engine::O
 // with the body out of the simulation, and the next roll's first key comes only after the
 // item's first update: without this a relaunched item is caught in its first frame.
 void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimulated);
-// Sends an outcome message to the field object, the parent of the item root.
-void Report(engine::GameObject& itemRoot, const char* outcome);
+// Sends `outcome` (MainScriptMessages::Picked or Fallen) to the field object, the item root's
+// parent.
+void Report(engine::GameObject& itemRoot, std::string_view outcome);
 
 }  // namespace field

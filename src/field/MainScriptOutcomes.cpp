@@ -2,6 +2,7 @@
 // two-second hold after a miss or a hit.
 #include "engine/Engine.h"
 #include "field/MainScript.h"
+#include "field/Messages.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
@@ -32,8 +33,8 @@ void MainScript::Picked(engine::GameObject& item) {
         HitSequence(item, wolfBomb.get());
     } else if (name == "Lightning(Clone)") {
         SoundPlayer::PlaySound("Lighting1");
-        Invoke("Lightning2", 0.3f);
-        Invoke("Lightning3", 0.6f);
+        Invoke(MainScriptMessages::Lightning2, 0.3f);
+        Invoke(MainScriptMessages::Lightning3, 0.6f);
         if (phrases) {
             phrases->PickedLightning();
         }
@@ -45,7 +46,7 @@ void MainScript::Picked(engine::GameObject& item) {
         }
         if (clock.timeScale() > kGlueNeedsScaleAbove) {
             SlowDown();
-            Invoke("SpeedUp", kGlueSeconds);
+            Invoke(MainScriptMessages::SpeedUp, kGlueSeconds);
         }
     } else if (name == "Heart(Clone)") {
         SoundPlayer::PlaySound("Life");
@@ -116,7 +117,7 @@ void MainScript::Hold(engine::GameObject& item) {
     clock.SetTimeScale(1);
     isEggsFalling = false;
     DisableAllEggs(item);
-    Invoke("StartFalling", kHoldSeconds);
+    Invoke(MainScriptMessages::StartFalling, kHoldSeconds);
 }
 
 void MainScript::StartFalling() {

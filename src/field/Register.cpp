@@ -5,6 +5,7 @@
 #include "field/CatchFeedback.h"
 #include "field/Egg.h"
 #include "field/MainScript.h"
+#include "field/Messages.h"
 #include "field/MissTally.h"
 #include "field/RecordWatch.h"
 #include "field/SaveNote.h"
@@ -29,14 +30,14 @@ void RegisterMainScript(engine::Registry& registry) {
         .Field("adv", &MainScript::adv)
         .Field("advOnLose", &MainScript::advOnLose)
         .Field("rewardPropositionScreen", &MainScript::rewardPropositionScreen)
-        .Message("Picked", &MainScript::Picked)
-        .Message("Fallen", &MainScript::Fallen)
-        .Message("StartFalling", &MainScript::StartFalling)
+        .Message(MainScriptMessages::Picked, &MainScript::Picked)
+        .Message(MainScriptMessages::Fallen, &MainScript::Fallen)
+        .Message(MainScriptMessages::StartFalling, &MainScript::StartFalling)
         .Message("StopFalling", &MainScript::StopFalling)
         .Message("SlowDown", &MainScript::SlowDown)
-        .Message("SpeedUp", &MainScript::SpeedUp)
-        .Message("Lightning2", &MainScript::Lightning2)
-        .Message("Lightning3", &MainScript::Lightning3)
+        .Message(MainScriptMessages::SpeedUp, &MainScript::SpeedUp)
+        .Message(MainScriptMessages::Lightning2, &MainScript::Lightning2)
+        .Message(MainScriptMessages::Lightning3, &MainScript::Lightning3)
         .Message("DisableAllEggs", &MainScript::DisableAllEggs)
         .Message("SetWolf", &MainScript::SetWolf)
         .Message("PutEgg", &MainScript::PutEgg)
@@ -56,7 +57,7 @@ void RegisterItem(engine::Registry& registry, const char* name) {
         .Field("brokenEgg", &Item::brokenEgg)
         .Field("isFouled", &Item::isFouled)
         .Message("Collision", &Item::Collision)
-        .Message("Disable", &Item::Disable);
+        .Message(ItemMessages::Disable, &Item::Disable);
 }
 
 }  // namespace
@@ -76,8 +77,8 @@ void Register(engine::Registry& registry) {
         .Field("scores", &CatchFeedback::scores)
         .Field("scoreEcho", &CatchFeedback::scoreEcho)
         .Field("missFlash", &CatchFeedback::missFlash)
-        .Message("Picked", &CatchFeedback::Picked)
-        .Message("Fallen", &CatchFeedback::Fallen);
+        .Message(MainScriptMessages::Picked, &CatchFeedback::Picked)
+        .Message(MainScriptMessages::Fallen, &CatchFeedback::Fallen);
     registry.Add<RecordWatch>("RecordWatch")
         .Field("banner", &RecordWatch::banner)
         .Field("losePanel", &RecordWatch::losePanel)

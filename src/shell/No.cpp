@@ -1,6 +1,7 @@
 #include "shell/No.h"
 
 #include "engine/Engine.h"
+#include "shell/DialogAnswers.h"
 
 namespace shell {
 
@@ -23,7 +24,7 @@ void No::OnPointerDown() {
 
 void No::Answer() {
     if (auto* dialog = gameObject().parent()) {
-        dialog->SendMessage("OnNo");
+        dialog->SendMessage(DialogAnswers::OnNo);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "shell/AskToQuit.h"
 #include "shell/ClassicEntry.h"
 #include "shell/Conrols.h"
+#include "shell/DialogAnswers.h"
 #include "shell/GameA.h"
 #include "shell/GameB.h"
 #include "shell/No.h"
@@ -27,8 +28,8 @@ void Register(engine::Registry& registry) {
         .Field("dialogGround", &Quit::dialogGround)
         .Field("coinMsg", &Quit::coinMsg)
         .Field("crosspromoPanel", &Quit::crosspromoPanel)
-        .Message("OnYes", &Quit::OnYes)
-        .Message("OnNo", &Quit::OnNo)
+        .Message(DialogAnswers::OnYes, &Quit::OnYes)
+        .Message(DialogAnswers::OnNo, &Quit::OnNo)
         .Message("Ask", &Quit::Ask);
     registry.Add<AskToQuit>("AskToQuit").Field("quit", &AskToQuit::quit);
     registry.Add<QP>("QP");
@@ -45,12 +46,12 @@ void Register(engine::Registry& registry) {
         .Field("idleSeconds", &ThemeMusic::idleSeconds);
     registry.Add<GameA>("GameA")
         .Field<float>("gameSpeed", &GameA::gameSpeed)
-        .Message("OnYes", &GameA::OnYes)
-        .Message("OnNo", &GameA::OnNo);
+        .Message(DialogAnswers::OnYes, &GameA::OnYes)
+        .Message(DialogAnswers::OnNo, &GameA::OnNo);
     registry.Add<GameB>("GameB")
         .Field<float>("gameSpeed", &GameB::gameSpeed)
-        .Message("OnYes", &GameB::OnYes)
-        .Message("OnNo", &GameB::OnNo);
+        .Message(DialogAnswers::OnYes, &GameB::OnYes)
+        .Message(DialogAnswers::OnNo, &GameB::OnNo);
     registry.Add<Conrols>("Conrols")
         .Field("pressed", &Conrols::pressed)
         .Field("released", &Conrols::released);

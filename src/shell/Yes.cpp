@@ -1,10 +1,11 @@
 #include "shell/Yes.h"
+#include "shell/DialogAnswers.h"
 
 namespace shell {
 
 void Yes::OnPointerDown() {
     if (auto* dialog = gameObject().parent()) {
-        dialog->SendMessage("OnYes");
+        dialog->SendMessage(DialogAnswers::OnYes);
     }
 }
 

@@ -254,11 +254,13 @@ TEST(SceneCheck, NamesEveryBrokenFileAndFails) {
     const DriverResult r =
         support::RunProgram(EGGCHUTE_BINARY, {"--check-scenes", "--assets", broken.string()}, "");
     EXPECT_NE(r.exitCode, 0);
-    for (const char* named : {"UnknownType.json", "UnknownField.json", "MissingSprite.json",
-                              "Renamed.json", "BadPrefab.json", "BadClip.json"}) {
+    for (const char* named :
+         {"UnknownType.json", "UnknownField.json", "MissingSprite.json", "Renamed.json",
+          "BadPrefab.json", "BadClip.json", "BadBinding.json"}) {
         EXPECT_NE(r.err.find(named), std::string::npos) << named << " not reported in\n" << r.err;
     }
-    for (const char* detail : {"NoSuchComponent", "noSuchField", "nowhere/none.svg", "txet"}) {
+    for (const char* detail : {"NoSuchComponent", "noSuchField", "nowhere/none.svg", "txet",
+                               "LoadGameAfterPP.Okey", "has no OpenURLPPScript"}) {
         EXPECT_NE(r.err.find(detail), std::string::npos) << detail << " not named in\n" << r.err;
     }
 }

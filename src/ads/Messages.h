@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// Names of the ads' methods that are called by name: the interstitial's close control is a
+// button bound to its service by name.
+namespace ads {
+
+namespace AdServiceMessages {
+inline constexpr std::string_view CloseInterstitial = "CloseInterstitial";
+}  // namespace AdServiceMessages
+
+}  // namespace ads
