@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/PointerHit.h"
 #include "engine/Render.h"
 #include "state/ChuteKeys.h"
 #include "state/Stats.h"
@@ -47,26 +48,25 @@ int ClassicWolf::ChuteFromKeys() const {
 }
 
 int ClassicWolf::ChuteFromPointer() const {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
+    const std::optional<engine::ScreenHit> hit =
+        engine::HitAtScreen(engine(), engine().input().mousePosition());
+    if (!hit) {
         return -1;
     }
-    const engine::Vec2 point = camera->ScreenToWorldPoint(engine().input().mousePosition());
-    if (const engine::Collider2D* hit = engine().physics().OverlapPoint(point)) {
-        const engine::GameObject& touched = hit->gameObject();
+    if (const engine::GameObject* touched = hit->object) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (controls[i].get() == &touched) {
+            if (controls[i].get() == touched) {
                 return static_cast<int>(i);
             }
         }
         // Items and the basket lie on the screen; anything else is a button or a panel.
         const bool onScreen =
-            touched.GetComponent<engine::Rigidbody2D>() || basket.get() == &touched;
+            touched->GetComponent<engine::Rigidbody2D>() || basket.get() == touched;
         if (!onScreen) {
             return -1;
         }
     }
-    return GameStats::ChuteAt(point.x < screenCentre.x, point.y >= screenCentre.y);
+    return GameStats::ChuteAt(hit->world.x < screenCentre.x, hit->world.y >= screenCentre.y);
 }
 
 void ClassicWolf::SetPose(int chute) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/PointerHit.h"
 #include "engine/Render.h"
 #include "engine/ScreenSpace.h"
 #include "engine/UILayout.h"
@@ -49,12 +49,7 @@ bool ShieldCovers(const UIPointerShield& shield, Vec2 screen, int width, int hei
 }  // namespace
 
 GameObject* PointerDispatch::ObjectUnder(Engine& engine, Vec2 screen) const {
-    const Camera* camera = Camera::main();
-    if (!camera || shield_) {
-        return nullptr;
-    }
-    Collider2D* hit = engine.physics().OverlapPoint(camera->ScreenToWorldPoint(screen));
-    return hit ? &hit->gameObject() : nullptr;
+    return shield_ ? nullptr : ObjectAtScreen(engine, screen);
 }
 
 UIButton* PointerDispatch::ButtonUnder(Engine& engine, Vec2 screen) const {

@@ -1,7 +1,7 @@
 #include "field/MainScript.h"
 
 #include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/PointerHit.h"
 #include "field/Chutes.h"
 #include "field/PaceSchedule.h"
 #include "state/ChuteKeys.h"
@@ -172,21 +172,11 @@ void MainScript::PlayEnding() {
     engine().movie().Play("Clip.mp4", engine::Color{0, 0, 0, 1});
 }
 
-engine::GameObject* MainScript::ObjectUnderPointer() const {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
-        return nullptr;
-    }
-    const engine::Vec2 world = camera->ScreenToWorldPoint(engine().input().mousePosition());
-    engine::Collider2D* hit = engine().physics().OverlapPoint(world);
-    return hit ? &hit->gameObject() : nullptr;
-}
-
 void MainScript::HandleChuteTap() {
     if (!engine().input().GetMouseButtonDown()) {
         return;
     }
-    engine::GameObject* hit = ObjectUnderPointer();
+    engine::GameObject* hit = engine::ObjectUnderPointer(engine());
     if (!hit) {
         return;
     }
@@ -205,7 +195,7 @@ void MainScript::HandleChuteKeys() {
 }
 
 void MainScript::HandleControls() {
-    engine::GameObject* hit = ObjectUnderPointer();
+    engine::GameObject* hit = engine::ObjectUnderPointer(engine());
     if (!hit) {
         return;
     }

@@ -98,8 +98,6 @@ private:
     void HitSequence(engine::GameObject& item, engine::GameObject* hitPose);
     void Hold(engine::GameObject& item);
     void ShowScore();
-    // The object under the pointer, or nullptr.
-    engine::GameObject* ObjectUnderPointer() const;
 
     // Per template, the name its pooled copies carry; built once so launches build no strings.
     std::vector<std::string> cloneNames_;

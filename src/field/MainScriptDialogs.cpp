@@ -1,5 +1,6 @@
 // The in-game dialogs, the end of a run, the extra-life offer and focus loss.
 #include "engine/Engine.h"
+#include "engine/PointerHit.h"
 #include "field/DialogQuestions.h"
 #include "field/MainScript.h"
 #include "localization/Localization.h"
@@ -27,7 +28,7 @@ engine::Routine MainScript::ShowDialog(std::string name) {
         co_await engine::NextFrame();
         // Held, not only pressed: a finger resting on an answer counts from the first frame.
         if (input.GetMouseButton()) {
-            if (engine::GameObject* hit = ObjectUnderPointer()) {
+            if (engine::GameObject* hit = engine::ObjectUnderPointer(engine())) {
                 if (hit->name() == "Yes") {
                     AnswerDialog(name);
                 } else if (hit->name() == "No") {

@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/Render.h"
+#include "engine/PointerHit.h"
 #include "field/Chutes.h"
 #include "field/MainScript.h"
 
@@ -48,8 +47,7 @@ bool ClearOfItems(const MainScript& field, engine::Vec2 world) {
 
 std::optional<engine::Vec2> ZoneTapPoint(engine::Engine& engine, const MainScript& field,
                                          const engine::GameObject& zone, int chute) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera || chute < 0 || chute >= int(kChuteNames.size())) {
+    if (chute < 0 || chute >= int(kChuteNames.size())) {
         return std::nullopt;
     }
     const float width = float(engine.screenWidth());
@@ -60,9 +58,8 @@ std::optional<engine::Vec2> ZoneTapPoint(engine::Engine& engine, const MainScrip
     for (const engine::Vec2 spot : kTapSpots) {
         const engine::Vec2 screen{left ? spot.x * width : (1 - spot.x) * width,
                                   down ? (1 - spot.y) * height : spot.y * height};
-        const engine::Vec2 world = camera->ScreenToWorldPoint(screen);
-        const engine::Collider2D* hit = engine.physics().OverlapPoint(world);
-        if (hit && &hit->gameObject() == &zone && ClearOfItems(field, world)) {
+        const std::optional<engine::ScreenHit> hit = engine::HitAtScreen(engine, screen);
+        if (hit && hit->object == &zone && ClearOfItems(field, hit->world)) {
             return screen;
         }
     }

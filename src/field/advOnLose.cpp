@@ -4,7 +4,7 @@
 
 #include "ads/InterstitialAdShow.h"
 #include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/PointerHit.h"
 #include "engine/Render.h"
 #include "state/Stats.h"
 
@@ -29,16 +29,11 @@ void advOnLose::Update() {
     if (transform().localScale().x != 1.0f || !engine().input().GetMouseButtonDown()) {
         return;
     }
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
-        return;
-    }
-    const engine::Vec2 point = camera->ScreenToWorldPoint(engine().input().mousePosition());
-    engine::Collider2D* hit = engine().physics().OverlapPoint(point);
+    engine::GameObject* hit = engine::ObjectUnderPointer(engine());
     if (!hit) {
         return;
     }
-    const std::string& name = hit->gameObject().name();
+    const std::string& name = hit->name();
     if (name == "Yes") {
         StartRoutine(PlayAgain());
     } else if (name == "No") {

@@ -3,8 +3,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/Render.h"
+#include "engine/PointerHit.h"
 #include "shell/GameLinks.h"
 #include "state/Stats.h"
 
@@ -42,13 +41,8 @@ void vote::Update() {
     if (!input.GetMouseButtonDown() && !back) {
         return;
     }
-    const std::string* hitName = nullptr;
-    if (const engine::Camera* camera = engine::Camera::main()) {
-        const engine::Vec2 world = camera->ScreenToWorldPoint(input.mousePosition());
-        if (const engine::Collider2D* hit = engine().physics().OverlapPoint(world)) {
-            hitName = &hit->gameObject().name();
-        }
-    }
+    const engine::GameObject* hit = engine::ObjectUnderPointer(engine());
+    const std::string* hitName = hit ? &hit->name() : nullptr;
     if (hitName && *hitName == "vote_y") {
         engine().store().SetInt(GameStats::Keys::Launches, kAgreed);
         OpenLink(GameLink::ThisGame);

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/PointerHit.h"
 #include "engine/Render.h"
 #include "engine/ScreenSpace.h"
 #include "engine/UILayout.h"
@@ -107,9 +108,7 @@ protected:
         }
         centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         // Nothing drawn above catches the press first.
-        const engine::Collider2D* hit =
-            engine_->physics().OverlapPoint(camera->ScreenToWorldPoint(centre));
-        return hit && &hit->gameObject() == &object;
+        return engine::ObjectAtScreen(*engine_, centre) == &object;
     }
 
     // Each named button is active, whole on the screen and the first thing under its centre.
@@ -154,13 +153,11 @@ protected:
             const char* zone;
         } corners[] = {
             {0.02f, 0.25f, "LU"}, {0.98f, 0.25f, "RU"}, {0.02f, 0.98f, "LD"}, {0.98f, 0.98f, "RD"}};
-        const engine::Camera* camera = engine::Camera::main();
-        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(engine::Camera::main(), nullptr);
         for (const auto& c : corners) {
-            const engine::Collider2D* hit =
-                engine_->physics().OverlapPoint(camera->ScreenToWorldPoint({c.x * w, c.y * h}));
+            const engine::GameObject* hit = engine::ObjectAtScreen(*engine_, {c.x * w, c.y * h});
             ASSERT_NE(hit, nullptr) << c.zone;
-            EXPECT_EQ(hit->gameObject().name(), c.zone);
+            EXPECT_EQ(hit->name(), c.zone);
         }
     }
 
