@@ -14,10 +14,8 @@ constexpr const char* kBasket = "Basket";
 }  // namespace
 
 void ClassicBomb::Awake() {
-    ShowWhole(gameObject());
+    ShowWhole(gameObject(), bomb, blast);
     anim = gameObject().GetComponent<engine::Animation>();
-    bomb = gameObject().childCount() > 0 ? &gameObject().child(0) : nullptr;
-    blast = gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr;
     rolling_ = true;
 }
 

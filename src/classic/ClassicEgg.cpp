@@ -14,10 +14,8 @@ constexpr const char* kBasket = "Basket";
 }  // namespace
 
 void ClassicEgg::Awake() {
-    ShowWhole(gameObject());
+    ShowWhole(gameObject(), egg, brokenEgg);
     anim = gameObject().GetComponent<engine::Animation>();
-    egg = gameObject().childCount() > 0 ? &gameObject().child(0) : nullptr;
-    brokenEgg = gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr;
     rolling_ = true;
 }
 

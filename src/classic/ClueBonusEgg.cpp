@@ -19,10 +19,8 @@ constexpr float kSlowRealSeconds = 7.5f;
 }  // namespace
 
 void ClueBonusEgg::Awake() {
-    ShowWhole(gameObject(), true);
+    ShowWhole(gameObject(), egg, brokenEgg, true);
     anim = gameObject().GetComponent<engine::Animation>();
-    egg = gameObject().childCount() > 0 ? &gameObject().child(0) : nullptr;
-    brokenEgg = gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr;
     RefreshScoreDisplay();
 }
 

@@ -33,10 +33,8 @@ const char* FoulTag(int fouls) {
 
 void HealthBonusEgg::Awake() {
     f = false;
-    ShowWhole(gameObject());
+    ShowWhole(gameObject(), egg, brokenEgg);
     anim = gameObject().GetComponent<engine::Animation>();
-    egg = gameObject().childCount() > 0 ? &gameObject().child(0) : nullptr;
-    brokenEgg = gameObject().childCount() > 1 ? &gameObject().child(1) : nullptr;
     RefreshScoreDisplay();
 }
 

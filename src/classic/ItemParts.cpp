@@ -9,12 +9,15 @@
 
 namespace classic {
 
-void ShowWhole(engine::GameObject& item, bool alsoHideThird) {
-    if (item.childCount() > 0) {
-        item.child(0).SetActive(true);
+void ShowWhole(engine::GameObject& item, engine::ObjectRef& whole, engine::ObjectRef& broken,
+               bool alsoHideThird) {
+    whole = item.childCount() > 0 ? &item.child(0) : nullptr;
+    broken = item.childCount() > 1 ? &item.child(1) : nullptr;
+    if (whole) {
+        whole->SetActive(true);
     }
-    if (item.childCount() > 1) {
-        item.child(1).SetActive(false);
+    if (broken) {
+        broken->SetActive(false);
     }
     if (alsoHideThird && item.childCount() > 2) {
         item.child(2).SetActive(false);
