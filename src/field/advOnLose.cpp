@@ -35,36 +35,26 @@ void advOnLose::Update() {
     }
     const std::string& name = hit->name();
     if (name == "Yes") {
-        StartRoutine(PlayAgain());
+        StartRoutine(Leave(true));
     } else if (name == "No") {
-        StartRoutine(Stop());
+        StartRoutine(Leave(false));
     }
 }
 
-engine::Routine advOnLose::PlayAgain() {
+engine::Routine advOnLose::Leave(bool playAgain) {
     if (loadingScreen) {
         loadingScreen->SetActive(true);
     }
     co_await engine::WaitSeconds(kLoadingSeconds);
     ShowInterstitial();
     co_await engine::WaitSeconds(kAdSeconds);
-    engine().log().Debug("Сыграть еще раз");
-    GameStats::Stats::scores = 0;
-    GameStats::Stats::fouls = 0;
-    engine().time().SetTimeScale(1);
-    engine().world().LoadScene("level_1");
-}
-
-engine::Routine advOnLose::Stop() {
-    if (loadingScreen) {
-        loadingScreen->SetActive(true);
+    engine().log().Debug(playAgain ? "Сыграть еще раз" : "Не играть еще раз");
+    if (playAgain) {
+        GameStats::Stats::scores = 0;
+        GameStats::Stats::fouls = 0;
     }
-    co_await engine::WaitSeconds(kLoadingSeconds);
-    ShowInterstitial();
-    co_await engine::WaitSeconds(kAdSeconds);
-    engine().log().Debug("Не играть еще раз");
     engine().time().SetTimeScale(1);
-    engine().world().LoadScene("ChooseTheGame");
+    engine().world().LoadScene(playAgain ? "level_1" : "ChooseTheGame");
 }
 
 void advOnLose::ShowInterstitial() {

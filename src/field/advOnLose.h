@@ -17,8 +17,8 @@ public:
     void Update() override;
 
 private:
-    engine::Routine PlayAgain();
-    engine::Routine Stop();
+    // Yes starts a fresh run from level_1; No goes back to the game chooser.
+    engine::Routine Leave(bool playAgain);
     void ShowInterstitial();
 };
 
