@@ -69,11 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 4) {
         case 0: {
             engine::Scene scene;
-            engine::SceneReader(h.file, e.registry(), e.assets(), prefabs).ReadScene(scene);
+            engine::SceneReader(h.file, e.registry(), e.assets(), prefabs, &e.world())
+                .ReadScene(scene);
             break;
         }
         case 1:
-            engine::SceneReader(h.file, e.registry(), e.assets(), prefabs).ReadPrefab("fuzz");
+            engine::SceneReader(h.file, e.registry(), e.assets(), prefabs, &e.world())
+                .ReadPrefab("fuzz");
             break;
         case 2:
             engine::LoadAnimationClip(h.file, e.assets(), error);

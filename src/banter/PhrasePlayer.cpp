@@ -36,7 +36,7 @@ PhrasePlayer* PhrasePlayer::Instance() {
     if (PhrasePlayer* live = Live(_instance)) {
         return live;
     }
-    engine::Engine& engine = Component::engine();
+    engine::Services& engine = engine::Services::Current();
     PhrasePlayer* player = engine.world().FindObjectOfType<PhrasePlayer>();
     if (!player) {
         engine::GameObject* prefab = engine.assets().Prefab(kTemplate);
@@ -76,7 +76,7 @@ void PhrasePlayer::PlayRabbitPhrase(const std::string& phrase) {
 void PhrasePlayer::Play(const std::string& phrase,
                         const std::map<std::string, int, std::less<>>& map,
                         const std::vector<engine::AudioClipRef>& clips) {
-    engine::Engine& engine = Component::engine();
+    engine::Services& engine = Component::engine();
     engine.log().Debug("Запрос на фразу" + phrase);
     const auto entry = map.find(phrase);
     if (entry == map.end()) {

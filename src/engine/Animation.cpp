@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
 
 namespace engine {
 
@@ -39,9 +40,9 @@ float Sample(const AnimationCurve& curve, float time) {
     return span > 0 ? a.value + (b.value - a.value) * (time - a.time) / span : b.value;
 }
 
-void Warn(const std::string& line) {
-    if (Engine::exists()) {
-        Engine::Get().log().Warning(line);
+void Warn(const Services* services, const std::string& line) {
+    if (services) {
+        services->log().Warning(line);
     }
 }
 
@@ -93,7 +94,7 @@ bool Animation::Play(const std::string& name) {
             return true;
         }
     }
-    Warn("animation on '" + gameObject().name() + "': no clip named '" + name + "'");
+    Warn(context(), "animation on '" + gameObject().name() + "': no clip named '" + name + "'");
     return false;
 }
 
@@ -123,8 +124,8 @@ void Animation::Bind() {
         GameObject* target =
             curve.path.empty() ? &gameObject() : gameObject().FindChild(curve.path);
         if (!target) {
-            Warn("animation '" + played.name + "' on '" + gameObject().name() +
-                 "': no object at '" + curve.path + "'");
+            Warn(context(), "animation '" + played.name + "' on '" + gameObject().name() +
+                                "': no object at '" + curve.path + "'");
             continue;
         }
         binding.object = ObjectRef(target);
@@ -153,8 +154,9 @@ void Animation::Bind() {
                 break;
         }
         if (!found) {
-            Warn("animation '" + played.name + "' on '" + gameObject().name() + "': '" +
-                 target->name() + "' has nothing to animate for curve " + std::to_string(i));
+            Warn(context(), "animation '" + played.name + "' on '" + gameObject().name() + "': '" +
+                                target->name() + "' has nothing to animate for curve " +
+                                std::to_string(i));
         }
     }
 }

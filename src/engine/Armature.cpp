@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
 
 namespace engine {
 
@@ -11,9 +12,9 @@ namespace {
 
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 
-void Warn(const std::string& line) {
-    if (Engine::exists()) {
-        Engine::Get().log().Warning(line);
+void Warn(const Services* services, const std::string& line) {
+    if (services) {
+        services->log().Warning(line);
     }
 }
 
@@ -52,7 +53,7 @@ ArmatureData::BoneKey SampleTrack(const std::vector<ArmatureData::BoneKey>& keys
 bool ArmatureAnimation::Play(const std::string& name, int count) {
     const ArmatureData* data = owner_ ? owner_->armature.get() : nullptr;
     if (!data) {
-        Warn("armature: no armature data to play '" + name + "'");
+        Warn(Services::Running(), "armature: no armature data to play '" + name + "'");
         return false;
     }
     for (std::size_t i = 0; i < data->animations.size(); ++i) {
@@ -68,7 +69,7 @@ bool ArmatureAnimation::Play(const std::string& name, int count) {
             return true;
         }
     }
-    Warn("armature '" + data->name + "': no animation '" + name + "'");
+    Warn(Services::Running(), "armature '" + data->name + "': no animation '" + name + "'");
     return false;
 }
 

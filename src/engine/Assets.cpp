@@ -5,11 +5,13 @@
 
 #include "engine/AudioDecode.h"
 #include "engine/ContentLoaders.h"
-#include "engine/Engine.h"
 #include "engine/Fields.h"
 #include "engine/FileLoadContext.h"
 #include "engine/ImageInfo.h"
 #include "engine/JsonFile.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -32,8 +34,8 @@ struct Assets::Cache {
 namespace {
 
 void Report(Log::Level level, const std::string& line) {
-    if (Engine::exists()) {
-        Engine::Get().log().Write(level, line);
+    if (Services* running = Services::Running()) {
+        running->log().Write(level, line);
     } else if (level != Log::Level::Debug) {
         std::fprintf(stderr, "eggchute: %s\n", line.c_str());
     }
@@ -186,8 +188,8 @@ MaterialRef Assets::SharedMaterial(std::string_view name) {
             }
         }
         if (context.failed()) {
-            if (Engine::exists()) {
-                context.Report(Engine::Get().log());
+            if (Services* running = Services::Running()) {
+                context.Report(running->log());
             }
             return nullptr;
         }
@@ -196,10 +198,8 @@ MaterialRef Assets::SharedMaterial(std::string_view name) {
 }
 
 GameObject* Assets::Prefab(std::string_view name) {
-    if (!Engine::exists()) {
-        return nullptr;
-    }
-    return Engine::Get().world().PrefabAsset(name);
+    Services* running = Services::Running();
+    return running ? running->world().PrefabAsset(name) : nullptr;
 }
 
 TextAssetRef Assets::Resource(std::string_view path) {

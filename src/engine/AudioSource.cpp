@@ -2,14 +2,14 @@
 #include <utility>
 
 #include "engine/Audio.h"
-#include "engine/Engine.h"
+#include "engine/Services.h"
 
 namespace engine {
 
 namespace {
 
-AudioBackend* Output() {
-    return Engine::exists() ? &Engine::Get().audio().backend() : nullptr;
+AudioBackend* Output(const Services* services) {
+    return services ? &services->audio().backend() : nullptr;
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ AudioSource::AudioSource(const AudioSource& other)
       playOnAwake(other.playOnAwake) {}
 
 void AudioSource::Play() {
-    AudioBackend* output = Output();
+    AudioBackend* output = Output(context());
     if (!output) {
         return;
     }
@@ -38,7 +38,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     startOffset_ = 0;
-    AudioBackend* output = Output();
+    AudioBackend* output = Output(context());
     if (!output) {
         return;
     }
@@ -53,7 +53,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& shotClip, float volumeScale) {
-    AudioBackend* output = Output();
+    AudioBackend* output = Output(context());
     if (!output || !shotClip) {
         return;
     }
@@ -66,7 +66,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& shotClip, float volumeScale) {
 }
 
 bool AudioSource::isPlaying() const {
-    const AudioBackend* output = Output();
+    const AudioBackend* output = Output(context());
     if (!output) {
         return false;
     }
@@ -78,7 +78,7 @@ bool AudioSource::isPlaying() const {
 }
 
 float AudioSource::time() const {
-    const AudioBackend* output = Output();
+    const AudioBackend* output = Output(context());
     if (output && voice_ >= 0 && output->IsPlaying(voice_)) {
         return output->Position(voice_);
     }
@@ -88,7 +88,7 @@ float AudioSource::time() const {
 // The position also holds for the next Play; a sounding clip jumps there at once.
 void AudioSource::SetTime(float seconds) {
     startOffset_ = std::max(seconds, 0.0f);
-    AudioBackend* output = Output();
+    AudioBackend* output = Output(context());
     if (output && clip && voice_ >= 0 && output->IsPlaying(voice_)) {
         output->Stop(voice_);
         voice_ = output->Play(*clip, volume, loop, startOffset_);
@@ -97,7 +97,7 @@ void AudioSource::SetTime(float seconds) {
 
 void AudioSource::SetVolume(float v) {
     volume = v;
-    AudioBackend* output = Output();
+    AudioBackend* output = Output(context());
     if (!output) {
         return;
     }

@@ -1,11 +1,23 @@
 #include "engine/Component.h"
 
-#include "engine/Engine.h"
+#include <cassert>
+
+#include "engine/Services.h"
+#include "engine/World.h"
 
 namespace engine {
 
-Engine& Component::engine() {
-    return Engine::Get();
+Services& Component::engine() const {
+    Services* services = context();
+    assert(services && "no engine");
+    return *services;
+}
+
+Services* Component::context() const {
+    if (World* own = world(); own && own->services()) {
+        return own->services();
+    }
+    return Services::Running();
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -13,29 +25,36 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
-    if (owner_ && Engine::exists()) {
-        Engine::Get().world().OnComponentEnabled(*this);
+    if (World* own = world()) {
+        own->OnComponentEnabled(*this);
     }
 }
 
+// Routines and delayed calls belong to the object's world; a component off any world has none.
 void Component::StartRoutine(Routine routine) {
-    Engine::Get().world().StartRoutine(*this, std::move(routine));
+    assert(world() && "StartRoutine on a component outside a world");
+    world()->StartRoutine(*this, std::move(routine));
 }
 
 void Component::StopAllRoutines() {
-    Engine::Get().world().StopRoutines(*this);
+    if (World* own = world()) {
+        own->StopRoutines(*this);
+    }
 }
 
 void Component::Invoke(std::string_view method, float seconds) {
-    Engine::Get().world().Invoke(*this, method, seconds);
+    assert(world() && "Invoke on a component outside a world");
+    world()->Invoke(*this, method, seconds);
 }
 
 void Component::CancelInvoke(std::string_view method) {
-    Engine::Get().world().CancelInvoke(*this, method);
+    if (World* own = world()) {
+        own->CancelInvoke(*this, method);
+    }
 }
 
 void Component::CancelInvoke() {
-    Engine::Get().world().CancelInvoke(*this, "");
+    CancelInvoke("");
 }
 
 }  // namespace engine

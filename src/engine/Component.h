@@ -8,7 +8,8 @@
 namespace engine {
 
 class ComponentType;
-class Engine;
+class Services;
+class World;
 struct ObjectBuilder;
 
 // Base of every component. The engine calls the virtual hooks in the order fixed by the frame
@@ -62,7 +63,13 @@ public:
     void CancelInvoke();
 
 protected:
-    static Engine& engine();
+    // The services of the engine this component's world belongs to (the running engine's for
+    // a component not yet on an object in a world). Include the header of each service used.
+    Services& engine() const;
+    // The same, or nullptr when no engine runs (code that may run in a bare test or teardown).
+    Services* context() const;
+    // The world of this component's object; nullptr off an object or on a bare one.
+    World* world() const { return owner_ ? owner_->world() : nullptr; }
 
 private:
     friend class World;

@@ -7,7 +7,6 @@
 #include "engine/PointerDispatch.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
-#include "engine/WorldImpl.h"
 
 namespace engine {
 
@@ -22,13 +21,8 @@ std::uint64_t ClockSeed() {
 
 }  // namespace
 
-struct Engine::PointerState {
-    PointerDispatch dispatch;
-    bool quitFlushed = false;
-};
-
 Engine::Engine(EngineConfig config, EngineBackends backends)
-    : config_(std::move(config)), pointer_(std::make_unique<PointerState>()) {
+    : config_(std::move(config)), pointer_(std::make_unique<PointerDispatch>()) {
     assert(!current && "one engine at a time");
     current = this;
     log_.SetVerbose(config_.verbose);
@@ -43,7 +37,7 @@ Engine::Engine(EngineConfig config, EngineBackends backends)
     }
     assets_ = std::make_unique<Assets>(config_.assets);
     store_ = std::make_unique<Store>(config_.dataFolder, log_);
-    world_ = std::make_unique<World>();
+    world_ = std::make_unique<World>(&services_);
     render_ = backends.render ? std::move(backends.render)
                               : MakeNullRenderBackend(config_.width, config_.height);
     audio_ = std::make_unique<Audio>(backends.audio ? std::move(backends.audio)
@@ -74,6 +68,14 @@ Engine& Engine::Get() {
 
 bool Engine::exists() {
     return current != nullptr;
+}
+
+Services* Services::Running() {
+    return current ? &current->services() : nullptr;
+}
+
+Services& Services::Current() {
+    return Engine::Get().services();
 }
 
 void Engine::PrepareScene(std::string_view name) {
@@ -121,8 +123,8 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
         render_->Present();
     } else {
         World& world = *world_;
-        world.impl_->inFrame = true;
-        input_.SetFrame(events, pointer_->dispatch.Screen(*this, events));
+        world.BeginFrameSteps();
+        input_.SetFrame(events, pointer_->Screen(*this, events));
         if (events.focusChange != 0) {
             world.NotifyFocus(events.focusChange > 0);
         }
@@ -131,12 +133,12 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
         if (time_.deltaTime() > 0) {
             physics_->Step(time_.deltaTime());
         }
-        pointer_->dispatch.Dispatch(*this, events);
+        pointer_->Dispatch(*this, events);
         world.RunUpdates();
         world.RunDueInvokes(time_.time());
         world.ResumeRoutines(time_.time(), time_.realtimeSinceStartup());
         world.AdvancePlayers(time_.deltaTime());
-        world.impl_->inFrame = false;
+        world.EndFrameSteps();
         world.DestroyPending();
         audio_->backend().Update();
         render_->Render(world);
@@ -146,8 +148,7 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
         }
     }
     store_->Update();
-    if (platform_.quitRequested() && !pointer_->quitFlushed) {
-        pointer_->quitFlushed = true;
+    if (platform_.TakeFirstQuit()) {
         store_->Flush();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Audio.h"
+#include "engine/EngineComponents.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Movie.h"
@@ -14,11 +15,14 @@
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/RenderBackend.h"
+#include "engine/Services.h"
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
+
+class PointerDispatch;
 
 struct EngineConfig {
     std::filesystem::path assets;      // the assets folder
@@ -35,8 +39,9 @@ struct EngineBackends {
     std::unique_ptr<MoviePlayer> movie;     // null = FFmpeg player decoding silently
 };
 
-// The one engine context. Created by main() (or a test); reachable from components through
-// Engine::Get(). Owns every service; Frame() runs one frame in the fixed order.
+// The one engine context. Created by main() (or a test); owns every service; Frame() runs one
+// frame in the fixed order. Only what runs frames includes this header: components reach the
+// services through their world (Services.h), other code through Services::Current().
 class Engine {
 public:
     Engine(EngineConfig config, EngineBackends backends);
@@ -47,6 +52,7 @@ public:
     static Engine& Get();
     static bool exists();
 
+    Services& services() { return services_; }
     Registry& registry() { return registry_; }
     World& world() { return *world_; }
     Assets& assets() { return *assets_; }
@@ -80,6 +86,7 @@ private:
     void RefitToScreen();
 
     EngineConfig config_;
+    Services services_{*this};
     Log log_;
     Registry registry_;
     Time time_;
@@ -93,14 +100,8 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<MoviePlayer> movie_;
     std::unique_ptr<RenderBackend> render_;
-    struct PointerState;
-    std::unique_ptr<PointerState> pointer_;
+    std::unique_ptr<PointerDispatch> pointer_;
     int fittedWidth_ = 0, fittedHeight_ = 0;  // the screen the cameras were last refit to
 };
-
-// Registers the engine's own components (Camera, SpriteRenderer, TextMesh, MeshRenderer,
-// UIImage, UIText, UIButton, BoxCollider2D, CircleCollider2D, PolygonCollider2D, Rigidbody2D,
-// AudioSource, Animation, Armature).
-void RegisterEngineComponents(Registry& registry);
 
 }  // namespace engine

@@ -1,5 +1,5 @@
+#include "engine/EngineComponents.h"
 #include "engine/Backends.h"
-#include "engine/Engine.h"
 
 namespace engine {
 

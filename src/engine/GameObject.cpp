@@ -1,8 +1,10 @@
 #include "engine/GameObject.h"
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/ObjectTable.h"
+#include "engine/Registry.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -44,9 +46,9 @@ float SafeDivide(float value, float by) {
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {
-    if (Engine::exists()) {
-        table_ = &Engine::Get().world().objects();
+GameObject::GameObject(std::string name, World* world) : name_(std::move(name)), world_(world) {
+    if (world_) {
+        table_ = &world_->objects();
         id_ = table_->Add(*this);
     }
 }
@@ -73,14 +75,14 @@ void GameObject::SetActive(bool active) {
     const bool was = activeInHierarchy();
     activeSelf_ = active;
     // Prefab assets and trees still being read only remember the flag.
-    if (!inWorld_ || !Engine::exists()) {
+    if (!inWorld_ || !world_) {
         return;
     }
     const bool now = activeInHierarchy();
     if (was == now) {
         return;
     }
-    World& world = Engine::Get().world();
+    World& world = *world_;
     if (now) {
         world.OnActivated(*this);
     } else {
@@ -89,23 +91,26 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
-    if (newParent == parent_ || !Engine::exists()) {
+    if (newParent == parent_ || !world_) {
         return;
     }
-    Engine& engine = Engine::Get();
+    World& world = *world_;
+    if (newParent && newParent->world_ != world_) {
+        world.log().Error("SetParent: '" + name_ + "' cannot move to another world");
+        return;
+    }
     if (newParent && IsSelfOrAncestor(*this, newParent)) {
-        engine.log().Error("SetParent: '" + name_ + "' cannot go under itself or its child");
+        world.log().Error("SetParent: '" + name_ + "' cannot go under itself or its child");
         return;
     }
     if ((newParent && newParent->prefabAsset_ != prefabAsset_) || (!newParent && prefabAsset_)) {
-        engine.log().Error("SetParent: '" + name_ + "' cannot move between a prefab and a scene");
+        world.log().Error("SetParent: '" + name_ + "' cannot move between a prefab and a scene");
         return;
     }
     const Vec3 worldPosition = transform_.position();
     const float worldRotation = transform_.rotation();
     const Vec3 worldScale = transform_.lossyScale();
     const bool was = activeInHierarchy();
-    World& world = engine.world();
     std::unique_ptr<GameObject> self = world.Detach(*this);
     if (!self) {
         return;
@@ -162,8 +167,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
-    if (Engine::exists()) {
-        Engine::Get().world().OnComponentAdded(added);
+    if (world_) {
+        world_->OnComponentAdded(added);
     }
     return added;
 }
@@ -181,8 +186,8 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
             m->call(c, arg);
         }
     }
-    if (!received && Engine::exists()) {
-        Engine::Get().log().Error("SendMessage " + std::string(method) + " has no receiver!");
+    if (!received && world_) {
+        world_->log().Error("SendMessage " + std::string(method) + " has no receiver!");
     }
 }
 

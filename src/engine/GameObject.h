@@ -15,13 +15,16 @@ namespace engine {
 class Component;
 class ObjectTable;
 class Scene;
+class World;
 struct ObjectBuilder;
 
 // A scene object. Parents own their children; the scene (or the persistent set, or the asset
 // library for prefabs) owns root objects. Use ObjectRef to keep a reference across frames.
 class GameObject {
 public:
-    GameObject(std::string name);
+    // Registered in `world`'s object table, which must outlive the object; without a world the
+    // object is bare (no id, no lifecycle: tools and tests that only read files).
+    GameObject(std::string name, World* world = nullptr);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -69,7 +72,8 @@ public:
 
     ObjectId id() const { return id_; }
     ObjectRef ref() const { return ObjectRef(this); }
-    Scene* scene() const;  // nullptr for prefab assets
+    World* world() const { return world_; }  // nullptr for a bare object
+    Scene* scene() const;                    // nullptr for prefab assets
     bool isPrefabAsset() const { return prefabAsset_; }
     bool isDestroyRequested() const { return destroyRequested_; }
 
@@ -85,6 +89,7 @@ private:
     bool awoken_ = false;
     bool inWorld_ = false;  // part of the live world (not a prefab, not a scene being read)
     ObjectId id_;
+    World* world_ = nullptr;
     ObjectTable* table_ = nullptr;  // where id_ is registered; outlives the object
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

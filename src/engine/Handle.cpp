@@ -1,16 +1,20 @@
 #include "engine/Handle.h"
 
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace engine {
 
-ObjectRef::ObjectRef(const GameObject* object) : id_(object ? object->id() : ObjectId{}) {}
+ObjectRef::ObjectRef(const GameObject* object) {
+    if (object && object->world()) {
+        world_ = object->world()->key();
+        id_ = object->id();
+    }
+}
 
 GameObject* ObjectRef::get() const {
-    if (id_.index == 0 || !Engine::exists()) {
-        return nullptr;
-    }
-    return Engine::Get().world().Get(id_);
+    World* world = FindWorld(world_);
+    return world ? world->Get(id_) : nullptr;
 }
 
 }  // namespace engine

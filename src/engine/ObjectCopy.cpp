@@ -15,8 +15,9 @@ GameObject* CopyTable::Map(GameObject* original) const {
 
 namespace {
 
-std::unique_ptr<GameObject> CopyNode(const GameObject& original, CopyTable& table, Log& log) {
-    auto copy = std::make_unique<GameObject>(original.name());
+std::unique_ptr<GameObject> CopyNode(const GameObject& original, CopyTable& table, World* world,
+                                     Log& log) {
+    auto copy = std::make_unique<GameObject>(original.name(), world);
     copy->SetTag(original.tag());
     ObjectBuilder::SetActiveFlag(*copy, original.activeSelf());
     Transform& t = copy->transform();
@@ -35,7 +36,7 @@ std::unique_ptr<GameObject> CopyNode(const GameObject& original, CopyTable& tabl
         ObjectBuilder::ResetCopy(clone, *copy, type);
     }
     for (std::size_t i = 0; i < original.childCount(); ++i) {
-        ObjectBuilder::AddChild(*copy, CopyNode(original.child(i), table, log));
+        ObjectBuilder::AddChild(*copy, CopyNode(original.child(i), table, world, log));
     }
     return copy;
 }
@@ -51,9 +52,9 @@ void Remap(GameObject& copy, const CopyTable& table) {
 
 }  // namespace
 
-std::unique_ptr<GameObject> CopyTree(const GameObject& original, Log& log) {
+std::unique_ptr<GameObject> CopyTree(const GameObject& original, World* world, Log& log) {
     CopyTable table;
-    auto copy = CopyNode(original, table, log);
+    auto copy = CopyNode(original, table, world, log);
     Remap(*copy, table);
     return copy;
 }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Log;
+class World;
 
 class CopyTable : public CopyMap {
 public:
@@ -22,7 +23,7 @@ private:
 
 // Same names, flags, local transforms and components (each by its type's Clone); references
 // into the copied tree are moved to the copy. The copy is placed nowhere and nothing of its
-// lifecycle has run.
-std::unique_ptr<GameObject> CopyTree(const GameObject& original, Log& log);
+// lifecycle has run. The copy is registered in `world` (nullptr: bare).
+std::unique_ptr<GameObject> CopyTree(const GameObject& original, World* world, Log& log);
 
 }  // namespace engine

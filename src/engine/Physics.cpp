@@ -1,13 +1,13 @@
 #include "engine/Physics.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
 
 namespace engine {
 
 namespace {
 
-Physics2D* ScenePhysics() {
-    return Engine::exists() ? &Engine::Get().physics() : nullptr;
+Physics2D* ScenePhysics(const Services* services) {
+    return services ? &services->physics() : nullptr;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ Collider2D& Collider2D::operator=(const Collider2D& other) {
 
 void Collider2D::OnEnable() {
     if (backendHandle == nullptr) {
-        if (Physics2D* physics = ScenePhysics()) {
+        if (Physics2D* physics = ScenePhysics(context())) {
             physics->AddCollider(*this);
         }
     }
@@ -35,7 +35,7 @@ void Collider2D::OnEnable() {
 // cleared every handle when it went.
 void Collider2D::OnDisable() {
     if (backendHandle != nullptr) {
-        if (Physics2D* physics = ScenePhysics()) {
+        if (Physics2D* physics = ScenePhysics(context())) {
             physics->RemoveCollider(*this);
         }
     }
@@ -61,7 +61,7 @@ bool HasRegisteredCollider(const GameObject& object) {
 
 void Rigidbody2D::OnEnable() {
     if (HasRegisteredCollider(gameObject())) {
-        if (Physics2D* physics = ScenePhysics()) {
+        if (Physics2D* physics = ScenePhysics(context())) {
             physics->BodyChanged(*this, false);
         }
     }
@@ -69,7 +69,7 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::OnDestroy() {
     if (HasRegisteredCollider(gameObject())) {
-        if (Physics2D* physics = ScenePhysics()) {
+        if (Physics2D* physics = ScenePhysics(context())) {
             physics->BodyChanged(*this, true);
         }
     }

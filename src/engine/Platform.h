@@ -43,6 +43,15 @@ public:
     void Quit() { quitRequested_ = true; }         // orderly exit at the end of the frame
     void CancelQuit() { quitRequested_ = false; }  // a host that cannot quit (the web page)
     bool quitRequested() const { return quitRequested_; }
+    // True once: the first time it is asked while a quit is requested (the engine saves then).
+    // A quit cancelled and asked for again is not the first.
+    bool TakeFirstQuit() {
+        if (!quitRequested_ || quitTaken_) {
+            return false;
+        }
+        quitTaken_ = true;
+        return true;
+    }
 
 private:
     bool SpawnOpener(const std::string& url, Log& log);
@@ -53,6 +62,7 @@ private:
     std::string lastUrl_;
     double lastUrlAt_ = 0;
     bool quitRequested_ = false;
+    bool quitTaken_ = false;
 #if defined(__ANDROID__)
     bool hasKeyboard_ = false;
 #else

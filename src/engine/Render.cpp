@@ -1,8 +1,10 @@
 #include "engine/Render.h"
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/ScreenSpace.h"
+#include "engine/Services.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -12,10 +14,9 @@ struct ScreenSize {
     int height = 1080;
 };
 
-ScreenSize CurrentScreen() {
-    if (Engine::exists()) {
-        Engine& e = Engine::Get();
-        return {e.screenWidth(), e.screenHeight()};
+ScreenSize CurrentScreen(const Services* services) {
+    if (services) {
+        return {services->screenWidth(), services->screenHeight()};
     }
     return {};
 }
@@ -59,10 +60,8 @@ const Camera* FindMainCamera(const World& world) {
 }
 
 Camera* Camera::main() {
-    if (!Engine::exists()) {
-        return nullptr;
-    }
-    return Engine::Get().world().FindObjectOfType<Camera>();
+    const Services* running = Services::Running();
+    return running ? running->world().FindObjectOfType<Camera>() : nullptr;
 }
 
 void Camera::Awake() {
@@ -74,7 +73,7 @@ void Camera::Awake() {
 void Camera::FitView(float halfHeight, float aspect) {
     fitHalfHeight_ = halfHeight;
     fitAspect = aspect;
-    const ScreenSize s = CurrentScreen();
+    const ScreenSize s = CurrentScreen(context());
     ApplyFit(s.width, s.height);
 }
 
@@ -85,12 +84,12 @@ void Camera::ApplyFit(int width, int height) {
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
-    const ScreenSize s = CurrentScreen();
+    const ScreenSize s = CurrentScreen(context());
     return CameraMapping(*this, s.width, s.height).ToWorld(screen);
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
-    const ScreenSize s = CurrentScreen();
+    const ScreenSize s = CurrentScreen(context());
     return CameraMapping(*this, s.width, s.height).ToScreen(world);
 }
 
@@ -114,8 +113,8 @@ void UIButton::Click() {
         return;
     }
     auto fail = [this](const std::string& why) {
-        if (Engine::exists()) {
-            engine().log().Error("button " + gameObject().name() + ": " + why);
+        if (Services* services = context()) {
+            services->log().Error("button " + gameObject().name() + ": " + why);
         }
     };
     GameObject* object = target.get();

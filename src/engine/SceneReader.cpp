@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Engine.h"
 #include "engine/JsonFile.h"
+#include "engine/Log.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/ObjectCopy.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -33,8 +34,23 @@ std::string TooDeepMessage() {
 }  // namespace
 
 SceneReader::SceneReader(std::filesystem::path file, Registry& registry, Assets& assets,
-                         PrefabLookup prefabs)
-    : FileLoadContext(std::move(file), assets), registry_(registry), prefabs_(std::move(prefabs)) {}
+                         PrefabLookup prefabs, World* world)
+    : FileLoadContext(std::move(file), assets),
+      registry_(registry),
+      prefabs_(std::move(prefabs)),
+      world_(world) {}
+
+SceneReader::~SceneReader() = default;
+
+Log& SceneReader::CopyLog() {
+    if (world_) {
+        return world_->log();
+    }
+    if (!bareLog_) {
+        bareLog_ = std::make_unique<Log>();
+    }
+    return *bareLog_;
+}
 
 bool SceneReader::Parse(json& j) {
     std::string error;
@@ -151,7 +167,7 @@ std::unique_ptr<GameObject> SceneReader::ReadObjectMembers(const json& j) {
         Place place(*this, "name");
         Fail("an object needs a \"name\" string");
     }
-    auto object = std::make_unique<GameObject>(name);
+    auto object = std::make_unique<GameObject>(name, world_);
     for (const auto& [key, value] : j.items()) {
         Place place(*this, key);
         if (key == "name" || ReadPlacement(*object, key, value)) {
@@ -199,7 +215,7 @@ std::unique_ptr<GameObject> SceneReader::ReadPrefabInstance(const json& j) {
         }
     }
     // Scene-placed copies keep the prefab's name.
-    auto copy = CopyTree(*asset, Engine::Get().log());
+    auto copy = CopyTree(*asset, world_, CopyLog());
     for (const auto& [key, value] : j.items()) {
         if (key == "prefab") {
             continue;

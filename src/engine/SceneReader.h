@@ -17,8 +17,10 @@
 namespace engine {
 
 class GameObject;
+class Log;
 class Registry;
 class Scene;
+class World;
 
 class SceneReader : public FileLoadContext {
 public:
@@ -28,8 +30,11 @@ public:
     // deep; reading, copying, activating and tearing down a tree all recurse once a level.
     static constexpr int kMaxObjectDepth = 64;
 
+    // The objects read are registered in `world` (nullptr: bare objects, whose references
+    // between each other read as empty).
     SceneReader(std::filesystem::path file, Registry& registry, Assets& assets,
-                PrefabLookup prefabs);
+                PrefabLookup prefabs, World* world = nullptr);
+    ~SceneReader() override;
 
     // Fills scene.name and scene.roots; false when anything failed (roots left empty).
     bool ReadScene(Scene& scene);
@@ -54,8 +59,12 @@ private:
     GameObject* FindPath(const std::vector<GameObject*>& roots, std::string_view path,
                          GameObject* prefabRoot) const;
 
+    Log& CopyLog();
+
     Registry& registry_;
     PrefabLookup prefabs_;
+    World* world_;
+    std::unique_ptr<Log> bareLog_;  // for a reader without a world; made when first needed
     std::string prefabName_;
     std::vector<Pending> pending_;
     int depth_ = 0;  // objects open in ReadObject

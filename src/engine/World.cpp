@@ -1,9 +1,12 @@
 // The world's objects: creation, copies, destruction, persistence and lookup.
 #include "engine/World.h"
 
-#include "engine/Engine.h"
+#include <cassert>
+
+#include "engine/Log.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/ObjectCopy.h"
+#include "engine/Services.h"
 #include "engine/WorldImpl.h"
 
 namespace engine {
@@ -24,7 +27,11 @@ std::unique_ptr<GameObject> TakeFrom(std::vector<std::unique_ptr<GameObject>>& l
 
 }  // namespace
 
-World::World() : impl_(std::make_unique<Impl>()), active_(std::make_unique<Scene>()) {
+World::World(Services* services)
+    : services_(services),
+      key_(RegisterWorld(*this)),
+      impl_(std::make_unique<Impl>()),
+      active_(std::make_unique<Scene>()) {
     active_->roster = "main";
 }
 
@@ -33,10 +40,34 @@ World::~World() {
     persistent_.clear();
     active_.reset();
     impl_->prefabs.clear();
+    ReleaseWorld(key_);
 }
 
 ObjectTable& World::objects() {
     return impl_->objects;
+}
+
+Services& World::context() const {
+    assert(services_ && "a world without an engine");
+    return *services_;
+}
+
+Log& World::log() const {
+    if (services_) {
+        return services_->log();
+    }
+    if (!ownLog_) {
+        ownLog_ = std::make_unique<Log>();
+    }
+    return *ownLog_;
+}
+
+void World::BeginFrameSteps() {
+    impl_->inFrame = true;
+}
+
+void World::EndFrameSteps() {
+    impl_->inFrame = false;
 }
 
 GameObject* World::Get(ObjectId id) const {
@@ -44,7 +75,7 @@ GameObject* World::Get(ObjectId id) const {
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
-    auto owned = std::make_unique<GameObject>(std::move(name));
+    auto owned = std::make_unique<GameObject>(std::move(name), this);
     GameObject& object = *owned;
     if (parent) {
         ObjectBuilder::AddChild(*parent, std::move(owned));
@@ -67,7 +98,7 @@ GameObject& World::Instantiate(const GameObject& original, Vec3 position, float 
 
 GameObject& World::Copy(const GameObject& original, GameObject* parent, const Vec3* position,
                         const float* rotation) {
-    std::unique_ptr<GameObject> owned = CopyTree(original, Engine::Get().log());
+    std::unique_ptr<GameObject> owned = CopyTree(original, this, log());
     GameObject& copy = *owned;
     copy.name_ += "(Clone)";
     if (parent) {
@@ -96,8 +127,7 @@ GameObject& World::Copy(const GameObject& original, GameObject* parent, const Ve
 
 void World::Destroy(GameObject& object) {
     if (object.prefabAsset_) {
-        Engine::Get().log().Error("Destroy: '" + object.name_ +
-                                  "' is a prefab asset and is not destroyed");
+        log().Error("Destroy: '" + object.name_ + "' is a prefab asset and is not destroyed");
         return;
     }
     if (object.destroyRequested_) {
@@ -132,13 +162,12 @@ void World::DestroyPending() {
 
 void World::DontDestroyOnLoad(GameObject& object) {
     if (object.prefabAsset_ || !object.inWorld_) {
-        Engine::Get().log().Error("DontDestroyOnLoad: '" + object.name_ +
-                                  "' is not an object of the scene");
+        log().Error("DontDestroyOnLoad: '" + object.name_ + "' is not an object of the scene");
         return;
     }
     if (object.parent_) {
         // Only whole trees survive: the object leaves its parent, as it stands in the world.
-        Engine::Get().log().Debug("DontDestroyOnLoad: '" + object.name_ + "' moves to the root");
+        log().Debug("DontDestroyOnLoad: '" + object.name_ + "' moves to the root");
         object.SetParent(nullptr, true);
         if (object.parent_) {
             return;

@@ -16,6 +16,8 @@
 namespace engine {
 
 class Component;
+class Log;
+class Services;
 
 // One entry of a roster: scene name and the file that holds it (relative to assets/scenes).
 struct RosterEntry {
@@ -28,10 +30,16 @@ struct RosterEntry {
 // loading. Loads are requests carried out at the end of the frame; the last request wins.
 class World {
 public:
-    World();
+    // `services`: of the engine that owns this world, which outlives it; nullptr for a world on
+    // its own (tests), which keeps its own log.
+    explicit World(Services* services = nullptr);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    Services* services() const { return services_; }
+    WorldKey key() const { return key_; }  // what references to its objects carry
+    Log& log() const;                      // the owning engine's
 
     // ---- rosters and scene loading ----
     // assets/scenes/roster.json: {"main": [{"name":..., "file":...}], "classic": [...]}
@@ -82,16 +90,21 @@ public:
     GameObject* PrefabAsset(std::string_view name);
 
     // ---- frame steps, called by Engine::Frame in order ----
+    // Between the two the frame's own steps run: a LoadSceneNow then waits for the frame's end
+    // rather than take objects away under them.
+    void BeginFrameSteps();
+    void EndFrameSteps();
     void RunPendingStarts();
     void RunUpdates();
     void RunDueInvokes(float gameTime);
     void ResumeRoutines(float gameTime, float realTime);
     void AdvancePlayers(float gameDelta);  // Animation and Armature components
     void DestroyPending();
-    void NotifyFocus(bool focused);
+    void NotifyFocus(bool focused);  // OnApplicationFocus on every active component
     // Real seconds until a routine or delayed call is due: how long a still screen may sleep
     // for them (scripts' own Update may still change something sooner).
-    double SecondsToNextWake() const;  // OnApplicationFocus on every active component
+    double SecondsToNextWake() const;
+    void Shutdown();  // engine teardown: OnDisable/OnDestroy everywhere, then everything goes
 
     // ---- used by GameObject/Component ----
     void StartRoutine(Component& owner, Routine routine);
@@ -105,15 +118,18 @@ public:
 
 private:
     struct Impl;
+    Services* services_;
+    WorldKey key_;
+    mutable std::unique_ptr<Log> ownLog_;  // a world on its own: made when first written
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<Scene> active_;
     std::optional<std::string> pending_;
     std::vector<std::unique_ptr<GameObject>> persistent_;
     // Iteration helpers for the templates below.
     void ForEachRoot(const std::function<void(GameObject&)>& f) const;
-    friend class Engine;
     friend class GameObject;
     ObjectTable& objects();
+    Services& context() const;  // the owning engine's; asserts there is one
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void AttachRoot(std::unique_ptr<GameObject> object, bool persistent);
     GameObject& Copy(const GameObject& original, GameObject* parent, const Vec3* position,
@@ -127,7 +143,6 @@ private:
     void ActivateComponent(Component& component);
     void DeactivateTree(GameObject& object);
     void RebuildFrameLists();
-    void Shutdown();  // engine teardown: OnDisable/OnDestroy everywhere, then everything goes
 };
 
 namespace detail {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ObjectTable.h"
+#include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
@@ -53,7 +54,7 @@ struct World::Impl {
     std::vector<Animation*> animations;
     std::vector<Armature*> armatures;
     bool listsDirty = true;
-    bool inFrame = false;  // set by Engine::Frame: no object may go before its end
+    bool inFrame = false;  // between BeginFrameSteps and EndFrameSteps
 
     Impl() {
         persistentScene.name = "DontDestroyOnLoad";

@@ -2,7 +2,8 @@
 // per-frame lists.
 #include "engine/Animation.h"
 #include "engine/Armature.h"
-#include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "engine/Services.h"
 #include "engine/WorldImpl.h"
 
 namespace engine {
@@ -98,7 +99,9 @@ void World::TearDownAll(std::vector<std::unique_ptr<GameObject>>& roots) {
 void World::OnComponentAdded(Component& component) {
     if (!component.type_) {
         const std::type_index type(typeid(component));
-        component.type_ = Engine::Get().registry().Find(type);
+        if (services_) {
+            component.type_ = services_->registry().Find(type);
+        }
         if (!component.type_) {
             auto& placeholder = impl_->placeholderTypes[type];
             if (!placeholder) {

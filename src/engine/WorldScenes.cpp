@@ -1,10 +1,12 @@
 // Rosters, scene loading and the prefab asset set.
 #include <cctype>
 
-#include "engine/Engine.h"
+#include "engine/Assets.h"
 #include "engine/JsonFile.h"
+#include "engine/Log.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/SceneReader.h"
+#include "engine/Services.h"
 #include "engine/WorldImpl.h"
 
 namespace engine {
@@ -109,7 +111,7 @@ void World::LoadScene(std::string_view name) {
     std::string rosterName;
     int index = 0;
     if (!FindScene(name, rosterName, index)) {
-        Engine::Get().log().Error("LoadScene: no scene named '" + std::string(name) + "'");
+        log().Error("LoadScene: no scene named '" + std::string(name) + "'");
         return;
     }
     impl_->pendingTarget = Impl::Target{rosterName, index};
@@ -120,7 +122,7 @@ std::unique_ptr<Scene> World::ReadSceneAhead(std::string_view name) {
     std::string rosterName;
     int index = 0;
     if (!FindScene(name, rosterName, index)) {
-        Engine::Get().log().Error("ReadSceneAhead: no scene named '" + std::string(name) + "'");
+        log().Error("ReadSceneAhead: no scene named '" + std::string(name) + "'");
         return nullptr;
     }
     return ReadSceneFile(rosterName, index);
@@ -130,9 +132,8 @@ void World::LoadScene(int buildIndex) {
     const std::string rosterName = active_->roster.empty() ? "main" : active_->roster;
     const auto& entries = roster(rosterName);
     if (buildIndex < 0 || std::size_t(buildIndex) >= entries.size()) {
-        Engine::Get().log().Error("LoadScene: no scene at build index " +
-                                  std::to_string(buildIndex) + " of the roster '" + rosterName +
-                                  "'");
+        log().Error("LoadScene: no scene at build index " + std::to_string(buildIndex) +
+                    " of the roster '" + rosterName + "'");
         return;
     }
     impl_->pendingTarget = Impl::Target{rosterName, buildIndex};
@@ -143,13 +144,13 @@ bool World::LoadSceneNow(std::string_view rosterName, int buildIndex) {
     const auto it = impl_->rosters.find(rosterName);
     if (it == impl_->rosters.end() || buildIndex < 0 ||
         std::size_t(buildIndex) >= it->second.size()) {
-        Engine::Get().log().Error("LoadSceneNow: no scene " + std::string(rosterName) + "/" +
-                                  std::to_string(buildIndex));
+        log().Error("LoadSceneNow: no scene " + std::string(rosterName) + "/" +
+                    std::to_string(buildIndex));
         return false;
     }
     if (impl_->inFrame) {
         // Objects in use by this frame's loops may not go before its end.
-        Engine::Get().log().Debug("LoadSceneNow inside a frame waits for the frame's end");
+        log().Debug("LoadSceneNow inside a frame waits for the frame's end");
         impl_->pendingTarget = Impl::Target{it->first, buildIndex};
         pending_ = it->first + "/" + it->second[std::size_t(buildIndex)].name;
         return true;
@@ -168,15 +169,16 @@ bool World::ApplyPendingLoad() {
 }
 
 std::unique_ptr<Scene> World::ReadSceneFile(const std::string& rosterName, int buildIndex) {
-    Engine& engine = Engine::Get();
+    Services& engine = context();
     const RosterEntry& entry = roster(rosterName)[std::size_t(buildIndex)];
     const fs::path file = engine.assets().root() / "scenes" / entry.file;
     auto scene = std::make_unique<Scene>();
     scene->roster = rosterName;
     scene->buildIndex = buildIndex;
     scene->file = file.string();
-    SceneReader reader(file, engine.registry(), engine.assets(),
-                       [this](std::string_view name) { return PrefabAsset(name); });
+    SceneReader reader(
+        file, engine.registry(), engine.assets(),
+        [this](std::string_view name) { return PrefabAsset(name); }, this);
     if (!reader.ReadScene(*scene)) {
         reader.Report(engine.log());
         engine.log().Error("scene '" + entry.name + "' (" + rosterName + " " +
@@ -187,7 +189,7 @@ std::unique_ptr<Scene> World::ReadSceneFile(const std::string& rosterName, int b
 }
 
 bool World::BuildScene(const std::string& rosterName, int buildIndex) {
-    Engine& engine = Engine::Get();
+    Services& engine = context();
     const RosterEntry& entry = roster(rosterName)[std::size_t(buildIndex)];
     // The new scene is read in full before the old one goes: a broken file changes nothing.
     std::unique_ptr<Scene> scene = ReadSceneFile(rosterName, buildIndex);
@@ -215,7 +217,7 @@ GameObject* World::PrefabAsset(std::string_view name) {
     if (const auto it = impl_->prefabs.find(name); it != impl_->prefabs.end()) {
         return it->second.get();
     }
-    Engine& engine = Engine::Get();
+    Services& engine = context();
     if (!IsPlainName(name)) {
         engine.log().Error("no prefab '" + std::string(name) + "': not a prefab name");
         return nullptr;
@@ -232,8 +234,9 @@ GameObject* World::PrefabAsset(std::string_view name) {
     }
     const fs::path file = engine.assets().root() / "prefabs" / (std::string(name) + ".json");
     impl_->prefabsLoading.emplace(name);
-    SceneReader reader(file, engine.registry(), engine.assets(),
-                       [this](std::string_view other) { return PrefabAsset(other); });
+    SceneReader reader(
+        file, engine.registry(), engine.assets(),
+        [this](std::string_view other) { return PrefabAsset(other); }, this);
     std::unique_ptr<GameObject> root = reader.ReadPrefab(name);
     impl_->prefabsLoading.erase(impl_->prefabsLoading.find(name));
     if (!root) {

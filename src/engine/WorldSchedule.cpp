@@ -1,15 +1,16 @@
 // The world's side of routines and delayed calls: checks, clocks and the scheduler.
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "engine/WorldImpl.h"
 
 namespace engine {
 
 namespace {
 
-SchedulerClock ClockNow() {
-    const Time& time = Engine::Get().time();
+SchedulerClock ClockNow(const Time& time) {
     return {time.exactTime(), time.exactRealtime(), time.deltaTime(), time.frameCount()};
 }
 
@@ -25,11 +26,10 @@ void World::StartRoutine(Component& owner, Routine routine) {
     }
     GameObject& object = owner.gameObject();
     if (!object.inWorld_ || !object.activeInHierarchy()) {
-        Engine::Get().log().Error("StartRoutine: " + OwnerName(owner) +
-                                  " is inactive; the routine does not run");
+        log().Error("StartRoutine: " + OwnerName(owner) + " is inactive; the routine does not run");
         return;
     }
-    impl_->scheduler.Start(owner, std::move(routine), ClockNow());
+    impl_->scheduler.Start(owner, std::move(routine), ClockNow(context().time()));
 }
 
 void World::StopRoutines(const Component& owner) {
@@ -38,7 +38,7 @@ void World::StopRoutines(const Component& owner) {
 
 void World::ResumeRoutines(float /*gameTime*/, float /*realTime*/) {
     // The engine's exact clocks, not the float copies the caller passes.
-    impl_->scheduler.Resume(ClockNow(), impl_->objects);
+    impl_->scheduler.Resume(ClockNow(context().time()), impl_->objects);
 }
 
 double World::SecondsToNextWake() const {
@@ -46,23 +46,22 @@ double World::SecondsToNextWake() const {
 }
 
 void World::Invoke(Component& owner, std::string_view method, float delaySeconds) {
-    Log& log = Engine::Get().log();
     if (!owner.gameObject().inWorld_) {
-        log.Error("Invoke: " + OwnerName(owner) + " is not in the scene; '" + std::string(method) +
-                  "' does not run");
+        log().Error("Invoke: " + OwnerName(owner) + " is not in the scene; '" +
+                    std::string(method) + "' does not run");
         return;
     }
     if (std::isnan(delaySeconds)) {
-        log.Error("Invoke: '" + std::string(method) + "' with no delay (NaN) does not run");
+        log().Error("Invoke: '" + std::string(method) + "' with no delay (NaN) does not run");
         return;
     }
     const Method* m = owner.type().FindMethod(method);
     if (!m) {
-        log.Error("Invoke: " + owner.type().name() + " has no method '" + std::string(method) +
-                  "'");
+        log().Error("Invoke: " + owner.type().name() + " has no method '" + std::string(method) +
+                    "'");
         return;
     }
-    impl_->scheduler.Invoke(owner, *m, Engine::Get().time().exactTime() + delaySeconds);
+    impl_->scheduler.Invoke(owner, *m, context().time().exactTime() + delaySeconds);
 }
 
 void World::CancelInvoke(const Component& owner, std::string_view method) {
@@ -77,10 +76,10 @@ void World::CancelInvoke(const Component& owner, std::string_view method) {
 
 void World::RunDueInvokes(float /*gameTime*/) {
     // Nothing is due while the time scale holds the game clock.
-    if (Engine::Get().time().deltaTime() <= 0) {
+    if (context().time().deltaTime() <= 0) {
         return;
     }
-    impl_->scheduler.RunDueInvokes(Engine::Get().time().exactTime(), impl_->objects);
+    impl_->scheduler.RunDueInvokes(context().time().exactTime(), impl_->objects);
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@
 
 #include "engine/AudioDecode.h"
 #include "engine/Backends.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 
 namespace engine {
 
@@ -224,9 +224,10 @@ private:
         std::string error;
         const std::vector<short>* samples =
             format != 0 ? ClipSamples(clip, scratch_, error) : nullptr;
-        if (!samples && Engine::exists()) {
+        Services* running = Services::Running();
+        if (!samples && running) {
             // The file changed since its load; the sound stays silent, said once.
-            Engine::Get().log().Error("audio: " + clip.file.string() + ": " + error);
+            running->log().Error("audio: " + clip.file.string() + ": " + error);
         }
         if (samples && !samples->empty() && clip.sampleRate > 0) {
             alGetError();

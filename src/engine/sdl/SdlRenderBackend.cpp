@@ -6,11 +6,12 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/Backends.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Movie.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/ScreenSpace.h"
+#include "engine/Services.h"
 #include "engine/sdl/DirtyArea.h"
 
 namespace engine::sdl {
@@ -32,10 +33,11 @@ void Clear(SDL_Renderer& renderer, Color c) {
 }
 
 const MovieFrame* PlayingMovie() {
-    if (!Engine::exists()) {
+    const Services* running = Services::Running();
+    if (!running) {
         return nullptr;
     }
-    const MoviePlayer& movie = Engine::Get().movie();
+    const MoviePlayer& movie = running->movie();
     return movie.isPlaying() ? movie.currentFrame() : nullptr;
 }
 

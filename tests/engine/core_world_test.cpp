@@ -1,0 +1,68 @@
+// Objects and references know their world: two worlds side by side, no engine at all.
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+#include "engine/World.h"
+
+namespace coretest {
+namespace {
+
+class WorldProbe : public engine::Component {
+public:
+    engine::World* own() const { return world(); }
+};
+
+TEST(WorldTest, ReferencesResolveInTheWorldOfTheirObject) {
+    engine::World first, second;
+    engine::GameObject& a = first.CreateObject("A");
+    engine::GameObject& b = second.CreateObject("B");
+    ASSERT_EQ(a.id(), b.id()) << "the same slot in each world's table";
+    EXPECT_EQ(a.world(), &first);
+    EXPECT_EQ(b.world(), &second);
+
+    const engine::ObjectRef toA = &a, toB = &b;
+    EXPECT_EQ(toA.get(), &a);
+    EXPECT_EQ(toB.get(), &b);
+    EXPECT_FALSE(toA == toB);
+
+    WorldProbe& probe = b.AddComponent<WorldProbe>();
+    const engine::Ref<WorldProbe> toProbe = &probe;
+    EXPECT_EQ(probe.own(), &second);
+    EXPECT_EQ(toProbe.get(), &probe);
+
+    second.Destroy(b);
+    second.DestroyPending();
+    EXPECT_FALSE(toB);
+    EXPECT_FALSE(toProbe);
+    EXPECT_EQ(toA.get(), &a) << "a destroy in one world leaves the other's objects alone";
+
+    engine::GameObject& copy = first.Instantiate(a);
+    EXPECT_EQ(copy.world(), &first);
+    EXPECT_EQ(engine::ObjectRef(&copy).get(), &copy);
+}
+
+// A reference kept past its world (a static one across engines) must not find the object that
+// a later world put in the same slot.
+TEST(WorldTest, AReferenceOutlivingItsWorldReadsAsEmpty) {
+    engine::ObjectRef stale;
+    {
+        engine::World gone;
+        stale = &gone.CreateObject("Old");
+        ASSERT_TRUE(stale);
+    }
+    engine::World next;
+    engine::GameObject& fresh = next.CreateObject("New");
+    ASSERT_EQ(fresh.id(), stale.id());
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(stale.world(), nullptr);
+}
+
+TEST(WorldTest, ABareObjectHasNoWorldAndNoReference) {
+    engine::GameObject bare("Bare");
+    EXPECT_EQ(bare.world(), nullptr);
+    EXPECT_FALSE(engine::ObjectRef(&bare));
+    EXPECT_FALSE(engine::ObjectRef());
+}
+
+}  // namespace
+}  // namespace coretest
