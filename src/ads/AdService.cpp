@@ -2,9 +2,15 @@
 
 #include "ads/Creative.h"
 #include "ads/Messages.h"
-#include "engine/Engine.h"
+#include "engine/Assets.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "engine/UIPointerShield.h"
+#include "engine/World.h"
 #include "localization/Localization.h"
 
 namespace ads {
@@ -14,7 +20,7 @@ constexpr int kOverlayOrder = 5000;
 constexpr int kBannerOrder = 4000;
 
 bool PlayerSpeaksRussian() {
-    return GameStats::IsRussianLanguage(engine::Engine::Get().platform().SystemLanguage());
+    return GameStats::IsRussianLanguage(engine::Services::Current().platform().SystemLanguage());
 }
 
 const char* PositionName(AdPosition p) {
@@ -61,10 +67,10 @@ engine::Vec3 BannerPlace(AdPosition p, engine::Vec2 size) {
 
 engine::GameObject& AddImage(engine::GameObject& parent, const std::string& name,
                              const std::string& sprite, engine::Vec2 size, int order) {
-    auto& world = engine::Engine::Get().world();
+    auto& world = engine::Services::Current().world();
     auto& object = world.CreateObject(name, &parent);
     auto& image = object.AddComponent<engine::UIImage>();
-    image.sprite = engine::Engine::Get().assets().Sprite(sprite);
+    image.sprite = engine::Services::Current().assets().Sprite(sprite);
     image.size = size;
     image.sortingOrder = order;
     return object;
@@ -72,7 +78,7 @@ engine::GameObject& AddImage(engine::GameObject& parent, const std::string& name
 
 void AddCaption(engine::GameObject& parent, const std::string& text, engine::Vec3 place,
                 float fontSize, float wrap, int order, engine::Color colour) {
-    auto& object = engine::Engine::Get().world().CreateObject("Caption", &parent);
+    auto& object = engine::Services::Current().world().CreateObject("Caption", &parent);
     object.transform().SetLocalPosition(place);
     auto& caption = object.AddComponent<engine::UIText>();
     caption.text = text;
@@ -88,7 +94,7 @@ AdService::AdService(const AdService& other) : engine::Component(other) {}
 AdService::~AdService() = default;
 
 AdService* AdService::Find() {
-    auto& world = engine::Engine::Get().world();
+    auto& world = engine::Services::Current().world();
     if (auto* object = world.Find("AdService")) {
         return object->GetComponent<AdService>();
     }
@@ -99,7 +105,7 @@ AdService& AdService::Get() {
     if (auto* service = Find()) {
         return *service;
     }
-    auto& world = engine::Engine::Get().world();
+    auto& world = engine::Services::Current().world();
     auto& object = world.CreateObject("AdService");
     auto& service = object.AddComponent<AdService>();
     world.DontDestroyOnLoad(object);
@@ -107,7 +113,7 @@ AdService& AdService::Get() {
 }
 
 void AdService::Initialize(std::function<void()> onComplete) {
-    engine::Engine::Get().log().Debug("ads: initialize");
+    engine::Services::Current().log().Debug("ads: initialize");
     initialized_ = true;
     if (onComplete) {
         onComplete();
@@ -116,7 +122,7 @@ void AdService::Initialize(std::function<void()> onComplete) {
 
 void AdService::SetRequestConfiguration(const RequestConfiguration& configuration) {
     configuration_ = configuration;
-    engine::Engine::Get().log().Debug(
+    engine::Services::Current().log().Debug(
         std::string("ads: request configuration childDirected=") +
         (configuration.tagForChildDirectedTreatment ? "true" : "false"));
 }
@@ -128,7 +134,7 @@ void AdService::LogRequest(const char* kind, const std::string& unitId,
     for (const auto& keyword : keywords) {
         line += " keyword=" + keyword;
     }
-    engine::Engine::Get().log().Debug(line);
+    engine::Services::Current().log().Debug(line);
 }
 
 AdService::Banner* AdService::FindBanner(BannerId id) {
@@ -143,8 +149,8 @@ AdService::Banner* AdService::FindBanner(BannerId id) {
 AdService::BannerId AdService::CreateBanner(const std::string& unitId, AdSize size,
                                             AdPosition position) {
     Banner banner{nextId_++, unitId, size, position, {}};
-    engine::Engine::Get().log().Debug("ads: banner view created unit=" + unitId +
-                                      " position=" + PositionName(position));
+    engine::Services::Current().log().Debug("ads: banner view created unit=" + unitId +
+                                            " position=" + PositionName(position));
     banners_.push_back(std::move(banner));
     return banners_.back().id;
 }
@@ -152,11 +158,11 @@ AdService::BannerId AdService::CreateBanner(const std::string& unitId, AdSize si
 engine::GameObject& AdService::BuildBannerView(const Banner& banner) {
     // The strip belongs to the scene that shows it, so a scene change takes it away.
     const engine::Vec2 size{banner.size.width / 50.0f, banner.size.height / 50.0f};
-    auto& world = engine::Engine::Get().world();
+    auto& world = engine::Services::Current().world();
     auto& view = world.CreateObject("AdBanner");
     view.transform().SetLocalPosition(BannerPlace(banner.position, size));
     auto& strip = view.AddComponent<engine::UIImage>();
-    strip.sprite = engine::Engine::Get().assets().Sprite(HouseBannerSprite());
+    strip.sprite = engine::Services::Current().assets().Sprite(HouseBannerSprite());
     strip.size = size;
     strip.sortingOrder = kBannerOrder;
     AddCaption(view, HouseCaption(CreativeKind::Banner), {0.45f, 0, 0}, size.y * 0.3f,
@@ -185,10 +191,10 @@ void AdService::DestroyBanner(BannerId id) {
     for (auto it = banners_.begin(); it != banners_.end(); ++it) {
         if (it->id == id) {
             if (it->view) {
-                engine::Engine::Get().world().Destroy(*it->view);
+                engine::Services::Current().world().Destroy(*it->view);
             }
             banners_.erase(it);
-            engine::Engine::Get().log().Debug("ads: banner view destroyed");
+            engine::Services::Current().log().Debug("ads: banner view destroyed");
             return;
         }
     }
@@ -200,12 +206,13 @@ void AdService::LoadInterstitial(const std::string& unitId, const AdRequest& req
     PendingLoad load;
     load.unitId = unitId;
     load.handler = std::move(handler);
-    load.dueFrame = engine::Engine::Get().time().frameCount() + kDeliveryFrames;
+    load.dueFrame = engine::Services::Current().time().frameCount() + kDeliveryFrames;
     // Reading the creative is file work: do it off the main thread.
-    load.creative = std::async(std::launch::async, [root = engine::Engine::Get().assets().root(),
-                                                    unitId, russian = PlayerSpeaksRussian()] {
-        return ReadCreative(root, unitId, CreativeKind::Interstitial, russian);
-    });
+    load.creative =
+        std::async(std::launch::async, [root = engine::Services::Current().assets().root(), unitId,
+                                        russian = PlayerSpeaksRussian()] {
+            return ReadCreative(root, unitId, CreativeKind::Interstitial, russian);
+        });
     pending_.push_back(std::move(load));
 }
 
@@ -223,7 +230,7 @@ void AdService::Deliver(PendingLoad& load) {
 }
 
 void AdService::Update() {
-    const long frame = engine::Engine::Get().time().frameCount();
+    const long frame = engine::Services::Current().time().frameCount();
     // Deliver in request order, on the main thread, at a fixed frame.
     for (std::size_t i = 0; i < pending_.size();) {
         if (pending_[i].dueFrame <= frame) {
@@ -237,11 +244,11 @@ void AdService::Update() {
     if (overlay_) {
         auto* close = overlay_->FindChild("AdClose");
         const float shownFor =
-            engine::Engine::Get().time().realtimeSinceStartup() - overlayShownAt_;
+            engine::Services::Current().time().realtimeSinceStartup() - overlayShownAt_;
         if (close && !close->activeSelf() && shownFor >= kCloseDelaySeconds) {
             close->SetActive(true);
         } else if (close && close->activeSelf() &&
-                   engine::Engine::Get().input().platformFrame().keyDown[std::size_t(
+                   engine::Services::Current().input().platformFrame().keyDown[std::size_t(
                        engine::Key::Escape)]) {
             // Back closes the ad once it may be closed, as its own close does: the game under
             // it never hears that Back, and a gamepad's B is the way out.
@@ -261,7 +268,7 @@ bool AdService::CanShowInterstitial(InterstitialId id) const {
 
 void AdService::BuildOverlay(const Interstitial& ad) {
     // The overlay outlives the scene change that usually follows a show, until closed.
-    auto& world = engine::Engine::Get().world();
+    auto& world = engine::Services::Current().world();
     auto& overlay = world.CreateObject("AdInterstitial");
     world.DontDestroyOnLoad(overlay);
     // The ad covers the screen: nothing beneath it may be pressed, only its close control, and
@@ -284,14 +291,14 @@ void AdService::BuildOverlay(const Interstitial& ad) {
     button.method = AdServiceMessages::CloseInterstitial;
     close.SetActive(false);
     overlay_ = &overlay;
-    overlayShownAt_ = engine::Engine::Get().time().realtimeSinceStartup();
+    overlayShownAt_ = engine::Services::Current().time().realtimeSinceStartup();
 }
 
 void AdService::ShowInterstitial(InterstitialId id) {
     for (auto& ad : interstitials_) {
         if (ad.id == id && !ad.shown) {
             ad.shown = true;
-            engine::Engine::Get().log().Debug("ads: interstitial shown unit=" + ad.unitId);
+            engine::Services::Current().log().Debug("ads: interstitial shown unit=" + ad.unitId);
             BuildOverlay(ad);
             return;
         }
@@ -300,9 +307,9 @@ void AdService::ShowInterstitial(InterstitialId id) {
 
 void AdService::CloseInterstitial() {
     if (overlay_) {
-        engine::Engine::Get().world().Destroy(*overlay_);
+        engine::Services::Current().world().Destroy(*overlay_);
         overlay_ = {};
-        engine::Engine::Get().log().Debug("ads: interstitial closed");
+        engine::Services::Current().log().Debug("ads: interstitial closed");
     }
 }
 

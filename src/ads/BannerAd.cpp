@@ -1,7 +1,8 @@
 #include "ads/BannerAd.h"
 
 #include "ads/AdInitialize.h"
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
 
 namespace ads {
 
@@ -14,7 +15,7 @@ void BannerAd::Start() {
 }
 
 void BannerAd::CreateBannerView() {
-    engine::Engine::Get().log().Debug("Creating banner view");
+    engine::Services::Current().log().Debug("Creating banner view");
     if (_bannerView != AdService::kNone) {
         DestroyBannerView();
     }
@@ -28,13 +29,13 @@ void BannerAd::LoadAd() {
         CreateBannerView();
     }
     AdRequest request;
-    engine::Engine::Get().log().Debug("Loading banner ad.");
+    engine::Services::Current().log().Debug("Loading banner ad.");
     AdService::Get().LoadBanner(_bannerView, request);
 }
 
 void BannerAd::DestroyBannerView() {
     if (_bannerView != AdService::kNone) {
-        engine::Engine::Get().log().Debug("Destroying banner view.");
+        engine::Services::Current().log().Debug("Destroying banner view.");
         if (AdService* service = AdService::Find()) {
             service->DestroyBanner(_bannerView);
         }

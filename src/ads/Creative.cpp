@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
+#include "engine/Assets.h"
+#include "engine/Platform.h"
+#include "engine/Services.h"
 #include "localization/Localization.h"
 
 namespace ads {
@@ -30,7 +32,7 @@ std::string Caption(const nlohmann::json& entry, bool russian) {
 }
 
 bool PlayerIsRussian() {
-    return GameStats::IsRussianLanguage(engine::Engine::Get().platform().SystemLanguage());
+    return GameStats::IsRussianLanguage(engine::Services::Current().platform().SystemLanguage());
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ std::optional<Creative> ReadCreative(const std::filesystem::path& assets, const 
 }
 
 std::string HouseBannerSprite() {
-    const auto creatives = ReadCreatives(engine::Engine::Get().assets().root());
+    const auto creatives = ReadCreatives(engine::Services::Current().assets().root());
     if (!creatives.is_object()) {
         return {};
     }
@@ -63,7 +65,7 @@ std::string HouseBannerSprite() {
 }
 
 std::string HouseCaption(CreativeKind kind) {
-    const auto creatives = ReadCreatives(engine::Engine::Get().assets().root());
+    const auto creatives = ReadCreatives(engine::Services::Current().assets().root());
     if (!creatives.is_object()) {
         return {};
     }

@@ -1,7 +1,8 @@
 #include "ads/InterstitialAdShow.h"
 
 #include "ads/AdInitialize.h"
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
 
 namespace ads {
 
@@ -18,7 +19,7 @@ void InterstitialAdShow::LoadInterstitialAd() {
         service.DestroyInterstitial(interstitialAd);
         interstitialAd = AdService::kNone;
     }
-    engine::Engine::Get().log().Debug("Loading the interstitial ad.");
+    engine::Services::Current().log().Debug("Loading the interstitial ad.");
     AdRequest request;
     request.keywords.push_back(kKeyword);
     // The callback comes on the main thread; the handle guards against a component that is
@@ -27,7 +28,7 @@ void InterstitialAdShow::LoadInterstitialAd() {
     service.LoadInterstitial(
         interstitialID, request,
         [self](AdService::InterstitialId ad, std::optional<AdError> error) {
-            auto& log = engine::Engine::Get().log();
+            auto& log = engine::Services::Current().log();
             if (error || ad == AdService::kNone) {
                 log.Error("interstitial ad failed to load an ad with error : " +
                           (error ? AdService::ErrorText(*error) : std::string()));
@@ -47,7 +48,7 @@ void InterstitialAdShow::ShowInterstitialAd() {
     AdService* service = AdService::Find();
     if (interstitialAd != AdService::kNone && service &&
         service->CanShowInterstitial(interstitialAd)) {
-        engine::Engine::Get().log().Debug("Ad is show!");
+        engine::Services::Current().log().Debug("Ad is show!");
         service->ShowInterstitial(interstitialAd);
     }
 }

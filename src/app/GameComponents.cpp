@@ -41,7 +41,7 @@ void OnGameStart(engine::Engine& engine) {
         GameStats::ReportLocalizationError(error, engine.log());
     }
     // The sound switch is a menu control, but a resumed run goes straight into its level.
-    shell::ApplySavedVolume(engine);
+    shell::ApplySavedVolume(engine.services());
 }
 
 void InstallGameHooks(app::GameHooks& hooks) {

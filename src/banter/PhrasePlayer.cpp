@@ -1,7 +1,11 @@
 #include "banter/PhrasePlayer.h"
 
 #include "banter/VoiceMap.h"
-#include "engine/Engine.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/World.h"
 
 namespace banter {
 namespace {

@@ -3,7 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "localization/Localization.h"
 #include "state/Stats.h"
 

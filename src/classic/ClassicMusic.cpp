@@ -1,6 +1,7 @@
 #include "classic/ClassicMusic.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/World.h"
 
 namespace classic {
 namespace {

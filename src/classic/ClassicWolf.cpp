@@ -3,10 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/PointerHit.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "state/ChuteKeys.h"
 #include "state/Stats.h"
 

@@ -2,7 +2,9 @@
 
 #include "classic/ItemParts.h"
 #include "classic/Messages.h"
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "shell/SoundPlayer.h"
 #include "state/ItemForms.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"

@@ -4,7 +4,12 @@
 
 #include "classic/Levels.h"
 #include "classic/Messages.h"
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Movie.h"
+#include "engine/Random.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "localization/Localization.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "state/Stats.h"
 
 namespace classic {

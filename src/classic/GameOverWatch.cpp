@@ -7,7 +7,10 @@
 #include "classic/ClueBonusEgg.h"
 #include "classic/EggLauncher.h"
 #include "classic/HealthBonusEgg.h"
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "shell/SoundPlayer.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 

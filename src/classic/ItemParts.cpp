@@ -3,8 +3,9 @@
 #include <string>
 
 #include "classic/Messages.h"
-#include "engine/Engine.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
+#include "engine/World.h"
 #include "state/Stats.h"
 
 namespace classic {
@@ -25,14 +26,14 @@ void ShowWhole(engine::GameObject& item, engine::ObjectRef& whole, engine::Objec
 }
 
 void RefreshScoreDisplay() {
-    engine::GameObject* display = engine::Engine::Get().world().Find("Scores");
+    engine::GameObject* display = engine::Services::Current().world().Find("Scores");
     if (auto* text = display ? display->GetComponent<engine::TextMesh>() : nullptr) {
         text->text = std::to_string(GameStats::Stats::scores);
     }
 }
 
 void ReturnToLauncher(engine::GameObject& item) {
-    if (engine::GameObject* launcher = engine::Engine::Get().world().Find("Generator")) {
+    if (engine::GameObject* launcher = engine::Services::Current().world().Find("Generator")) {
         launcher->SendMessage(LauncherMessages::KillEgg, item.ref());
     }
 }

@@ -1,6 +1,8 @@
 #include "classic/Rabbit.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "localization/Localization.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"

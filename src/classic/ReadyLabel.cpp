@@ -1,7 +1,8 @@
 #include "classic/ReadyLabel.h"
 
 #include "engine/Audio.h"
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/World.h"
 #include "state/Stats.h"
 
 namespace classic {

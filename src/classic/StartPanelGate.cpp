@@ -1,6 +1,7 @@
 #include "classic/StartPanelGate.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "state/Stats.h"
 
 namespace classic {

@@ -1,7 +1,7 @@
 #include "classic/WolfsPharses.h"
 
 #include "classic/ScoreRecords.h"
-#include "engine/Engine.h"
+#include "engine/Services.h"
 #include "localization/Localization.h"
 #include "state/Stats.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 
 namespace field {
 namespace {

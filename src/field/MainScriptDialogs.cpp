@@ -1,6 +1,11 @@
 // The in-game dialogs, the end of a run, the extra-life offer and focus loss.
-#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/PointerHit.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "field/DialogQuestions.h"
 #include "field/MainScript.h"
 #include "localization/Localization.h"

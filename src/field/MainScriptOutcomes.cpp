@@ -1,6 +1,8 @@
 // What a caught or fallen item does to the run: score, misses, hits, glue and hearts, and the
 // two-second hold after a miss or a hit.
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "field/MainScript.h"
 #include "field/Messages.h"
 #include "state/SoundPlayer.h"

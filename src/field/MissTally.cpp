@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "state/Stats.h"
 
 namespace field {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
 #include "state/Stats.h"
 
 namespace field {

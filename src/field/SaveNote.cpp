@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
 #include "localization/Localization.h"
 #include "startup/ResumeBand.h"
 #include "state/Stats.h"

@@ -3,9 +3,15 @@
 #include <string>
 
 #include "ads/InterstitialAdShow.h"
-#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/PointerHit.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "state/Stats.h"
 
 namespace field {

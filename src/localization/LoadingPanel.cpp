@@ -1,7 +1,8 @@
 #include "localization/LoadingPanel.h"
 
-#include "engine/Engine.h"
+#include "engine/Platform.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
 
 namespace localization {
 

@@ -2,7 +2,10 @@
 
 #include <set>
 
-#include "engine/Engine.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Services.h"
 #include "localization/LocalizationReader.h"
 
 namespace GameStats {
@@ -25,7 +28,7 @@ void LogOnce(engine::Log& log, engine::Log::Level level, const std::string& line
 }  // namespace
 
 std::string Localization::DetectLanguage() {
-    auto& engine = engine::Engine::Get();
+    auto& engine = engine::Services::Current();
     std::string name = engine.platform().SystemLanguage();
     if (!engine::Platform::IsKnownLanguageName(name)) {
         // Never let an odd value reach a resource path.
@@ -39,7 +42,7 @@ std::string Localization::DetectLanguage() {
 void Localization::LoadLanguage() {
     phrases = {};
     menu = {};
-    auto& engine = engine::Engine::Get();
+    auto& engine = engine::Services::Current();
     auto& assets = engine.assets();
     std::string resource = "Localization/" + DetectLanguage() + ".xml";
     engine::TextAssetRef text = assets.Resource(resource);

@@ -1,6 +1,7 @@
 #include "localization/NumberCaption.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
 #include "localization/Localization.h"
 
 namespace localization {

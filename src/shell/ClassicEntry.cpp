@@ -1,6 +1,8 @@
 #include "shell/ClassicEntry.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/World.h"
+#include "shell/SoundPlayer.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 

@@ -1,7 +1,7 @@
 #include "shell/GameA.h"
 
-#include "engine/Engine.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
 
 namespace shell {
 namespace {

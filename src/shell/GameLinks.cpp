@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Services.h"
 
 namespace shell {
 namespace {
@@ -31,7 +34,7 @@ LinkSetting SettingOf(GameLink link) {
 
 std::string LinkAddress(GameLink link) {
     const LinkSetting setting = SettingOf(link);
-    auto& engine = engine::Engine::Get();
+    auto& engine = engine::Services::Current();
     const std::string place = std::string("settings.json: ") +
                               (*setting.group ? setting.group + std::string(".") : "") +
                               setting.key;
@@ -60,7 +63,7 @@ std::string LinkAddress(GameLink link) {
 }
 
 void OpenLink(GameLink link) {
-    auto& engine = engine::Engine::Get();
+    auto& engine = engine::Services::Current();
     engine.platform().OpenURL(LinkAddress(link), engine.log());
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "state/Stats.h"
 
 namespace shell {

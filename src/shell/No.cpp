@@ -1,6 +1,8 @@
 #include "shell/No.h"
 
-#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "shell/DialogAnswers.h"
 
 namespace shell {

@@ -1,6 +1,9 @@
 #include "shell/OK.h"
 
-#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 
 namespace shell {
 namespace {

@@ -1,6 +1,9 @@
 #include "shell/Quit.h"
 
-#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/Services.h"
+#include "engine/World.h"
 #include "shell/vote.h"
 
 namespace shell {

@@ -1,6 +1,8 @@
 #include "shell/SavedVolume.h"
 
-#include "engine/Engine.h"
+#include "engine/Audio.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
 #include "state/Stats.h"
 
 namespace shell {
@@ -10,7 +12,7 @@ float SavedVolume(const engine::Store& store) {
     return volume == 0.0f ? 0.0f : 1.0f;
 }
 
-void ApplySavedVolume(engine::Engine& engine) {
+void ApplySavedVolume(engine::Services& engine) {
     engine.audio().SetListenerVolume(SavedVolume(engine.store()));
 }
 

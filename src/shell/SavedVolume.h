@@ -1,7 +1,7 @@
 #pragma once
 
 namespace engine {
-class Engine;
+class Services;
 class Store;
 }  // namespace engine
 
@@ -13,6 +13,6 @@ float SavedVolume(const engine::Store& store);
 
 // At start-up, before any scene makes a sound: the listener takes the saved volume, also in a
 // run the splash resumes straight into its level. The store is left as it is.
-void ApplySavedVolume(engine::Engine& engine);
+void ApplySavedVolume(engine::Services& engine);
 
 }  // namespace shell

@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
 #include "shell/SavedVolume.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"

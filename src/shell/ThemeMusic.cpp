@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "banter/PhrasePlayer.h"
-#include "engine/Engine.h"
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 
 namespace shell {
 namespace {

@@ -2,8 +2,13 @@
 
 #include <limits>
 
-#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
 #include "engine/PointerHit.h"
+#include "engine/Render.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/World.h"
 #include "shell/GameLinks.h"
 #include "state/Stats.h"
 

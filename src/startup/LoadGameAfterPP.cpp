@@ -1,7 +1,9 @@
 #include "startup/LoadGameAfterPP.h"
 
-#include "engine/Engine.h"
 #include "engine/Render.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/World.h"
 #include "state/Stats.h"
 
 namespace startup {

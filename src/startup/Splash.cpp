@@ -1,6 +1,8 @@
 #include "startup/Splash.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/World.h"
 #include "startup/ResumeBand.h"
 #include "state/SavedRun.h"
 #include "state/Stats.h"

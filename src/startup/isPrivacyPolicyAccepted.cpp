@@ -1,6 +1,8 @@
 #include "startup/isPrivacyPolicyAccepted.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/World.h"
 #include "state/Stats.h"
 
 namespace startup {

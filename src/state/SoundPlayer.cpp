@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/Audio.h"
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/World.h"
 
 namespace GameStats {
 namespace {
@@ -40,7 +42,7 @@ engine::GameObject* DirectChild(const engine::GameObject& holder, std::string_vi
     return nullptr;
 }
 
-engine::GameObject* BindHolder(engine::Engine& engine) {
+engine::GameObject* BindHolder(engine::Services& engine) {
     engine::GameObject* holder = engine.world().Find("Sounds");
     if (!holder) {
         return nullptr;
@@ -57,7 +59,7 @@ engine::GameObject* BindHolder(engine::Engine& engine) {
 }  // namespace
 
 void SoundPlayer::PlaySound(const std::string& name) {
-    auto& engine = engine::Engine::Get();
+    auto& engine = engine::Services::Current();
     engine::GameObject* holder = sounds.get();
     if (!holder) {
         holder = BindHolder(engine);

@@ -1,6 +1,8 @@
 #include "state/Stats.h"
 
-#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
 
 namespace GameStats {
 
@@ -9,7 +11,7 @@ void Stats::Zero() {
     scores = 0;
     fouls = 0;
     gameSpeed = 1.0f;
-    engine::Engine::Get().time().SetTimeScale(1.0f);
+    engine::Services::Current().time().SetTimeScale(1.0f);
 }
 
 void Stats::ResetForNewProcess() {
@@ -29,7 +31,7 @@ void SavePoint(engine::Store& store) {
 }
 
 void SavePoint() {
-    SavePoint(engine::Engine::Get().store());
+    SavePoint(engine::Services::Current().store());
 }
 
 }  // namespace GameStats
