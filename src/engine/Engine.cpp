@@ -66,10 +66,6 @@ Engine& Engine::Get() {
     return *current;
 }
 
-bool Engine::exists() {
-    return current != nullptr;
-}
-
 Services* Services::Running() {
     return current ? &current->services() : nullptr;
 }

@@ -50,7 +50,6 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Get();
-    static bool exists();
 
     Services& services() { return services_; }
     Registry& registry() { return registry_; }

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Copied into every component that refers to another object: keep it as small as an id.
+static_assert(sizeof(ObjectRef) <= 12);
+
 ObjectRef::ObjectRef(const GameObject* object) {
     if (object && object->world()) {
         world_ = object->world()->key();
