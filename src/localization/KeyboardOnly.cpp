@@ -1,7 +1,8 @@
 #include "localization/KeyboardOnly.h"
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/Services.h"
 
 namespace localization {
 
