@@ -1,7 +1,11 @@
 // Objects and references know their world: two worlds side by side, no engine at all.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace coretest {
@@ -55,6 +59,20 @@ TEST(WorldTest, AReferenceOutlivingItsWorldReadsAsEmpty) {
     ASSERT_EQ(fresh.id(), stale.id());
     EXPECT_FALSE(stale);
     EXPECT_EQ(stale.world(), nullptr);
+}
+
+// Each world's table holds its own objects' ids: a move across would leave the id behind.
+TEST(WorldTest, AnObjectDoesNotMoveUnderAnObjectOfAnotherWorld) {
+    engine::World first, second;
+    engine::GameObject& a = first.CreateObject("A");
+    engine::GameObject& b = second.CreateObject("B");
+    a.SetParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(b.childCount(), 0u);
+    EXPECT_EQ(engine::ObjectRef(&a).get(), &a);
+    const std::vector<std::string> lines = first.log().TakeLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot move to another world"), std::string::npos) << lines[0];
 }
 
 TEST(WorldTest, ABareObjectHasNoWorldAndNoReference) {
