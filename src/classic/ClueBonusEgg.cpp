@@ -4,7 +4,6 @@
 #include "classic/Messages.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
-#include "shell/SoundPlayer.h"
 #include "state/ItemForms.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"

@@ -10,7 +10,6 @@
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "engine/World.h"
-#include "shell/SoundPlayer.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 

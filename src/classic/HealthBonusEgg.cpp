@@ -6,7 +6,6 @@
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "engine/World.h"
-#include "shell/SoundPlayer.h"
 #include "state/ItemForms.h"
 #include "state/SavedRun.h"
 #include "state/SoundPlayer.h"

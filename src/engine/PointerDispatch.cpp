@@ -49,7 +49,7 @@ bool ShieldCovers(const UIPointerShield& shield, Vec2 screen, int width, int hei
 }  // namespace
 
 GameObject* PointerDispatch::ObjectUnder(Engine& engine, Vec2 screen) const {
-    return shield_ ? nullptr : ObjectAtScreen(engine, screen);
+    return shield_ ? nullptr : ObjectAtScreen(engine.services(), screen);
 }
 
 UIButton* PointerDispatch::ButtonUnder(Engine& engine, Vec2 screen) const {

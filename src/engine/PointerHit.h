@@ -6,8 +6,8 @@
 
 namespace engine {
 
-class Engine;
 class GameObject;
+class Services;
 
 // What the main camera shows at a screen point.
 struct ScreenHit {
@@ -19,9 +19,9 @@ struct ScreenHit {
 // of overlapping colliders, the top-drawn one (Physics2D::OverlapPoint). Nothing without an
 // active camera. Pointer shields are not consulted: game code reads presses through Input,
 // which a shield has already emptied, and the engine's own dispatch checks them itself.
-std::optional<ScreenHit> HitAtScreen(Engine& engine, Vec2 screen);
-GameObject* ObjectAtScreen(Engine& engine, Vec2 screen);
+std::optional<ScreenHit> HitAtScreen(const Services& services, Vec2 screen);
+GameObject* ObjectAtScreen(const Services& services, Vec2 screen);
 // The object under the pointer's position this frame.
-GameObject* ObjectUnderPointer(Engine& engine);
+GameObject* ObjectUnderPointer(const Services& services);
 
 }  // namespace engine

@@ -42,7 +42,8 @@ void World::ResumeRoutines(float /*gameTime*/, float /*realTime*/) {
 }
 
 double World::SecondsToNextWake() const {
-    return impl_->scheduler.SecondsToNextWake(ClockNow(), Engine::Get().time().timeScale());
+    const Time& time = context().time();
+    return impl_->scheduler.SecondsToNextWake(ClockNow(time), time.timeScale());
 }
 
 void World::Invoke(Component& owner, std::string_view method, float delaySeconds) {

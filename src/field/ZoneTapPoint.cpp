@@ -58,7 +58,7 @@ std::optional<engine::Vec2> ZoneTapPoint(engine::Engine& engine, const MainScrip
     for (const engine::Vec2 spot : kTapSpots) {
         const engine::Vec2 screen{left ? spot.x * width : (1 - spot.x) * width,
                                   down ? (1 - spot.y) * height : spot.y * height};
-        const std::optional<engine::ScreenHit> hit = engine::HitAtScreen(engine, screen);
+        const std::optional<engine::ScreenHit> hit = engine::HitAtScreen(engine.services(), screen);
         if (hit && hit->object == &zone && ClearOfItems(field, hit->world)) {
             return screen;
         }

@@ -2,7 +2,6 @@
 
 #include "engine/Services.h"
 #include "engine/World.h"
-#include "shell/SoundPlayer.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 

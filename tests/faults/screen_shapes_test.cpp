@@ -108,7 +108,7 @@ protected:
         }
         centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         // Nothing drawn above catches the press first.
-        return engine::ObjectAtScreen(*engine_, centre) == &object;
+        return engine::ObjectAtScreen(engine_->services(), centre) == &object;
     }
 
     // Each named button is active, whole on the screen and the first thing under its centre.
@@ -155,7 +155,8 @@ protected:
             {0.02f, 0.25f, "LU"}, {0.98f, 0.25f, "RU"}, {0.02f, 0.98f, "LD"}, {0.98f, 0.98f, "RD"}};
         ASSERT_NE(engine::Camera::main(), nullptr);
         for (const auto& c : corners) {
-            const engine::GameObject* hit = engine::ObjectAtScreen(*engine_, {c.x * w, c.y * h});
+            const engine::GameObject* hit =
+                engine::ObjectAtScreen(engine_->services(), {c.x * w, c.y * h});
             ASSERT_NE(hit, nullptr) << c.zone;
             EXPECT_EQ(hit->name(), c.zone);
         }
