@@ -12,9 +12,9 @@ namespace engine {
 // drawn letterboxed on `background` by the render backend.
 struct MovieFrame {
     int width = 0, height = 0;
-    int pitch = 0;                         // bytes per row
-    const unsigned char* rgba = nullptr;   // nullptr until the first picture is due
-    long serial = 0;                       // changes with every new picture
+    int pitch = 0;                        // bytes per row
+    const unsigned char* rgba = nullptr;  // nullptr until the first picture is due
+    long serial = 0;                      // changes with every new picture
     Color background{0, 0, 0, 1};
 };
 

@@ -5,9 +5,12 @@
 namespace GameStats {
 
 nlohmann::json StatsToJson() {
-    return {{"isGameModeA", Stats::isGameModeA}, {"isControlsOn", Stats::isControlsOn},
-            {"gameSpeed", Stats::gameSpeed},     {"scores", Stats::scores},
-            {"fouls", Stats::fouls},             {"isPaused", Stats::isPaused},
+    return {{"isGameModeA", Stats::isGameModeA},
+            {"isControlsOn", Stats::isControlsOn},
+            {"gameSpeed", Stats::gameSpeed},
+            {"scores", Stats::scores},
+            {"fouls", Stats::fouls},
+            {"isPaused", Stats::isPaused},
             {"wolfPose", Stats::wolfPose}};
 }
 
