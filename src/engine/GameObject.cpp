@@ -5,6 +5,7 @@
 #include "engine/ObjectTable.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
+#include "engine/WorldRegistry.h"
 
 namespace engine {
 
@@ -49,12 +50,15 @@ float SafeDivide(float value, float by) {
 GameObject::GameObject(std::string name, World* world) : name_(std::move(name)), world_(world) {
     if (world_) {
         table_ = &world_->objects();
+        worldKey_ = world_->key();
         id_ = table_->Add(*this);
     }
 }
 
 GameObject::~GameObject() {
-    if (table_) {
+    // An object may outlive its world (a prepared scene the renderer still holds at shutdown):
+    // its table went with the world then, and there is no id left to give back.
+    if (table_ && FindWorld(worldKey_)) {
         table_->Release(id_);
     }
 }

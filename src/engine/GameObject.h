@@ -90,7 +90,8 @@ private:
     bool inWorld_ = false;  // part of the live world (not a prefab, not a scene being read)
     ObjectId id_;
     World* world_ = nullptr;
-    ObjectTable* table_ = nullptr;  // where id_ is registered; outlives the object
+    ObjectTable* table_ = nullptr;  // where id_ is registered while worldKey_ names a live world
+    WorldKey worldKey_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     Transform transform_{*this};

@@ -1,6 +1,7 @@
 // Objects and references know their world: two worlds side by side, no engine at all.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,20 @@ TEST(WorldTest, AnObjectDoesNotMoveUnderAnObjectOfAnotherWorld) {
     const std::vector<std::string> lines = first.log().TakeLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot move to another world"), std::string::npos) << lines[0];
+}
+
+// The renderer may still hold a prepared scene when the engine's world is already gone: its
+// objects must not give their ids back to the freed table (ASan sees the write).
+TEST(WorldTest, AnObjectOutlivingItsWorldGoesWithoutTouchingIt) {
+    std::unique_ptr<engine::GameObject> held;
+    {
+        engine::World gone;
+        held = std::make_unique<engine::GameObject>("Held", &gone);
+    }
+    held.reset();
+    engine::World next;
+    engine::GameObject& fresh = next.CreateObject("Fresh");
+    EXPECT_EQ(engine::ObjectRef(&fresh).get(), &fresh);
 }
 
 TEST(WorldTest, ABareObjectHasNoWorldAndNoReference) {
