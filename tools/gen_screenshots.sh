@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the AppStream screenshots (desktop/screenshots/) with the headless driver: the menu, the
-# first level with the autoplayer playing, the classic mode. Usage: tools/gen_screenshots.sh BINARY
+# first level with the autoplayer playing (an egg on its way to the basket), the classic mode.
+# Usage: tools/gen_screenshots.sh BINARY
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 binary="$1"
@@ -15,7 +16,7 @@ screenshot $out/menu.png
 tap GameA
 run 0.5
 tap Yes
-run 10.3
+run 24.3
 screenshot $out/level.png
 load classic/level_1
 run 6
