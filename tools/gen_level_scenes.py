@@ -560,6 +560,53 @@ def keys_hint():
     return hint
 
 
+RULES = [  # (key, icon sprite, Russian text); the tables hold both languages
+    ("RulesMisses", "field/ui/miss_mark.svg",
+     "Три промаха — и игра окончена. Промах — упустить добычу или поймать бомбу или молнию."),
+    ("RulesHeart", "field/common/heart.svg", "Сердечко возвращает один промах."),
+    ("RulesGlue", "field/common/glue.svg",
+     "Клей замедляет игру на время, пока по краям экрана стекают капли."),
+    ("RulesModes", "field/ui/game_b_button.svg",
+     "Игра А: бомбы и молнии бывают парами. Игра Б: всё по одному, с любого жёлоба."),
+]
+RULES_ORDER = ORDER["panel_text"] + 1
+
+
+def localized(name, ru, position, size, **fields):
+    """A text the localization tables fill in by the object's name (the scene holds the
+    Russian one)."""
+    mesh = text(ru, size, DARK, RULES_ORDER + 2, **fields)
+    return obj(name, position, [mesh, {"type": "LocalizeCurrentButton"}])
+
+
+def rules_switch(name, position, label_key, ru, panel, show, order):
+    # Taller than the art: a thumb needs 44 CSS px on a phone held sideways.
+    label = localized(label_key, ru, (0, 0.04), 0.42, bold=True)
+    label["components"][0].update({"color": WHITE, "sortingOrder": order + 1})
+    return obj(name, position, [sprite("field/ui/button_no.svg", order), box((2.6, 1.3)),
+                                {"type": "PanelSwitch", "panel": panel, "show": show}], [label])
+
+
+def rules_page():
+    """How a run is lost and won back, and what the two modes are: a page over the picture,
+    opened from the instructions and closed back to them; play starts from either."""
+    rows = []
+    for i, (key, icon, ru) in enumerate(RULES):
+        y = 1.45 - i * 1.15
+        rows.append(obj(key + "Icon", (-5.0, y), [sprite(icon, RULES_ORDER + 1)],
+                        scale=(0.5, 0.5) if "button" in icon else (0.6, 0.6) if "common" in icon else (1, 1)))
+        row = localized(key, ru, (-4.4, y), 0.36, wrap=9.4)
+        row["components"][0].update({"anchor": "MiddleLeft", "alignment": "Left"})
+        row["components"][0]["color"] = DARK
+        rows.append(row)
+    page = obj("Rules", (0, 0.14), [sprite("field/ui/rules_panel.svg", RULES_ORDER)], active=False,
+               children=[localized("RulesTitle", "Правила", (0, 2.35), 0.6, bold=True)] + rows + [
+                   rules_switch("RulesClose", (3.6, -3.64), "RulesCloseLabel", "Назад",
+                                "WhatToDo/Rules", False, RULES_ORDER + 2)])
+    return [page, rules_switch("RulesOpen", (3.6, -3.5), "RulesOpenLabel", "Правила",
+                               "WhatToDo/Rules", True, ORDER["button"])]
+
+
 def panels(level):
     veil = obj("PausePanel", components=[sprite("field/ui/pause_panel.svg", ORDER["veil"])],
                active=False, children=[
@@ -596,6 +643,7 @@ def panels(level):
                          "Catch %s and turn away from bombs and lightning!" % level["catch_en"],
                          (0, -2.05), 0.33, DARK, wrap=8.3),
                    keys_hint(),
+               ] + rules_page() + [
                    # The panel closes only through an object named "No": here, the play button.
                    button("No", "button_yes.svg", (0, -3.5), "Играть!", "Play!", 0.48),
                ])

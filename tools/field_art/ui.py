@@ -190,6 +190,12 @@ def tap_zone_hint():
     return svg(960, 540, b)
 
 
+def rules_panel():
+    """The rules page laid over the instructions: the same cream, a little shorter so the play
+    button under it stays clear. Icons and texts are scene objects (see the manifest)."""
+    return svg(1200, 656, panel_shape(1200, 656), PANEL_DEFS)
+
+
 def build():
     save("ui/score_board.svg", score_board())
     save("ui/pause_button.svg", pause_button())
@@ -202,6 +208,7 @@ def build():
     save("ui/close_button.svg", close_button())
     save("ui/pause_panel.svg", pause_panel())
     save("ui/whattodo_panel.svg", whattodo_panel())
+    save("ui/rules_panel.svg", rules_panel())
     save("ui/lose_panel.svg", lose_panel())
     save("ui/loading.svg", loading())
     save("ui/tap_zone_hint.svg", tap_zone_hint())
