@@ -197,7 +197,7 @@ def mode_button(name, x):
     """Game A / Game B: child 0 the blinking lamp, 1-3 the question with Yes and No."""
     at = (x, PILL_Y)
     title, question_text = MODE_TEXTS[name]
-    return obj(name, at, [box(BUTTON_BOX, BUTTON_BOX_OFFSET), {"type": name}], [
+    return obj(name, at, [box(BUTTON_BOX, BUTTON_BOX_OFFSET), {"type": name, "showsMode": True}], [
         obj(name + "Lamp", LAMPS[name], [sprite("classic/game_label_lit.svg", "overlay")],
             parent_at=at),
         question(name + "Question", title, question_text, at),

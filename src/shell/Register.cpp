@@ -46,10 +46,12 @@ void Register(engine::Registry& registry) {
         .Field("idleSeconds", &ThemeMusic::idleSeconds);
     registry.Add<GameA>("GameA")
         .Field<float>("gameSpeed", &GameA::gameSpeed)
+        .Field<bool>("showsMode", &GameA::showsMode)
         .Message(DialogAnswers::OnYes, &GameA::OnYes)
         .Message(DialogAnswers::OnNo, &GameA::OnNo);
     registry.Add<GameB>("GameB")
         .Field<float>("gameSpeed", &GameB::gameSpeed)
+        .Field<bool>("showsMode", &GameB::showsMode)
         .Message(DialogAnswers::OnYes, &GameB::OnYes)
         .Message(DialogAnswers::OnNo, &GameB::OnNo);
     registry.Add<Conrols>("Conrols")
