@@ -607,6 +607,29 @@ def rules_page():
                                "WhatToDo/Rules", True, ORDER["button"])]
 
 
+def celebration(level):
+    """The "1000!" panel after the ending movie, over the paused rest that follows it; a tap
+    anywhere puts it away (its watch does, which also times the run in every level)."""
+    order = ORDER["loading"] - 10
+    lines = [obj("Title", (0, 1.55), [text("1000!", 1.2, "#e0761f", order + 1, bold=True)])]
+    for i, (name, ru) in enumerate((("RunTime", "Время: 0:00"), ("Misses", "Промахи: 0"),
+                                    ("Best", "Рекорд: 1000"))):
+        lines.append(obj(name, (0, 0.45 - i * 0.62), [text(ru, 0.5, DARK, order + 1, bold=True)]))
+    go_on = obj("CelebrationGoOn", (0, -1.85), [text("Нажмите, чтобы продолжить", 0.4, DARK,
+                                                     order + 1),
+                                                {"type": "LocalizeCurrentButton"}])
+    panel = obj("Celebration", active=False, components=[
+        sprite("field/ui/panel.svg", order),
+        box((40.0, 40.0)),  # takes the tap that puts it away, whatever lies under it
+    ], children=lines + [go_on])
+    watch = obj("CelebrationWatch", components=[{
+        "type": "EndingCelebration", "panel": "Celebration",
+        "runTime": "Celebration/RunTime", "misses": "Celebration/Misses",
+        "best": "Celebration/Best", "rabbit": "Rabbit",
+        "freedRabbit": "sprite:field/common/rabbit.svg"}])
+    return [panel, watch]
+
+
 def panels(level):
     veil = obj("PausePanel", components=[sprite("field/ui/pause_panel.svg", ORDER["veil"])],
                active=False, children=[
@@ -734,6 +757,7 @@ def level_scene(level):
     objects += services()
     objects.append(theme_music(level))
     objects += panels(level)
+    objects += celebration(level)
     return {"name": "level_%d" % level["n"], "objects": objects}
 
 

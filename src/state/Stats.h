@@ -37,6 +37,8 @@ inline constexpr const char* Launches = "Launches";
 // The device's own misses and mode, so that a field run never overwrites them.
 inline constexpr const char* ClassicFouls = "ClassicFouls";
 inline constexpr const char* ClassicGameMode = "ClassicGameMode";
+// The field run's playing time in seconds so far, for the ending's panel.
+inline constexpr const char* RunSeconds = "RunSeconds";
 }  // namespace Keys
 
 // The egg field's save point: "Scores", "Fouls" and "GameMode" from Stats, in one commit.
