@@ -335,7 +335,7 @@ def scene(level, name, test=False):
         # Before the pause button, which takes the music when it wakes.
         obj("Music", components=[
             {"type": "AudioSource", "clip": "sound:music/classic.ogg", "volume": 0.0,
-             "loop": True, "playOnAwake": False},
+             "loop": True, "playOnAwake": False, "group": "Music"},
             {"type": "ClassicMusic"}]),
         # The room past the picture: its edges' shading, darkening to the room's colour.
         backfill("classic/room_top.svg", "classic/room_bottom.svg", sides="classic/room_side.svg",

@@ -14,6 +14,7 @@ import json
 import math
 import os
 
+import settings_scene
 from backfill import backfill, screen_bands
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -638,6 +639,7 @@ def panels(level):
                    label("Hint", "Нажмите кнопку паузы, чтобы продолжить",
                          "Tap the pause button to play on", (0, -3.05), 0.48, WHITE,
                          ORDER["veil_text"], True),
+                   settings_scene.open_button(obj, (-8.85, 4.7), ORDER["pause_button"]),
                ])
     dialog = obj("Dialog", components=[sprite("field/ui/panel.svg", ORDER["panel"])],
                  active=False, children=[
@@ -713,7 +715,8 @@ def panels(level):
 def theme_music(level):
     """The level's own loop, quiet under the effects, still while the pause veil is up."""
     return obj("ThemeLoop", components=[
-        {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True},
+        {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True,
+         "group": "Music"},
         {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
          "hushWhileShown": ["PausePanel"]},
     ])
@@ -758,6 +761,7 @@ def level_scene(level):
     objects.append(theme_music(level))
     objects += panels(level)
     objects += celebration(level)
+    objects.append(settings_scene.settings(obj))
     return {"name": "level_%d" % level["n"], "objects": objects}
 
 

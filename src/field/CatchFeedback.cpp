@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "engine/Services.h"
+#include "engine/Store.h"
 #include "engine/Time.h"
+#include "state/PlayerSettings.h"
 
 namespace field {
 namespace {
@@ -91,7 +93,7 @@ void CatchFeedback::Pop(engine::Vec3 where, engine::Color tint) {
 }
 
 void CatchFeedback::SpringScore() {
-    if (!scoreEcho || !scores) {
+    if (!scoreEcho || !scores || GameStats::PlayerSettings::ReducedMotion(engine().store())) {
         return;
     }
     scoreEcho->text = scores->text;
@@ -100,7 +102,7 @@ void CatchFeedback::SpringScore() {
 }
 
 void CatchFeedback::Flash() {
-    if (!missFlash) {
+    if (!missFlash || GameStats::PlayerSettings::ReducedMotion(engine().store())) {
         return;
     }
     // Cover whatever the camera shows, whatever the screen's shape.

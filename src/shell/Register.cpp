@@ -14,6 +14,7 @@
 #include "shell/PanelSwitch.h"
 #include "shell/QP.h"
 #include "shell/Quit.h"
+#include "shell/SettingsPanel.h"
 #include "shell/SoundButton.h"
 #include "shell/ThemeMusic.h"
 #include "shell/Yes.h"
@@ -62,6 +63,13 @@ void Register(engine::Registry& registry) {
         .Field("panel", &PanelSwitch::panel)
         .Field("show", &PanelSwitch::show)
         .Field("clickSound", &PanelSwitch::clickSound);
+    registry.Add<SettingsPanel>("SettingsPanel")
+        .Field("musicValue", &SettingsPanel::musicValue)
+        .Field("effectsValue", &SettingsPanel::effectsValue)
+        .Field("voicesValue", &SettingsPanel::voicesValue)
+        .Field("motionValue", &SettingsPanel::motionValue)
+        .Field("languageValue", &SettingsPanel::languageValue);
+    registry.Add<SettingsControl>("SettingsControl").Field("action", &SettingsControl::action);
     registry.Add<ClassicEntry>("ClassicEntry").Field("loadingScreen", &ClassicEntry::loadingScreen);
 }
 

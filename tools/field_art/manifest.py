@@ -162,6 +162,8 @@ def text():
             ("pause_panel.svg", "1920x1080", "60 % dark veil with a big pause disc in the middle", "(0, 0), order 90"),
             ("whattodo_panel.svg", "1200x700", "instructions by pictures: a little 16:9 screen split in four, the upper-left quarter lit and tapped, the wolf turning his basket to that chute; four corner icons show each quarter", "(0, 0), order 80; title text area centre local (0, 2.65) 10 x 0.8; caption area centre local (0, −2.05) 8.4 x 1.0; close button local (5.3, 2.8)"),
             ("rules_panel.svg", "1200x656", "plain cream panel for the rules page", "local (0, 0.14) on whattodo_panel, order 83; icons at local x −5, texts from x −4.4"),
+            ("settings_button.svg", "110x110", "orange disc with a cream cog", "opens the settings panel: the menu's top bar and the pause panel"),
+            ("step_button.svg", "110x110", "round cream key", "a setting's minus and plus, the sign a text over it"),
             ("lose_panel.svg", "1000x620", "panel with a gold score slot between two cracked eggs", "(0, 0), order 80; title area local (0, 1.9) 8.6 x 0.9; final score (\"FinalScores\") at local (0, 0.35) in the slot, 3.5 x 1.1, light text; buttons at local (−2.0, −1.65) and (2.0, −1.65)"),
             ("loading.svg", "1920x1080", "warm backdrop with an egg dropping into a basket", "(0, 0), order 100; text area centre (0, −2.85) 6.0 x 0.9"),
             ("tap_zone_hint.svg", "960x540", "one dashed translucent quarter with a tapping hand near its outer top corner", "centre of each quarter (±4.8, ±2.7); mirror with scale x −1 on the right, scale y −1 below"),
