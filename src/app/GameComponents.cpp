@@ -35,10 +35,8 @@ void RegisterGameComponents(engine::Registry& registry) {
 
 void OnGameStart(engine::Engine& engine) {
     // Game state that must exist before the first scene goes here (localization tables).
-    try {
-        GameStats::Localization::LoadLanguage(engine.services());
-    } catch (const GameStats::LocalizationError& error) {
-        GameStats::ReportLocalizationError(error, engine.services());
+    if (const auto error = GameStats::Localization::LoadLanguage(engine.services())) {
+        GameStats::ReportLocalizationError(*error, engine.services());
     }
     // The sound switch is a menu control, but a resumed run goes straight into its level.
     shell::ApplySavedVolume(engine.services());

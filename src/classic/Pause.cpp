@@ -40,10 +40,8 @@ void Pause::Awake() {
     if (world.Find("SoundsDDOL") && world.Find("Sounds")) {
         world.Destroy(*world.Find("Sounds"));
     }
-    try {
-        GameStats::Localization::LoadLanguage(engine());
-    } catch (const GameStats::LocalizationError& error) {
-        GameStats::ReportLocalizationError(error, engine());
+    if (const auto error = GameStats::Localization::LoadLanguage(engine())) {
+        GameStats::ReportLocalizationError(*error, engine());
     }
     if (device) {
         const bool russian = GameStats::Localization::DetectLanguage(engine()) == "Russian";

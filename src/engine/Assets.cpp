@@ -33,9 +33,11 @@ struct Assets::Cache {
 
 namespace {
 
-void Report(Log* log, Log::Level level, const std::string& line) {
+// The caller's place goes with the line: this helper is no news.
+void Report(Log* log, Log::Level level, const std::string& line,
+            SourceLocation where = SourceLocation::current()) {
     if (log) {
-        log->Write(level, line);
+        log->Write(level, line, where);
     } else if (level != Log::Level::Debug) {
         std::fprintf(stderr, "eggchute: %s\n", line.c_str());
     }

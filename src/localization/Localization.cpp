@@ -11,9 +11,10 @@ namespace {
 
 constexpr const char* kFallbackResource = "Localization/English.xml";
 
-void LogOnce(const engine::Services& engine, engine::Log::Level level, const std::string& line) {
+void LogOnce(const engine::Services& engine, engine::Log::Level level, const std::string& line,
+             engine::SourceLocation where = engine::SourceLocation::current()) {
     if (Localization::Of(engine).reported.insert(line).second) {
-        engine.log().Write(level, line);
+        engine.log().Write(level, line, where);
     }
 }
 
@@ -34,7 +35,7 @@ std::string Localization::DetectLanguage(const engine::Services& engine) {
     return name;
 }
 
-void Localization::LoadLanguage(const engine::Services& engine) {
+std::optional<LocalizationError> Localization::LoadLanguage(const engine::Services& engine) {
     Localization& tables = Of(engine);
     tables.phrases = {};
     tables.menu = {};
@@ -49,17 +50,23 @@ void Localization::LoadLanguage(const engine::Services& engine) {
         text = assets.Resource(resource);
     }
     if (!text) {
-        throw LocalizationError(resource, 0, 0, "the resource is missing");
+        return LocalizationError(resource, 0, 0, "the resource is missing");
     }
-    ReadLocalization(text->text, resource, tables.phrases, tables.menu);
+    try {
+        ReadLocalization(text->text, resource, tables.phrases, tables.menu);
+    } catch (const LocalizationError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 bool IsRussianLanguage(const std::string& languageName) {
     return languageName == "Russian" || languageName == "Ukrainian";
 }
 
-void ReportLocalizationError(const LocalizationError& error, const engine::Services& engine) {
-    LogOnce(engine, engine::Log::Level::Error, std::string("Localization: ") + error.what());
+void ReportLocalizationError(const LocalizationError& error, const engine::Services& engine,
+                             engine::SourceLocation where) {
+    LogOnce(engine, engine::Log::Level::Error, std::string("Localization: ") + error.what(), where);
 }
 
 }  // namespace GameStats

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "engine/Log.h"
 #include "localization/LocalizationError.h"
 
 namespace engine {
 class Services;
-}
+}  // namespace engine
 
 namespace GameStats {
 
@@ -28,9 +30,11 @@ struct Localization {
     // "Unknown"); a name outside the list reads as "Unknown" (logged once).
     static std::string DetectLanguage(const engine::Services& engine);
     // Empties both tables, then reads the resource of the current language, or
-    // "Localization/English.xml" when there is none. Throws LocalizationError when the English
-    // resource is missing or the resource is malformed; what was read before the fault stays.
-    static void LoadLanguage(const engine::Services& engine);
+    // "Localization/English.xml" when there is none. Nothing on success; the failure when the
+    // English resource is missing or the resource is malformed, with what was read before the
+    // fault kept. Nothing is thrown out of here.
+    [[nodiscard]] static std::optional<LocalizationError> LoadLanguage(
+        const engine::Services& engine);
 };
 
 // The rule most language choices share: Russian texts and pictures for "Russian" and
@@ -39,6 +43,8 @@ bool IsRussianLanguage(const std::string& languageName);
 
 // Writes a failed load to the error log with its resource and place, once per distinct
 // failure, so a broken resource does not repeat in every scene that loads the tables.
-void ReportLocalizationError(const LocalizationError& error, const engine::Services& engine);
+// The line carries the caller's place.
+void ReportLocalizationError(const LocalizationError& error, const engine::Services& engine,
+                             engine::SourceLocation where = engine::SourceLocation::current());
 
 }  // namespace GameStats

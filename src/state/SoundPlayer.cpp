@@ -24,9 +24,10 @@ bool StartsLate(std::string_view name) {
     return false;
 }
 
-void ReportOnce(const engine::Services& engine, const std::string& line) {
+void ReportOnce(const engine::Services& engine, const std::string& line,
+                engine::SourceLocation where = engine::SourceLocation::current()) {
     if (SoundPlayer::Of(engine).reported.insert(line).second) {
-        engine.log().Error(line);
+        engine.log().Error(line, where);
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(SceneElementsTest, EachLanguageGetsItsPicturesTextsAndSounds) {
     for (const Expected& e : kCases) {
         SCOPED_TRACE(e.language);
         StartEngine(e.language);
-        GameStats::Localization::LoadLanguage(engine().services());
+        ASSERT_FALSE(GameStats::Localization::LoadLanguage(engine().services()));
         LoadObjects(Scene());
         // The two that act at creation have acted already; the others act at their start.
         EXPECT_EQ(Get<engine::UIText>("Loading/LoadingText").text, e.loading);
@@ -103,7 +103,7 @@ TEST_F(SceneElementsTest, EachLanguageGetsItsPicturesTextsAndSounds) {
 TEST_F(SceneElementsTest, AHiddenPanelShownDuringPlayIsInEnglishFromItsFirstFrame) {
     WriteContent();
     StartEngine("German");
-    GameStats::Localization::LoadLanguage(engine().services());
+    ASSERT_FALSE(GameStats::Localization::LoadLanguage(engine().services()));
     LoadObjects(json::array(
         {Object("Panel", json::array(),
                 {{"active", false},
