@@ -21,9 +21,9 @@ using GameStats::Stats;
 constexpr int kEndingScore = 1001;
 
 // `label` from the menu table with `mark` replaced by `value`, or nothing without the label.
-void Fill(engine::TextMesh* mesh, const char* label, std::string_view mark,
-          const std::string& value) {
-    const auto& labels = GameStats::Localization::menu;
+void Fill(const engine::Services& engine, engine::TextMesh* mesh, const char* label,
+          std::string_view mark, const std::string& value) {
+    const auto& labels = GameStats::Localization::Of(engine).menu;
     const auto it = labels.find(label);
     if (!mesh || it == labels.end()) {
         return;
@@ -51,7 +51,9 @@ std::string EndingCelebration::ClockText(float seconds) {
 
 void EndingCelebration::Start() {
     // A run at 0 is a new one; any other level goes on from the time its last level left.
-    seconds_ = Stats::scores == 0 ? 0 : engine().store().GetFloat(GameStats::Keys::RunSeconds);
+    seconds_ = Stats::Of(engine()).scores == 0
+                   ? 0
+                   : engine().store().GetFloat(GameStats::Keys::RunSeconds);
 }
 
 void EndingCelebration::Update() {
@@ -60,7 +62,8 @@ void EndingCelebration::Update() {
         seconds_ += time.unscaledDeltaTime();
     }
     // Scene frames stand still while the movie plays: the first one after it shows the panel.
-    if (!celebrated_ && Stats::scores == kEndingScore && !engine().movie().isPlaying()) {
+    if (!celebrated_ && Stats::Of(engine()).scores == kEndingScore &&
+        !engine().movie().isPlaying()) {
         Celebrate();
     }
     // Put away when the finger lifts, not when it lands: in the frame of the press the panel
@@ -73,10 +76,11 @@ void EndingCelebration::Update() {
 void EndingCelebration::Celebrate() {
     celebrated_ = true;
     SaveTime();
-    Fill(runTime.get(), "CelebrationTime", "{time}", ClockText(seconds_));
-    Fill(misses.get(), "CelebrationMisses", "{misses}", std::to_string(Stats::fouls));
+    Fill(engine(), runTime.get(), "CelebrationTime", "{time}", ClockText(seconds_));
+    Fill(engine(), misses.get(), "CelebrationMisses", "{misses}",
+         std::to_string(Stats::Of(engine()).fouls));
     const int record = engine().store().GetInt(GameStats::Keys::Record);
-    Fill(best.get(), "CelebrationBest", "{best}", std::to_string(record));
+    Fill(engine(), best.get(), "CelebrationBest", "{best}", std::to_string(record));
     if (engine::SpriteRenderer* figure = rabbit.get(); figure && freedRabbit) {
         figure->sprite = freedRabbit;
     }

@@ -17,8 +17,8 @@ namespace {
 namespace Settings = GameStats::PlayerSettings;
 using engine::SoundGroup;
 
-std::string Label(const char* name, const char* fallback) {
-    const auto& labels = GameStats::Localization::menu;
+std::string Label(const engine::Services& engine, const char* name, const char* fallback) {
+    const auto& labels = GameStats::Localization::Of(engine).menu;
     const auto it = labels.find(name);
     return it == labels.end() ? fallback : it->second;
 }
@@ -40,7 +40,7 @@ void SettingsPanel::Start() {
 }
 
 void SettingsPanel::Act(const std::string& action) {
-    GameStats::SoundPlayer::PlaySound("Button");
+    GameStats::SoundPlayer::PlaySound(engine(), "Button");
     engine::Services& services = engine();
     if (action == "Open" || action == "Close") {
         Show(action == "Open");
@@ -54,7 +54,7 @@ void SettingsPanel::Act(const std::string& action) {
         Settings::SetReducedMotion(services.store(), !Settings::ReducedMotion(services.store()));
     } else if (action == "Language") {
         const bool russian =
-            GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage());
+            GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(services));
         Settings::ChooseLanguage(services, russian ? "English" : "Russian");
         // Every picture and text of the scene takes its language when the scene is made.
         services.world().LoadScene(services.world().activeScene().name);
@@ -75,10 +75,11 @@ void SettingsPanel::ShowValues() {
     Set(musicValue.get(), Percent(Settings::GroupVolume(store, SoundGroup::Music)));
     Set(effectsValue.get(), Percent(Settings::GroupVolume(store, SoundGroup::Effects)));
     Set(voicesValue.get(), Percent(Settings::GroupVolume(store, SoundGroup::Voices)));
-    Set(motionValue.get(),
-        Settings::ReducedMotion(store) ? Label("SettingsOn", "On") : Label("SettingsOff", "Off"));
+    Set(motionValue.get(), Settings::ReducedMotion(store) ? Label(engine(), "SettingsOn", "On")
+                                                          : Label(engine(), "SettingsOff", "Off"));
     // Each language by its own name, so that a player who cannot read one still finds theirs.
-    const bool russian = GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage());
+    const bool russian =
+        GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()));
     Set(languageValue.get(), russian ? "Русский" : "English");
 }
 

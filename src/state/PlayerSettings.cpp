@@ -72,10 +72,8 @@ void ChooseLanguage(engine::Services& services, std::string_view language) {
     const bool russian = IsRussianLanguage(std::string(language));
     services.store().SetInt(Keys::Language, russian ? kRussian : kEnglish);
     services.platform().SetLanguageOverride(russian ? "Russian" : "English");
-    try {
-        Localization::LoadLanguage();
-    } catch (const LocalizationError& error) {
-        ReportLocalizationError(error, services.log());
+    if (const auto error = Localization::LoadLanguage(services)) {
+        ReportLocalizationError(*error, services);
     }
 }
 

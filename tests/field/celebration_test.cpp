@@ -38,8 +38,8 @@ TEST_F(CelebrationTest, AfterTheMovieThePanelSumsUpTheRunUntilATap) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        Stats::scores = 999;
-        Stats::fouls = 2;
+        startRun.scores = 999;
+        startRun.fouls = 2;
         StartLevel(5, c.language);
         engine().store().SetInt("Record", 1500);
         Frames(90);  // the instructions hold the game: this time does not count
@@ -68,7 +68,7 @@ TEST_F(CelebrationTest, AfterTheMovieThePanelSumsUpTheRunUntilATap) {
 }
 
 TEST_F(CelebrationTest, TheRunsTimeGoesOnFromLevelToLevelAndANewRunStartsAtZero) {
-    Stats::scores = 199;
+    startRun.scores = 199;
     StartLevel(1);
     CloseInstructions();
     Frames(150);
@@ -82,7 +82,7 @@ TEST_F(CelebrationTest, TheRunsTimeGoesOnFromLevelToLevelAndANewRunStartsAtZero)
     Frames(1);
     EXPECT_NEAR(engine().store().GetFloat("RunSeconds"), 3.5f, 0.05f);
 
-    Stats::scores = 0;
+    Stats::Of(engine()).scores = 0;
     world().LoadScene("level_1");
     Frames(2);
     world().LoadScene("level_1");
