@@ -63,6 +63,13 @@ bool Platform::IsAllowedUrl(std::string_view url) {
     return HasSchemeIgnoreCase(url, "market") && url.size() > 7;
 }
 
+void Platform::Vibrate(int milliseconds, Log& log) {
+    log.Debug("Vibrate " + std::to_string(milliseconds) + " ms");
+    if (vibrator_) {
+        vibrator_(milliseconds);
+    }
+}
+
 bool Platform::OpenURL(std::string_view url, Log& log) {
     if (!IsAllowedUrl(url)) {
         log.Warning("OpenURL refused: " + Printable(url));
