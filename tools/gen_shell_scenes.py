@@ -12,6 +12,7 @@ Usage: tools/gen_shell_scenes.py   (rewrites the files under assets/)
 import json
 import pathlib
 
+import settings_scene
 from backfill import backfill, screen_bands
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -306,12 +307,14 @@ def menu_scene():
         round_button("Sound", (-7.6, 4.6), "sound_button.svg",
                      [{"type": "SoundButton", "soundSwitcherOn": "Sound/SoundOn"}],
                      [obj("SoundOn", components=[sprite("menu/sound_on_mark.svg", 3)])]),
+        settings_scene.open_button(obj, (-6.3, 4.6), 2),
         round_button("CoinsButton", (7.6, 4.6), "coins_button.svg", [panel_switch("CoinMsg")]),
         round_button("MoreGames", (8.85, 4.6), "more_games_button.svg",
                      [panel_switch("Crosspromo")]),
         crosspromo,
         coin_msg,
         rate,
+        settings_scene.settings(obj),
         obj("Notifications", components=[{"type": "Notif"}]),
         # Here rather than on "Loading": that panel stays hidden until a run starts, and a hidden
         # object's components are created only when it is first shown.
@@ -323,10 +326,10 @@ def menu_scene():
         obj("Greeting", components=[
             {"type": "DiasableReverse"},
             {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
-             "playOnAwake": True}]),
+             "playOnAwake": True, "group": "Voices"}]),
         # A minute without a touch and the loop fades away, so a menu left open costs nothing.
         obj("ThemeLoop", components=[
-            {"type": "AudioSource", "clip": "sound:music/menu.ogg", "loop": True},
+            {"type": "AudioSource", "clip": "sound:music/menu.ogg", "loop": True, "group": "Music"},
             {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
              "duckUnder": ["Greeting"], "idleSeconds": 60}]),
     ]}
