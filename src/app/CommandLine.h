@@ -20,6 +20,8 @@ struct Options {
     bool verbose = false;
     std::string assetsFolder;
     bool checkScenes = false;
+    std::string recordReplay;  // write the session's last run here at exit
+    std::string verifyReplay;  // replay this file headless and say whether it ends as it claims
     bool exitAfterFirstFrame = false;  // start-up timing
     bool help = false;
     bool version = false;

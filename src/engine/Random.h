@@ -10,6 +10,8 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
     void Seed(std::uint64_t seed) { gen_.seed(seed); }
+    // The generator's next raw 64 bits (a seed for a run of its own).
+    std::uint64_t Next() { return gen_(); }
     // Uniform integer in [low, high); low when the range is empty.
     int Range(int low, int high) {
         if (high <= low) {

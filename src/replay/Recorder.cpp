@@ -1,0 +1,121 @@
+#include "replay/Recorder.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "replay/ReplayCodec.h"
+#include "state/Stats.h"
+
+namespace replay {
+namespace {
+
+constexpr std::array<std::string_view, 4> kPoses{"LU", "LD", "RU", "RD"};
+
+int PoseIndex(const std::string& pose) {
+    const auto it = std::find(kPoses.begin(), kPoses.end(), pose);
+    return it == kPoses.end() ? 3 : int(it - kPoses.begin());
+}
+
+std::string SceneName(const engine::Scene& scene) {
+    return scene.roster == "main" ? scene.name : scene.roster + "/" + scene.name;
+}
+
+bool FreshRun() {
+    return GameStats::Stats::scores == 0 && GameStats::Stats::fouls == 0;
+}
+
+}  // namespace
+
+void Recorder::BeforeFrame(const engine::InputEvents& events, float realDelta) {
+    frame_.events = events;
+    frame_.realDelta = realDelta;
+}
+
+void Recorder::AfterFrame(engine::Engine& engine) {
+    const engine::Scene& scene = engine.world().activeScene();
+    const long built = engine.world().scenesBuilt();
+    const bool loaded = built != scenesSeen_;
+    scenesSeen_ = built;
+    const bool play = IsPlayScene(scene.roster, scene.name);
+    if (current_ && (!loaded || (play && !FreshRun()))) {
+        frame_.frame = current_->frames++;
+        current_->inputs.push_back(frame_);
+        current_->end = CurrentEnd(engine);
+        if (current_->frames >= kMostFrames) {
+            End();
+        }
+        return;
+    }
+    // The frame that left the run (its last input loaded another scene) is not part of it: a
+    // replay ends on the run's own last picture.
+    if (current_) {
+        End();
+    }
+    if (loaded && play) {
+        Begin(engine);
+    }
+}
+
+void Recorder::Begin(engine::Engine& engine) {
+    const engine::Scene& scene = engine.world().activeScene();
+    Replay run;
+    run.version = EGGCHUTE_VERSION;
+    RunStart& s = run.start;
+    s.scene = SceneName(scene);
+    s.seed = nextSeed_ ? *nextSeed_ : engine.random().Next();
+    nextSeed_.reset();
+    s.gameA = GameStats::Stats::isGameModeA;
+    s.controlsOn = GameStats::Stats::isControlsOn;
+    s.gameSpeed = GameStats::Stats::gameSpeed;
+    s.scores = std::clamp(GameStats::Stats::scores, 0, kMostScore);
+    s.fouls = std::clamp(GameStats::Stats::fouls, 0, kMostFouls);
+    const engine::Store& store = engine.store();
+    s.record = store.HasKey(GameStats::Keys::Record)
+                   ? std::clamp(store.GetInt(GameStats::Keys::Record, 0), 0, kMostScore)
+                   : -1;
+    s.wolfPose = PoseIndex(GameStats::Stats::wolfPose);
+    s.time = engine.time().exactTime();
+    s.realTime = engine.time().exactRealtime();
+    s.timeScale = engine.time().timeScale();
+    s.language = engine.config().language.substr(0, kMostNameBytes);
+    s.width = engine.screenWidth();
+    s.height = engine.screenHeight();
+    run.end = CurrentEnd(engine);
+    PlaySeed(engine, s);
+    current_ = std::move(run);
+}
+
+void Recorder::End() {
+    last_ = std::move(current_);
+    current_.reset();
+}
+
+void ApplyStart(engine::Engine& engine, const RunStart& start) {
+    GameStats::Stats::isGameModeA = start.gameA;
+    GameStats::Stats::isControlsOn = start.controlsOn;
+    GameStats::Stats::gameSpeed = start.gameSpeed;
+    GameStats::Stats::scores = start.scores;
+    GameStats::Stats::fouls = start.fouls;
+    GameStats::Stats::isPaused = false;
+    GameStats::Stats::wolfPose = std::string(kPoses[std::size_t(start.wolfPose) % kPoses.size()]);
+    if (start.record >= 0) {
+        engine.store().SetInt(GameStats::Keys::Record, start.record);
+    } else {
+        engine.store().DeleteKey(GameStats::Keys::Record);
+    }
+    engine.time().Restore(start.time, start.realTime, start.timeScale);
+}
+
+void PlaySeed(engine::Engine& engine, const RunStart& start) {
+    engine.random().Seed(start.seed);
+}
+
+RunEnd CurrentEnd(engine::Engine& engine) {
+    const engine::Scene& scene = engine.world().activeScene();
+    return {std::clamp(GameStats::Stats::scores, 0, kMostScore),
+            std::clamp(GameStats::Stats::fouls, 0, kMostFouls), LevelOf(SceneName(scene))};
+}
+
+}  // namespace replay
