@@ -14,7 +14,6 @@
 #include "localization/Localization.h"
 #include "localization/Register.h"
 #include "replay/Recorder.h"
-#include "replay/ReplayCodec.h"
 #include "replay/ReplayText.h"
 #include "shell/Register.h"
 #include "shell/SavedVolume.h"
@@ -71,7 +70,7 @@ void InstallGameHooks(app::GameHooks& hooks) {
     };
     hooks.afterFrame = [recorder](engine::Engine& engine) { recorder->AfterFrame(engine); };
     hooks.lastReplayCode = [recorder]() -> std::string {
-        const auto& run = recorder->LastRun();
-        return run ? replay::ToCode(replay::Encode(*run)) : std::string();
+        const std::string run = recorder->LastRun();
+        return run.empty() ? run : replay::ToCode(run);
     };
 }

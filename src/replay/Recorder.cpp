@@ -40,10 +40,10 @@ void Recorder::AfterFrame(engine::Engine& engine) {
     scenesSeen_ = built;
     const bool play = IsPlayScene(scene.roster, scene.name);
     if (current_ && (!loaded || (play && !FreshRun()))) {
-        frame_.frame = current_->frames++;
-        current_->inputs.push_back(frame_);
-        current_->end = CurrentEnd(engine);
-        if (current_->frames >= kMostFrames) {
+        frame_.frame = current_->header.frames++;
+        current_->inputs.Add(frame_);
+        current_->header.end = CurrentEnd(engine);
+        if (current_->header.frames >= kMostFrames) {
             End();
         }
         return;
@@ -84,12 +84,17 @@ void Recorder::Begin(engine::Engine& engine) {
     s.height = engine.screenHeight();
     run.end = CurrentEnd(engine);
     PlaySeed(engine, s);
-    current_ = std::move(run);
+    current_.emplace();
+    current_->header = std::move(run);
 }
 
 void Recorder::End() {
-    last_ = std::move(current_);
+    last_ = Encode(current_->header, current_->inputs);
     current_.reset();
+}
+
+std::string Recorder::LastRun() const {
+    return current_ ? Encode(current_->header, current_->inputs) : last_;
 }
 
 void ApplyStart(engine::Engine& engine, const RunStart& start) {

@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "replay/Replay.h"
+#include "replay/ReplayCodec.h"
 
 namespace engine {
 class Engine;
@@ -20,8 +21,9 @@ class Recorder {
 public:
     void BeforeFrame(const engine::InputEvents& events, float realDelta);
     void AfterFrame(engine::Engine& engine);
-    // The run being played, else the last one that ended; nothing before the first run.
-    const std::optional<Replay>& LastRun() const { return current_ ? current_ : last_; }
+    // The run being played, else the last one that ended, as replay bytes; empty before the
+    // first run.
+    std::string LastRun() const;
     // A seed the next run takes instead of a drawn one (the run of the day).
     void SetNextSeed(std::uint64_t seed) { nextSeed_ = seed; }
 
@@ -29,8 +31,12 @@ private:
     void Begin(engine::Engine& engine);
     void End();
 
-    std::optional<Replay> current_;
-    std::optional<Replay> last_;
+    struct Recording {
+        Replay header;  // its inputs stay empty: they are in `inputs`
+        InputWriter inputs;
+    };
+    std::optional<Recording> current_;
+    std::string last_;
     std::optional<std::uint64_t> nextSeed_;
     FrameInput frame_;
     long scenesSeen_ = -1;

@@ -42,6 +42,7 @@ std::uint32_t Crc32(std::string_view bytes) {
 
 class Writer {
 public:
+    explicit Writer(std::string& out) : out_(out) {}
     void Byte(std::uint8_t b) { out_ += char(b); }
     void Varint(std::uint64_t v) {
         while (v >= 0x80) {
@@ -64,7 +65,7 @@ public:
     std::string& bytes() { return out_; }
 
 private:
-    std::string out_;
+    std::string& out_;
 };
 
 class Reader {
@@ -342,34 +343,43 @@ std::uint32_t ReadInput(Reader& r, const engine::InputEvents& before, float befo
 
 }  // namespace
 
-std::string Encode(const Replay& replay) {
-    Writer w;
-    w.bytes() += kMagic;
-    w.Byte(kFormatVersion);
-    w.Text(replay.version);
-    WriteStart(w, replay.start);
-    w.Varint(std::uint64_t(replay.end.scores));
-    w.Varint(std::uint64_t(replay.end.fouls));
-    w.Varint(std::uint64_t(replay.end.level));
-    w.Varint(std::uint64_t(replay.frames));
-    engine::InputEvents before;
-    float beforeDelta = kFrameSeconds;
-    long lastFrame = -1;
-    for (const FrameInput& in : replay.inputs) {
-        const std::uint32_t fields = ChangedFields(before, beforeDelta, in);
-        if (fields == 0) {
-            continue;  // the frame repeats what was held: nothing to say
-        }
-        w.Varint(std::uint64_t(in.frame - lastFrame - 1));
-        WriteInput(w, fields, in);
-        lastFrame = in.frame;
-        before = in.events;
-        beforeDelta = in.realDelta;
+void InputWriter::Add(const FrameInput& in) {
+    const std::uint32_t fields = ChangedFields(before_, beforeDelta_, in);
+    if (fields == 0 || in.frame <= lastFrame_) {
+        return;  // the frame repeats what was held: nothing to say
     }
+    Writer w(bytes_);
+    w.Varint(std::uint64_t(in.frame - lastFrame_ - 1));
+    WriteInput(w, fields, in);
+    lastFrame_ = in.frame;
+    before_ = in.events;
+    beforeDelta_ = in.realDelta;
+}
+
+std::string Encode(const Replay& header, const InputWriter& inputs) {
+    std::string bytes;
+    Writer w(bytes);
+    bytes += kMagic;
+    w.Byte(kFormatVersion);
+    w.Text(header.version);
+    WriteStart(w, header.start);
+    w.Varint(std::uint64_t(header.end.scores));
+    w.Varint(std::uint64_t(header.end.fouls));
+    w.Varint(std::uint64_t(header.end.level));
+    w.Varint(std::uint64_t(header.frames));
+    bytes += inputs.bytes();
     w.Varint(0);
     w.Byte(0);  // no more inputs: a gap with no fields
-    w.Fixed(Crc32(w.bytes()), 4);
-    return std::move(w.bytes());
+    w.Fixed(Crc32(bytes), 4);
+    return bytes;
+}
+
+std::string Encode(const Replay& replay) {
+    InputWriter inputs;
+    for (const FrameInput& in : replay.inputs) {
+        inputs.Add(in);
+    }
+    return Encode(replay, inputs);
 }
 
 std::optional<Replay> Decode(std::string_view bytes, std::string& error) {

@@ -19,7 +19,24 @@ inline constexpr std::size_t kMostNameBytes = 32;
 inline constexpr int kMostScore = 1'000'000;
 inline constexpr int kMostFouls = 16;
 
+// A run's inputs in their bytes as they come: a recording weighs what its replay will, not a
+// copy of every frame's events.
+class InputWriter {
+public:
+    // Frames in ascending order; one that repeats what the frame before held adds nothing.
+    void Add(const FrameInput& in);
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+    engine::InputEvents before_;
+    float beforeDelta_ = kFrameSeconds;
+    long lastFrame_ = -1;
+};
+
 std::string Encode(const Replay& replay);
+// The header of `header` (its `inputs` unread) with these inputs.
+std::string Encode(const Replay& header, const InputWriter& inputs);
 
 // The replay in `bytes`, or nothing with a one-line reason in `error` (damaged, truncated,
 // oversized, another format). The build version is not checked here: see CheckVersion.
