@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "replay/ReplayCodec.h"
+#include "state/DayRun.h"
 #include "state/Stats.h"
 
 namespace replay {
@@ -64,17 +65,17 @@ void Recorder::Begin(engine::Engine& engine) {
     run.version = EGGCHUTE_VERSION;
     RunStart& s = run.start;
     s.scene = SceneName(scene);
-    s.seed = nextSeed_ ? *nextSeed_ : engine.random().Next();
-    nextSeed_.reset();
+    s.day = std::clamp(GameStats::Stats::dayRun, 0, 1'000'000);
+    // Everyone's run of a day draws the same eggs.
+    s.seed = s.day != 0 ? GameStats::DaySeed(s.day) : engine.random().Next();
     s.gameA = GameStats::Stats::isGameModeA;
     s.controlsOn = GameStats::Stats::isControlsOn;
     s.gameSpeed = GameStats::Stats::gameSpeed;
     s.scores = std::clamp(GameStats::Stats::scores, 0, kMostScore);
     s.fouls = std::clamp(GameStats::Stats::fouls, 0, kMostFouls);
     const engine::Store& store = engine.store();
-    s.record = store.HasKey(GameStats::Keys::Record)
-                   ? std::clamp(store.GetInt(GameStats::Keys::Record, 0), 0, kMostScore)
-                   : -1;
+    const char* best = GameStats::BestScoreKey();
+    s.record = store.HasKey(best) ? std::clamp(store.GetInt(best, 0), 0, kMostScore) : -1;
     s.wolfPose = PoseIndex(GameStats::Stats::wolfPose);
     s.time = engine.time().exactTime();
     s.realTime = engine.time().exactRealtime();
@@ -99,16 +100,18 @@ std::string Recorder::LastRun() const {
 
 void ApplyStart(engine::Engine& engine, const RunStart& start) {
     GameStats::Stats::isGameModeA = start.gameA;
+    GameStats::Stats::dayRun = start.day;
     GameStats::Stats::isControlsOn = start.controlsOn;
     GameStats::Stats::gameSpeed = start.gameSpeed;
     GameStats::Stats::scores = start.scores;
     GameStats::Stats::fouls = start.fouls;
     GameStats::Stats::isPaused = false;
     GameStats::Stats::wolfPose = std::string(kPoses[std::size_t(start.wolfPose) % kPoses.size()]);
+    const char* best = GameStats::BestScoreKey();
     if (start.record >= 0) {
-        engine.store().SetInt(GameStats::Keys::Record, start.record);
+        engine.store().SetInt(best, start.record);
     } else {
-        engine.store().DeleteKey(GameStats::Keys::Record);
+        engine.store().DeleteKey(best);
     }
     engine.time().Restore(start.time, start.realTime, start.timeScale);
 }

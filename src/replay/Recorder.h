@@ -15,8 +15,8 @@ namespace replay {
 // Keeps every run as a replay. The host hands it each frame's final input (after the pad and
 // the bot) before the engine runs it, and calls AfterFrame once it has run; a run begins when a
 // level loads from outside a run (or a new game reloads one) and ends when the game leaves the
-// levels. At the start of a run it draws the run's own seed, so the run depends on nothing the
-// menus drew before it.
+// levels. At the start of a run it draws the run's own seed (a run of the day takes its day's),
+// so the run depends on nothing the menus drew before it.
 class Recorder {
 public:
     void BeforeFrame(const engine::InputEvents& events, float realDelta);
@@ -24,8 +24,6 @@ public:
     // The run being played, else the last one that ended, as replay bytes; empty before the
     // first run.
     std::string LastRun() const;
-    // A seed the next run takes instead of a drawn one (the run of the day).
-    void SetNextSeed(std::uint64_t seed) { nextSeed_ = seed; }
 
 private:
     void Begin(engine::Engine& engine);
@@ -37,7 +35,6 @@ private:
     };
     std::optional<Recording> current_;
     std::string last_;
-    std::optional<std::uint64_t> nextSeed_;
     FrameInput frame_;
     long scenesSeen_ = -1;
 };

@@ -14,6 +14,7 @@ struct RunStart {
     std::string scene;  // as the rosters name it: "level_3", "classic/level_1"
     std::uint64_t seed = 0;
     bool gameA = true;
+    int day = 0;  // a run of the day: its day (days since 1970); 0 for a normal run
     bool controlsOn = true;
     float gameSpeed = 1.0f;
     int scores = 0;

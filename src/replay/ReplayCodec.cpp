@@ -12,6 +12,7 @@ constexpr std::string_view kMagic = "EGR";
 constexpr std::size_t kKeys = std::size_t(engine::Key::Count);
 constexpr std::size_t kPads = std::size_t(engine::PadButton::Count);
 constexpr float kMostCoordinate = 1e6f;
+constexpr int kLastDay = 1'000'000;  // some 2700 years after 1970
 
 // The changed fields of an input entry, one bit each.
 constexpr std::uint32_t kPointerDown = 1u << 0;
@@ -223,6 +224,7 @@ void WriteStart(Writer& w, const RunStart& s) {
     w.Text(s.scene);
     w.Fixed(s.seed, 8);
     w.Byte(std::uint8_t((s.gameA ? 1 : 0) | (s.controlsOn ? 2 : 0)));
+    w.Varint(std::uint64_t(s.day));
     w.Float(s.gameSpeed);
     w.Varint(std::uint64_t(s.scores));
     w.Varint(std::uint64_t(s.fouls));
@@ -249,6 +251,7 @@ RunStart ReadStart(Reader& r) {
     }
     s.gameA = flags & 1;
     s.controlsOn = flags & 2;
+    s.day = int(r.Bounded(0, kLastDay, "day"));
     s.gameSpeed = r.Float(0, 100, "game speed");
     s.scores = int(r.Bounded(0, kMostScore, "start score"));
     s.fouls = int(r.Bounded(0, kMostFouls, "start misses"));

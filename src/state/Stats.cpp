@@ -11,6 +11,7 @@ void Stats::Zero() {
     scores = 0;
     fouls = 0;
     gameSpeed = 1.0f;
+    dayRun = 0;
     engine::Services::Current().time().SetTimeScale(1.0f);
 }
 
@@ -22,9 +23,13 @@ void Stats::ResetForNewProcess() {
     fouls = 0;
     isPaused = false;
     wolfPose = "RD";
+    dayRun = 0;
 }
 
 void SavePoint(engine::Store& store) {
+    if (Stats::dayRun != 0) {
+        return;  // the run of the day leaves the normal game's run where it was
+    }
     store.SetInts({{Keys::Scores, Stats::scores},
                    {Keys::Fouls, Stats::fouls},
                    {Keys::GameMode, Stats::isGameModeA ? 0 : 1}});

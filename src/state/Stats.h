@@ -17,8 +17,9 @@ struct Stats {
     static inline int fouls = 0;
     static inline bool isPaused = false;
     static inline std::string wolfPose = "RD";
+    static inline int dayRun = 0;  // the day of a run of the day (days since 1970), else 0
 
-    // Score and misses 0, speed and time scale 1, controls on.
+    // Score and misses 0, speed and time scale 1, controls on, a normal run.
     static void Zero();
     // Back to the values of a fresh process (tests and the soak run start runs from here).
     static void ResetForNewProcess();
