@@ -79,8 +79,8 @@ void Phrases::UseCatalogue(const PhraseCatalogue& catalogue) {
 }
 
 void Phrases::Start() {
-    phrasePlayer = PhrasePlayer::Instance();
-    russian_ = GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage());
+    phrasePlayer = PhrasePlayer::Instance(engine());
+    russian_ = GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()));
     if (!russian_) {
         UseCatalogue(EnglishCatalogue());
     }
@@ -120,12 +120,12 @@ void Phrases::Update() {
             Emotion();
         }
     }
-    const int score = GameStats::Stats::scores;
+    const int score = GameStats::Stats::Of(engine()).scores;
     if (score == scores) {
         return;
     }
     engine::Store& store = engine().store();
-    const char* best = GameStats::BestScoreKey();
+    const char* best = GameStats::BestScoreKey(GameStats::Stats::Of(engine()));
     if (score > store.GetInt(best, 0)) {
         if (store.HasKey(best)) {
             Record();
@@ -145,7 +145,7 @@ void Phrases::Update() {
 }
 
 void Phrases::Emotion() {
-    if (GameStats::Stats::scores <= kQuietScores) {
+    if (GameStats::Stats::Of(engine()).scores <= kQuietScores) {
         return;
     }
     SayAny(emotion, Speaker::Wolf);
@@ -313,7 +313,7 @@ void Phrases::HideBalloons() {
 
 PhrasePlayer* Phrases::Voice() {
     if (!phrasePlayer) {
-        phrasePlayer = PhrasePlayer::Instance();
+        phrasePlayer = PhrasePlayer::Instance(engine());
     }
     return phrasePlayer.get();
 }

@@ -27,8 +27,9 @@ void RecordWatch::Start() {
     engine::Store& store = engine().store();
     // The best score is written as the run goes, so a level reached above the old best finds
     // it equal to the score it starts with.
-    bestBefore_ = std::max(0, store.GetInt(GameStats::BestScoreKey(), 0));
-    beatenBefore_ = bestBefore_ > 0 && Stats::scores > 0 && Stats::scores >= bestBefore_;
+    bestBefore_ = std::max(0, store.GetInt(GameStats::BestScoreKey(Stats::Of(engine())), 0));
+    beatenBefore_ = bestBefore_ > 0 && Stats::Of(engine()).scores > 0 &&
+                    Stats::Of(engine()).scores >= bestBefore_;
     announced_ = beatenBefore_;
     if (banner) {
         banner->SetActive(false);
@@ -39,11 +40,11 @@ void RecordWatch::Start() {
 }
 
 bool RecordWatch::Beaten() const {
-    return bestBefore_ > 0 && (beatenBefore_ || Stats::scores > bestBefore_);
+    return bestBefore_ > 0 && (beatenBefore_ || Stats::Of(engine()).scores > bestBefore_);
 }
 
 void RecordWatch::Update() {
-    if (!announced_ && bestBefore_ > 0 && Stats::scores > bestBefore_) {
+    if (!announced_ && bestBefore_ > 0 && Stats::Of(engine()).scores > bestBefore_) {
         announced_ = true;
         bannerSeconds_ = 0;
         if (banner) {

@@ -23,8 +23,8 @@ std::string SceneName(const engine::Scene& scene) {
     return scene.roster == "main" ? scene.name : scene.roster + "/" + scene.name;
 }
 
-bool FreshRun() {
-    return GameStats::Stats::scores == 0 && GameStats::Stats::fouls == 0;
+bool FreshRun(const GameStats::Stats& stats) {
+    return stats.scores == 0 && stats.fouls == 0;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void Recorder::AfterFrame(engine::Engine& engine) {
     const bool loaded = built != scenesSeen_;
     scenesSeen_ = built;
     const bool play = IsPlayScene(scene.roster, scene.name);
-    if (current_ && (!loaded || (play && !FreshRun()))) {
+    if (current_ && (!loaded || (play && !FreshRun(GameStats::Stats::Of(engine))))) {
         frame_.frame = current_->header.frames++;
         current_->inputs.Add(frame_);
         current_->header.end = CurrentEnd(engine);
@@ -64,19 +64,20 @@ void Recorder::Begin(engine::Engine& engine) {
     Replay run;
     run.version = EGGCHUTE_VERSION;
     RunStart& s = run.start;
+    const GameStats::Stats& stats = GameStats::Stats::Of(engine);
     s.scene = SceneName(scene);
-    s.day = std::clamp(GameStats::Stats::dayRun, 0, 1'000'000);
+    s.day = std::clamp(stats.dayRun, 0, 1'000'000);
     // Everyone's run of a day draws the same eggs.
     s.seed = s.day != 0 ? GameStats::DaySeed(s.day) : engine.random().Next();
-    s.gameA = GameStats::Stats::isGameModeA;
-    s.controlsOn = GameStats::Stats::isControlsOn;
-    s.gameSpeed = GameStats::Stats::gameSpeed;
-    s.scores = std::clamp(GameStats::Stats::scores, 0, kMostScore);
-    s.fouls = std::clamp(GameStats::Stats::fouls, 0, kMostFouls);
+    s.gameA = stats.isGameModeA;
+    s.controlsOn = stats.isControlsOn;
+    s.gameSpeed = stats.gameSpeed;
+    s.scores = std::clamp(stats.scores, 0, kMostScore);
+    s.fouls = std::clamp(stats.fouls, 0, kMostFouls);
     const engine::Store& store = engine.store();
-    const char* best = GameStats::BestScoreKey();
+    const char* best = GameStats::BestScoreKey(stats);
     s.record = store.HasKey(best) ? std::clamp(store.GetInt(best, 0), 0, kMostScore) : -1;
-    s.wolfPose = PoseIndex(GameStats::Stats::wolfPose);
+    s.wolfPose = PoseIndex(stats.wolfPose);
     s.time = engine.time().exactTime();
     s.realTime = engine.time().exactRealtime();
     s.timeScale = engine.time().timeScale();
@@ -99,15 +100,16 @@ std::string Recorder::LastRun() const {
 }
 
 void ApplyStart(engine::Engine& engine, const RunStart& start) {
-    GameStats::Stats::isGameModeA = start.gameA;
-    GameStats::Stats::dayRun = start.day;
-    GameStats::Stats::isControlsOn = start.controlsOn;
-    GameStats::Stats::gameSpeed = start.gameSpeed;
-    GameStats::Stats::scores = start.scores;
-    GameStats::Stats::fouls = start.fouls;
-    GameStats::Stats::isPaused = false;
-    GameStats::Stats::wolfPose = std::string(kPoses[std::size_t(start.wolfPose) % kPoses.size()]);
-    const char* best = GameStats::BestScoreKey();
+    GameStats::Stats& stats = GameStats::Stats::Of(engine);
+    stats.isGameModeA = start.gameA;
+    stats.dayRun = start.day;
+    stats.isControlsOn = start.controlsOn;
+    stats.gameSpeed = start.gameSpeed;
+    stats.scores = start.scores;
+    stats.fouls = start.fouls;
+    stats.isPaused = false;
+    stats.wolfPose = std::string(kPoses[std::size_t(start.wolfPose) % kPoses.size()]);
+    const char* best = GameStats::BestScoreKey(stats);
     if (start.record >= 0) {
         engine.store().SetInt(best, start.record);
     } else {
@@ -122,8 +124,9 @@ void PlaySeed(engine::Engine& engine, const RunStart& start) {
 
 RunEnd CurrentEnd(engine::Engine& engine) {
     const engine::Scene& scene = engine.world().activeScene();
-    return {std::clamp(GameStats::Stats::scores, 0, kMostScore),
-            std::clamp(GameStats::Stats::fouls, 0, kMostFouls), LevelOf(SceneName(scene))};
+    const GameStats::Stats& stats = GameStats::Stats::Of(engine);
+    return {std::clamp(stats.scores, 0, kMostScore), std::clamp(stats.fouls, 0, kMostFouls),
+            LevelOf(SceneName(scene))};
 }
 
 }  // namespace replay

@@ -13,8 +13,8 @@
 namespace shell {
 namespace {
 
-std::string MenuText(const std::string& name) {
-    const auto& table = GameStats::Localization::menu;
+std::string MenuText(const engine::Services& engine, const std::string& name) {
+    const auto& table = GameStats::Localization::Of(engine).menu;
     const auto it = table.find(name);
     return it == table.end() ? std::string() : it->second;
 }
@@ -29,25 +29,26 @@ void Replace(std::string& text, const std::string& token, int value) {
 
 void DayRunButton::OnEnable() {
     // Back at the menu, whatever run comes next is a normal one unless this button starts it.
-    GameStats::Stats::dayRun = 0;
+    GameStats::Stats::Of(engine()).dayRun = 0;
     if (!caption) {
         return;
     }
     const GameStats::DayStanding standing =
         GameStats::StandingOn(engine().store(), GameStats::TodayUtc());
-    std::string text = MenuText(standing.streak > 0 ? "DayRunStanding" : "DayRunHint");
+    std::string text = MenuText(engine(), standing.streak > 0 ? "DayRunStanding" : "DayRunHint");
     Replace(text, "{best}", standing.best);
     Replace(text, "{days}", standing.streak);
     caption->text = text;
 }
 
 void DayRunButton::OnPointerDown() {
-    GameStats::SoundPlayer::PlaySound("Button");
+    GameStats::SoundPlayer::PlaySound(engine(), "Button");
     const int today = GameStats::TodayUtc();
     GameStats::BeginDay(engine().store(), today);
-    GameStats::Stats::Zero();
-    GameStats::Stats::isGameModeA = true;
-    GameStats::Stats::dayRun = today;
+    GameStats::Stats::Zero(engine());
+    GameStats::Stats& stats = GameStats::Stats::Of(engine());
+    stats.isGameModeA = true;
+    stats.dayRun = today;
     if (loadingScreen) {
         loadingScreen->SetActive(true);
     }

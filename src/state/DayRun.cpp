@@ -43,8 +43,8 @@ DayStanding StandingOn(const engine::Store& store, int today) {
     return standing;
 }
 
-const char* BestScoreKey() {
-    return Stats::dayRun != 0 ? DayKeys::Best : Keys::Record;
+const char* BestScoreKey(const Stats& stats) {
+    return stats.dayRun != 0 ? DayKeys::Best : Keys::Record;
 }
 
 }  // namespace GameStats

@@ -8,6 +8,8 @@ class Store;
 
 namespace GameStats {
 
+struct Stats;
+
 // The run of the day: Game A in the egg field on a seed made from the date (UTC), the same
 // eggs for everyone that day. Its best and its streak of days have keys of their own; it never
 // writes the normal game's save point or best score.
@@ -35,6 +37,6 @@ struct DayStanding {
 DayStanding StandingOn(const engine::Store& store, int today);
 
 // The key of the best score the current run raises: the day's best in a run of the day.
-const char* BestScoreKey();
+const char* BestScoreKey(const Stats& stats);
 
 }  // namespace GameStats
