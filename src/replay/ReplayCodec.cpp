@@ -1,9 +1,9 @@
 #include "replay/ReplayCodec.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace replay {
 namespace {
@@ -12,6 +12,15 @@ constexpr std::string_view kMagic = "EGR";
 constexpr std::size_t kKeys = std::size_t(engine::Key::Count);
 constexpr std::size_t kPads = std::size_t(engine::PadButton::Count);
 constexpr float kMostCoordinate = 1e6f;
+
+// std::bit_cast, which the browser build's standard library lacks.
+template <class To, class From>
+To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof(to));
+    return to;
+}
 constexpr int kLastDay = 1'000'000;  // some 2700 years after 1970
 
 // The changed fields of an input entry, one bit each.
@@ -57,8 +66,8 @@ public:
             Byte(std::uint8_t(v >> (8 * i)));
         }
     }
-    void Float(float f) { Fixed(std::bit_cast<std::uint32_t>(f), 4); }
-    void Double(double d) { Fixed(std::bit_cast<std::uint64_t>(d), 8); }
+    void Float(float f) { Fixed(BitCast<std::uint32_t>(f), 4); }
+    void Double(double d) { Fixed(BitCast<std::uint64_t>(d), 8); }
     void Text(const std::string& s) {
         Varint(s.size());
         out_ += s;
@@ -119,7 +128,7 @@ public:
         return v;
     }
     float Float(float low, float high, const char* what) {
-        const float f = std::bit_cast<float>(std::uint32_t(Fixed(4)));
+        const float f = BitCast<float>(std::uint32_t(Fixed(4)));
         if (!failed() && !(std::isfinite(f) && f >= low && f <= high)) {
             Fail(std::string("the replay's ") + what + " is out of range");
             return low;
@@ -127,7 +136,7 @@ public:
         return f;
     }
     double Double(double low, double high, const char* what) {
-        const double d = std::bit_cast<double>(Fixed(8));
+        const double d = BitCast<double>(Fixed(8));
         if (!failed() && !(std::isfinite(d) && d >= low && d <= high)) {
             Fail(std::string("the replay's ") + what + " is out of range");
             return low;
@@ -211,9 +220,7 @@ std::uint32_t ChangedFields(const engine::InputEvents& before, float beforeDelta
     }
     fields |= e.focusChange != 0 ? kFocus : 0;
     fields |=
-        std::bit_cast<std::uint32_t>(now.realDelta) != std::bit_cast<std::uint32_t>(beforeDelta)
-            ? kDelta
-            : 0;
+        BitCast<std::uint32_t>(now.realDelta) != BitCast<std::uint32_t>(beforeDelta) ? kDelta : 0;
     fields |= e.resized ? kResized : 0;
     fields |= e.exposed ? kExposed : 0;
     fields |= e.quitRequested ? kQuit : 0;

@@ -8,8 +8,12 @@
 namespace GameStats {
 
 int TodayUtc() {
-    const auto now = std::chrono::system_clock::now();
-    return int(std::chrono::floor<std::chrono::days>(now).time_since_epoch().count());
+    // Seconds rather than std::chrono::days, which the browser build's library lacks.
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    constexpr long long kDay = 24 * 60 * 60;
+    return int(seconds >= 0 ? seconds / kDay : (seconds - kDay + 1) / kDay);
 }
 
 std::uint64_t DaySeed(int day) {
