@@ -12,6 +12,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/ReplayFiles.h"
 #include "app/SceneChecker.h"
+#include "app/WatchReplay.h"
 #include "app/WindowMode.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
@@ -112,6 +113,15 @@ int RunApp(const Options& options, const fs::path& executable) {
     }
     if (!options.verifyReplay.empty()) {
         return VerifyReplay(options, assets, std::cout, std::cerr);
+    }
+    if (!options.replay.empty()) {
+        std::string error;
+        const auto run = ReadReplay(options.replay, error);
+        if (!run) {
+            std::cerr << "eggchute: " << error << '\n';
+            return kExitStartFailed;
+        }
+        return WatchReplay(options, *run, assets);
     }
     const engine::EngineConfig config = MakeConfig(options, assets);
     // A second copy on the same saved progress would write over the first one's.

@@ -38,29 +38,15 @@ bool Same(const replay::RunEnd& a, const replay::RunEnd& b) {
 // The run played again in a game of its own: a store in memory, no window, no sound.
 replay::RunEnd Replayed(const replay::Replay& run, const Options& options,
                         const std::filesystem::path& assets, std::ostream& err, bool& started) {
-    engine::EngineConfig config;
-    config.assets = assets;
-    config.language = run.start.language;
-    config.seed = 1;
-    config.width = run.start.width;
-    config.height = run.start.height;
-    config.verbose = options.verbose;
+    const engine::EngineConfig config = ReplayConfig(run, assets, options.verbose);
     engine::EngineBackends backends;
     backends.render = engine::MakeNullRenderBackend(config.width, config.height);
     backends.audio = engine::MakeNullAudioBackend();
     engine::Engine engine(config, std::move(backends));
-    engine.platform().SetUrlOpener([](const std::string&) { return true; });
-    // The run's player had taken the privacy question before any run began.
-    engine.store().SetInt("Accepted", 1);
-    replay::ApplyStart(engine, run.start);
-    Options start = options;
-    start.scene = run.start.scene;
-    GameHooks hooks;
-    started = StartGame(engine, start, hooks, err);
+    started = StartReplayedRun(engine, run, options, err);
     if (!started) {
         return {};
     }
-    replay::PlaySeed(engine, run.start);
     replay::Player player(run);
     engine::InputEvents events;
     float realDelta = replay::kFrameSeconds;
@@ -71,6 +57,34 @@ replay::RunEnd Replayed(const replay::Replay& run, const Options& options,
 }
 
 }  // namespace
+
+engine::EngineConfig ReplayConfig(const replay::Replay& run, const std::filesystem::path& assets,
+                                  bool verbose) {
+    engine::EngineConfig config;
+    config.assets = assets;
+    config.language = run.start.language;
+    config.seed = 1;  // the run reseeds with its own
+    config.width = run.start.width;
+    config.height = run.start.height;
+    config.verbose = verbose;
+    return config;
+}
+
+bool StartReplayedRun(engine::Engine& engine, const replay::Replay& run, const Options& options,
+                      std::ostream& err) {
+    // A replay opens no links, and its player had taken the privacy question before any run.
+    engine.platform().SetUrlOpener([](const std::string&) { return true; });
+    engine.store().SetInt("Accepted", 1);
+    replay::ApplyStart(engine, run.start);
+    Options start = options;
+    start.scene = run.start.scene;
+    GameHooks hooks;
+    if (!StartGame(engine, start, hooks, err)) {
+        return false;
+    }
+    replay::PlaySeed(engine, run.start);
+    return true;
+}
 
 void WriteLastReplay(const GameHooks& hooks, const std::string& file, std::ostream& err) {
     const std::string code = hooks.lastReplayCode ? hooks.lastReplayCode() : std::string();

@@ -20,6 +20,14 @@ std::string PlayedRun(const std::string& start, double seconds) {
            "state\n";
 }
 
+std::optional<replay::Replay> Recorded(const std::filesystem::path& file) {
+    std::string error;
+    const auto bytes = replay::FromCode(support::ReadWholeFile(file), error);
+    auto run = bytes ? replay::Decode(*bytes, error) : std::nullopt;
+    EXPECT_TRUE(run) << error;
+    return run;
+}
+
 DriverResult Verify(const std::filesystem::path& file) {
     return support::RunProgram(support::kGameBinary, {"--verify-replay", file.string()}, "");
 }
@@ -64,9 +72,8 @@ TEST(ReplayRun, AClaimTheInputsDoNotBearOutFails) {
     const auto played = support::RunDriver(PlayedRun(support::FieldRun(true), 20),
                                            {"--seed", "4", "--record-replay", file.string()});
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    std::string error;
-    auto run = replay::Decode(*replay::FromCode(support::ReadWholeFile(file), error), error);
-    ASSERT_TRUE(run) << error;
+    auto run = Recorded(file);
+    ASSERT_TRUE(run);
     run->end.scores += 50;
     const auto forged = folder.Write("forged.replay", replay::ToCode(replay::Encode(*run)));
     const auto check = Verify(forged);
@@ -105,6 +112,32 @@ TEST(ReplayRun, ASessionWithoutARunWritesNoReplay) {
     EXPECT_EQ(played.exitCode, 0);
     EXPECT_NE(played.err.find("no run was played"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(ReplayWatch, ARunPlaysToItsEndAndAForgedOneStopsSayingSo) {
+    TempFolder folder;
+    const auto file = folder.path() / "run.replay";
+    const auto played =
+        support::RunDriver(support::FieldRun(true) + "run 3\nbot off\nrun 2\n",
+                           {"--seed", "6", "--size", "640x360", "--record-replay", file.string()});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    auto run = Recorded(file);
+    ASSERT_TRUE(run);
+    run->end.scores += 1;
+    const auto forged = folder.Write("forged.replay", replay::ToCode(replay::Encode(*run)));
+
+    const auto watch = [](const std::filesystem::path& replay) {
+        return support::RunProgram(support::kGameBinary,
+                                   {"--replay", replay.string(), "--replay-speed", "4"}, "");
+    };
+    const auto good = watch(file);
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_NE(good.out.find("ended as recorded"), std::string::npos) << good.out;
+    const auto bad = watch(forged);
+    EXPECT_EQ(bad.exitCode, 1) << bad.err;
+    EXPECT_NE(bad.out.find("does not play the run as it was recorded"), std::string::npos)
+        << bad.out;
+    EXPECT_NE(bad.out.find("stopped"), std::string::npos) << bad.out;
 }
 
 }  // namespace
