@@ -232,6 +232,19 @@ def close_cross(name, position, panel, order):
                                 panel_switch(panel, show=False)], scale=[0.55, 0.55, 1])
 
 
+def day_run_button():
+    """The run of the day, right of the mode buttons: inside the view down to 4:3 screens, and
+    1.5 units tall (54 CSS px on a 390 px phone). Its caption below holds the day's best and
+    streak."""
+    return obj("DayRun", (5.6, 0.28), [sprite("menu/button_day.svg", 2), box(3.3, 1.5),
+                                       {"type": "DayRunButton", "loadingScreen": "Loading",
+                                        "caption": "DayRun/DayRunCaption"}], [
+        label("DayRunLabel", "Забег дня", (0, 0.05), 0.38, WHITE, 5),
+        obj("DayRunPlaque", (0, -1.35), [sprite("menu/day_plaque.svg", 1)]),
+        obj("DayRunCaption", (0, -1.33), [text("", 0.34, INK, 2, wrap=3.2)]),
+    ])
+
+
 def menu_scene():
     quit_panel = obj("Quit", components=[
         {"type": "Quit", "dialogGround": "Menu/DialogGround", "coinMsg": "CoinMsg",
@@ -302,6 +315,7 @@ def menu_scene():
         obj("Classic", (0, -2.5), [sprite("menu/button_big.svg", 2), box(6.1, 1.5),
                                    {"type": "ClassicEntry", "loadingScreen": "Loading"}], [
             label("ClassicLabel", "Классика", (0, 0.05), 0.6, WHITE, 5)]),
+        day_run_button(),
         round_button("QuitIcon", (-8.9, 4.7), "quit_icon.svg",
                      [{"type": "AskToQuit", "quit": "Quit"}]),
         round_button("Sound", (-7.6, 4.6), "sound_button.svg",
