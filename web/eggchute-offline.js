@@ -76,6 +76,21 @@ window.eggchuteOffline = (function () {
     return navigator.serviceWorker.register(worker, {updateViaCache: 'none'});
   }
 
+  // The game's first whole frame is on screen (or the page gave up).
+  function gameShown() {
+    return new Promise((resolve) => {
+      const check = () => {
+        if (root.dataset.whole === '1' || root.dataset.stage === 'failed') {
+          observer.disconnect();
+          resolve();
+        }
+      };
+      const observer = new MutationObserver(check);
+      observer.observe(root, {attributes: true, attributeFilter: ['data-whole', 'data-stage']});
+      check();
+    });
+  }
+
   // An isolated page: the worker is registered (or checked for a new build) beside the game.
   function keep() {
     sessionStorage.removeItem(reloadMark);
@@ -83,10 +98,12 @@ window.eggchuteOffline = (function () {
       mark('none');
       return;
     }
-    mark(navigator.serviceWorker.controller ? 'ready' : 'installing');
-    // A page the worker served asks at once whether the host has a new build.
+    // A page the worker served asks at once whether the host has a new build; a first visit
+    // lets the game load before the worker fetches the build beside it.
     const controlled = Boolean(navigator.serviceWorker.controller);
-    register()
+    mark(controlled ? 'ready' : 'installing');
+    (controlled ? Promise.resolve() : gameShown())
+      .then(register)
       .then((registration) => controlled ? registration.update().then(() => registration)
                                           : registration)
       .then(watchInstall)

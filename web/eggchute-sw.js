@@ -38,10 +38,11 @@ function tellPages(message) {
     .then((pages) => pages.forEach((page) => page.postMessage(message)));
 }
 
-// Fetches one file past every HTTP cache and checks it is this build's: a host caught
-// half-way through an upload fails the install, which is tried again at a later visit.
+// Fetches one file, asking the server whether the HTTP cache's copy is current (the page's own
+// load just fetched most of them), and checks it is this build's: a host caught half-way
+// through an upload fails the install, which is tried again at a later visit.
 async function fetchChecked(name, counted) {
-  const response = await fetch(fileUrl(name), {cache: 'no-store', credentials: 'same-origin'});
+  const response = await fetch(fileUrl(name), {cache: 'no-cache', credentials: 'same-origin'});
   if (!response.ok) {
     throw new Error(name + ': HTTP ' + response.status);
   }

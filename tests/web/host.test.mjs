@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {launch, launchProfile, viewports} from './lib/chromium.mjs';
-import {openGame, pageState, reloadGame, shot, tapObject, waitForData, waitForLook,
+import {openGame, reloadGame, shot, tapObject, waitForData, waitForLook,
         waitForScene, watchConsole} from './lib/game.mjs';
 import {screens} from './lib/layout.mjs';
 import {repoRoot, siteFolder} from './lib/paths.mjs';
