@@ -4,6 +4,7 @@
 #include "shell/AskToQuit.h"
 #include "shell/ClassicEntry.h"
 #include "shell/Conrols.h"
+#include "shell/DayRunButton.h"
 #include "shell/DialogAnswers.h"
 #include "shell/GameA.h"
 #include "shell/GameB.h"
@@ -72,6 +73,9 @@ void Register(engine::Registry& registry) {
         .Field("languageValue", &SettingsPanel::languageValue);
     registry.Add<SettingsControl>("SettingsControl").Field("action", &SettingsControl::action);
     registry.Add<ClassicEntry>("ClassicEntry").Field("loadingScreen", &ClassicEntry::loadingScreen);
+    registry.Add<DayRunButton>("DayRunButton")
+        .Field("loadingScreen", &DayRunButton::loadingScreen)
+        .Field("caption", &DayRunButton::caption);
 }
 
 }  // namespace shell

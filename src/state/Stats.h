@@ -20,11 +20,12 @@ struct Stats {
     int fouls = 0;
     bool isPaused = false;
     std::string wolfPose = "RD";
+    int dayRun = 0;  // the day of a run of the day (days since 1970), else 0
 
     static Stats& Of(const engine::Services& engine);
     static Stats& Of(engine::Engine& engine);
 
-    // Score and misses 0, speed and time scale 1, controls on.
+    // Score and misses 0, speed and time scale 1, controls on, a normal run.
     static void Zero(const engine::Services& engine);
     // Back to the values of a fresh process (the web page's Exit starts the next run here).
     void ResetForNewProcess() { *this = Stats{}; }
