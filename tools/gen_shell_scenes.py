@@ -12,6 +12,7 @@ Usage: tools/gen_shell_scenes.py   (rewrites the files under assets/)
 import json
 import pathlib
 
+import settings_scene
 from backfill import backfill, screen_bands
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -113,13 +114,38 @@ POLICY_EN = (
     "Deleting the game removes all of its data from the device.")
 
 
+def desktop_words(text, changes):
+    """The policy as it is true of the desktop game: the phone's words with these replaced."""
+    for old, new in changes:
+        assert old in text, old
+        text = text.replace(old, new)
+    return text
+
+
+# On a computer the progress is a folder of the player's own, which removing the game leaves.
+POLICY_DESKTOP_RU = desktop_words(POLICY_RU, [
+    ("только на этом устройстве.",
+     "только на этом компьютере, в папке ~/.local/share/eggchute."),
+    ("Удалите игру — и вместе с ней с устройства уйдут все её данные.",
+     "Удаление игры эту папку не трогает: удалите её сами."),
+])
+POLICY_DESKTOP_EN = desktop_words(POLICY_EN, [
+    ("only on this device.",
+     "only on this computer, in the folder ~/.local/share/eggchute."),
+    ("Deleting the game removes all of its data from the device.",
+     "Removing the game leaves that folder: delete ~/.local/share/eggchute to remove your "
+     "progress too."),
+])
+
+
 def privacy_scene():
     pp = obj("PP", (0, 0.4), [sprite("menu/privacy_panel.svg", 1)], [
         label("PolicyTitle", "Политика конфиденциальности", (0, 3.56), 0.5, WHITE, 3),
         obj("PolicyText", (-6.15, 2.62), [
             text(POLICY_RU, 0.36, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
                  alignment="Left"),
-            {"type": "SwapTheText", "text": POLICY_EN}]),
+            {"type": "SwapTheText", "text": POLICY_EN},
+            {"type": "DesktopText", "russian": POLICY_DESKTOP_RU, "english": POLICY_DESKTOP_EN}]),
         obj("Accept", (2.6, -3.12), [
             sprite("menu/accept_button.svg", 2),
             {"type": "UIButton", "size": [4.2, 1.2], "target": "PrivacyGate",
@@ -295,12 +321,14 @@ def menu_scene():
         round_button("Sound", (-7.6, 4.6), "sound_button.svg",
                      [{"type": "SoundButton", "soundSwitcherOn": "Sound/SoundOn"}],
                      [obj("SoundOn", components=[sprite("menu/sound_on_mark.svg", 3)])]),
+        settings_scene.open_button(obj, (-6.3, 4.6), 2),
         round_button("CoinsButton", (7.6, 4.6), "coins_button.svg", [panel_switch("CoinMsg")]),
         round_button("MoreGames", (8.85, 4.6), "more_games_button.svg",
                      [panel_switch("Crosspromo")]),
         crosspromo,
         coin_msg,
         rate,
+        settings_scene.settings(obj),
         obj("Notifications", components=[{"type": "Notif"}]),
         # Here rather than on "Loading": that panel stays hidden until a run starts, and a hidden
         # object's components are created only when it is first shown.
@@ -312,10 +340,10 @@ def menu_scene():
         obj("Greeting", components=[
             {"type": "DiasableReverse"},
             {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
-             "playOnAwake": True}]),
+             "playOnAwake": True, "group": "Voices"}]),
         # A minute without a touch and the loop fades away, so a menu left open costs nothing.
         obj("ThemeLoop", components=[
-            {"type": "AudioSource", "clip": "sound:music/menu.ogg", "loop": True},
+            {"type": "AudioSource", "clip": "sound:music/menu.ogg", "loop": True, "group": "Music"},
             {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
              "duckUnder": ["Greeting"], "idleSeconds": 60}]),
     ]}

@@ -18,6 +18,7 @@
 #include "shell/Register.h"
 #include "shell/SavedVolume.h"
 #include "startup/Register.h"
+#include "state/PlayerSettings.h"
 #include "state/Stats.h"
 #include "state/StatsJson.h"
 
@@ -36,7 +37,9 @@ void RegisterGameComponents(engine::Registry& registry) {
 }
 
 void OnGameStart(engine::Engine& engine) {
-    // Game state that must exist before the first scene goes here (localization tables).
+    // Game state that must exist before the first scene goes here (localization tables, in
+    // the language chosen in the settings when there is one).
+    GameStats::PlayerSettings::Apply(engine.services());
     if (const auto error = GameStats::Localization::LoadLanguage(engine.services())) {
         GameStats::ReportLocalizationError(*error, engine.services());
     }

@@ -44,6 +44,14 @@ inline constexpr const char* Launches = "Launches";
 // The device's own misses and mode, so that a field run never overwrites them.
 inline constexpr const char* ClassicFouls = "ClassicFouls";
 inline constexpr const char* ClassicGameMode = "ClassicGameMode";
+// The field run's playing time in seconds so far, for the ending's panel.
+inline constexpr const char* RunSeconds = "RunSeconds";
+// The settings panel's choices (state/PlayerSettings.h).
+inline constexpr const char* MusicVolume = "MusicVolume";
+inline constexpr const char* EffectsVolume = "EffectsVolume";
+inline constexpr const char* VoicesVolume = "VoicesVolume";
+inline constexpr const char* ReducedMotion = "ReducedMotion";
+inline constexpr const char* Language = "Language";
 }  // namespace Keys
 
 // The egg field's save point: "Scores", "Fouls" and "GameMode" from the stats, in one commit.
