@@ -9,7 +9,7 @@ void DesktopText::Start() {
 #ifndef __EMSCRIPTEN__
     if (auto* mesh = gameObject().GetComponent<engine::TextMesh>()) {
         const bool russianDevice =
-            GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage());
+            GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()));
         mesh->text = russianDevice ? russian : english;
     }
 #endif
