@@ -37,15 +37,19 @@ add_custom_target(eggchute_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${web_site}
   COMMENT "Copying the page")
 
-# The assets as the desktop build carries them, font included, packed into eggchute.data.
+# The assets as the desktop build carries them, packed into eggchute.data, with the font cut to
+# the characters the game's texts use (a ninth of the full faces).
 set(EGGCHUTE_FONT_DIR /usr/share/fonts/truetype/dejavu)
+# Debian's Python, where Debian's fonttools is.
+find_program(EGGCHUTE_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(web_assets ${CMAKE_BINARY_DIR}/assets)
 add_custom_target(eggchute_assets
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_assets}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${web_assets}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_assets}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy ${EGGCHUTE_FONT_DIR}/DejaVuSans.ttf
-          ${EGGCHUTE_FONT_DIR}/DejaVuSans-Bold.ttf ${web_assets}/fonts/
+  COMMAND ${EGGCHUTE_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
+          --assets ${CMAKE_SOURCE_DIR}/assets --sources ${CMAKE_SOURCE_DIR}/src
+          --out ${web_assets}/fonts
+          ${EGGCHUTE_FONT_DIR}/DejaVuSans.ttf ${EGGCHUTE_FONT_DIR}/DejaVuSans-Bold.ttf
   # Notes for people are no part of the game.
   COMMAND find ${web_assets} -name "*.md" -delete
   COMMENT "Copying assets")
@@ -68,4 +72,5 @@ target_link_options(eggchute PRIVATE
 # A changed asset packs the data file again.
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET eggchute APPEND PROPERTY LINK_DEPENDS ${asset_files}
+             ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
              ${CMAKE_SOURCE_DIR}/src/engine/web/movie_library.js)
