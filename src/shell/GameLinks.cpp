@@ -32,9 +32,8 @@ LinkSetting SettingOf(GameLink link) {
 
 }  // namespace
 
-std::string LinkAddress(GameLink link) {
+std::string LinkAddress(const engine::Services& engine, GameLink link) {
     const LinkSetting setting = SettingOf(link);
-    auto& engine = engine::Services::Current();
     const std::string place = std::string("settings.json: ") +
                               (*setting.group ? setting.group + std::string(".") : "") +
                               setting.key;
@@ -62,9 +61,8 @@ std::string LinkAddress(GameLink link) {
     return setting.fallback;
 }
 
-void OpenLink(GameLink link) {
-    auto& engine = engine::Services::Current();
-    engine.platform().OpenURL(LinkAddress(link), engine.log());
+void OpenLink(const engine::Services& engine, GameLink link) {
+    engine.platform().OpenURL(LinkAddress(engine, link), engine.log());
 }
 
 }  // namespace shell
