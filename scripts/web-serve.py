@@ -55,10 +55,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def _send_copy(self, path, copy, coding):
         stream = open(copy, "rb")
         try:
+            status = os.fstat(stream.fileno())
+            # A cached copy is checked, not fetched again: the reload of a returning player.
+            tag = f'"{status.st_mtime_ns:x}-{status.st_size:x}-{coding}"'
+            if tag in (self.headers.get("If-None-Match") or ""):
+                stream.close()
+                self.send_response(304)
+                self.send_header("ETag", tag)
+                self.end_headers()
+                return None
             self.send_response(200)
             self.send_header("Content-Type", self.guess_type(path))
             self.send_header("Content-Encoding", coding)
-            self.send_header("Content-Length", str(os.fstat(stream.fileno()).st_size))
+            self.send_header("Content-Length", str(status.st_size))
+            self.send_header("ETag", tag)
+            self.send_header("Last-Modified", self.date_time_string(status.st_mtime))
             self.end_headers()
             return stream
         except Exception:

@@ -36,9 +36,10 @@ class ServeTest(unittest.TestCase):
         cls.server.wait()
         shutil.rmtree(cls.site)
 
-    def get(self, name, accept):
+    def get(self, name, accept, extra=None):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
         headers = {"Accept-Encoding": accept} if accept is not None else {}
+        headers.update(extra or {})
         connection.request("GET", "/" + name, headers=headers)
         response = connection.getresponse()
         body = response.read()
@@ -67,6 +68,15 @@ class ServeTest(unittest.TestCase):
                                  "require-corp")
         response, _ = self.get("only-gzip.js", "gzip")
         self.assertEqual(response.getheader("Content-Type"), "text/javascript")
+
+    def test_a_cached_copy_is_checked_not_sent_again(self):
+        response, _ = self.get("eggchute.wasm", "br")
+        tag = response.getheader("ETag")
+        response, body = self.get("eggchute.wasm", "br", {"If-None-Match": tag})
+        self.assertEqual((response.status, body), (304, b""))
+        # The other coding's copy is another entity.
+        response, body = self.get("eggchute.wasm", "gzip", {"If-None-Match": tag})
+        self.assertEqual((response.status, body), (200, b"gzip"))
 
     def test_only_hashed_names_are_kept_long(self):
         response, body = self.get("eggchute.3f9a0c21d4.data", "br")
