@@ -37,6 +37,15 @@ export function launch() {
   return chromium.launch({executablePath: findChromium(), headless: true, args: chromiumFlags});
 }
 
+// A browser whose context keeps its cache on disk as a player's does (a launch's own contexts
+// keep it in memory, with no room for the game's larger files). Removing `folder` is the
+// caller's.
+export function launchPersistent(folder, options) {
+  return chromium.launchPersistentContext(folder, {executablePath: findChromium(),
+                                                   headless: true, args: chromiumFlags,
+                                                   ...options});
+}
+
 // The viewports the game is tried at.
 export const viewports = {
   desktop: {viewport: {width: 1280, height: 720}, deviceScaleFactor: 1},
