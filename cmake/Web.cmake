@@ -55,12 +55,15 @@ add_custom_target(eggchute_assets
   COMMENT "Copying assets")
 add_dependencies(eggchute eggchute_assets)
 
+# What the game takes from the start (the policy screen at 844x390 at ratio 3 uses 64 MB); the
+# memory grows past it where more pictures are drawn, 76 MB on the menu there.
+set(EGGCHUTE_WEB_INITIAL_MEMORY 64MB CACHE STRING "The WebAssembly memory at start")
 target_link_options(eggchute PRIVATE
   -lopenal -lidbfs.js
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/engine/web/movie_library.js"
   "SHELL:--preload-file ${web_assets}@/assets"
   -sENVIRONMENT=web,worker
-  -sINITIAL_MEMORY=96MB -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=${EGGCHUTE_WEB_INITIAL_MEMORY} -sALLOW_MEMORY_GROWTH=1
   # A thread can only start on a worker made before: a new one is made when the main thread
   # next returns to the browser, and a main thread waiting for that thread never does (the ad
   # service's creative read, awaited a few frames later, hung the page that way). So a worker
