@@ -6,6 +6,7 @@ every response carries COOP and COEP. A file's precompressed copy (NAME.br, NAME
 when the browser accepts its encoding. Port 0 takes a free port; the address is printed.
     web-serve.py FOLDER [PORT]
 """
+import email.utils
 import functools
 import http.server
 import os
@@ -58,7 +59,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             status = os.fstat(stream.fileno())
             # A cached copy is checked, not fetched again: the reload of a returning player.
             tag = f'"{status.st_mtime_ns:x}-{status.st_size:x}-{coding}"'
-            if tag in (self.headers.get("If-None-Match") or ""):
+            if self._unchanged(tag, status.st_mtime):
                 stream.close()
                 self.send_response(304)
                 self.send_header("ETag", tag)
@@ -75,6 +76,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         except Exception:
             stream.close()
             raise
+
+    def _unchanged(self, tag, modified):
+        """Whether the browser's cached copy is this one, by its ETag or else by its date."""
+        if "If-None-Match" in self.headers:
+            return tag in self.headers["If-None-Match"]
+        since = self.headers.get("If-Modified-Since")
+        try:
+            return since is not None and int(modified) <= \
+                email.utils.parsedate_to_datetime(since).timestamp()
+        except (TypeError, ValueError):
+            return False
 
     def end_headers(self):
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")

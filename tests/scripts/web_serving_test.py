@@ -71,9 +71,14 @@ class ServeTest(unittest.TestCase):
 
     def test_a_cached_copy_is_checked_not_sent_again(self):
         response, _ = self.get("eggchute.wasm", "br")
-        tag = response.getheader("ETag")
+        tag, since = response.getheader("ETag"), response.getheader("Last-Modified")
         response, body = self.get("eggchute.wasm", "br", {"If-None-Match": tag})
         self.assertEqual((response.status, body), (304, b""))
+        response, body = self.get("eggchute.wasm", "br", {"If-Modified-Since": since})
+        self.assertEqual((response.status, body), (304, b""))
+        response, body = self.get("eggchute.wasm", "br",
+                                  {"If-Modified-Since": "Sat, 01 Jan 2000 00:00:00 GMT"})
+        self.assertEqual((response.status, body), (200, b"brotli"))
         # The other coding's copy is another entity.
         response, body = self.get("eggchute.wasm", "gzip", {"If-None-Match": tag})
         self.assertEqual((response.status, body), (200, b"gzip"))
