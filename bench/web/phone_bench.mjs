@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
-import {launch, launchPersistent} from '../../tests/web/lib/chromium.mjs';
+import {launch, launchProfile} from '../../tests/web/lib/chromium.mjs';
 import {repoRoot, siteFolder} from '../../tests/web/lib/paths.mjs';
 import {putSavedStore, savedStore} from '../../tests/web/lib/saved.mjs';
 
@@ -86,7 +86,7 @@ async function measure(label, saved) {
   const results = [];
   for (let i = 0; i < runs; ++i) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'eggchute-phone-'));
-    const context = await launchPersistent(profile, phone);
+    const context = await launchProfile(profile, phone);
     const page = context.pages()[0] || await context.newPage();
     try {
       if (saved) {

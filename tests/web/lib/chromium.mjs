@@ -37,13 +37,12 @@ export function launch() {
   return chromium.launch({executablePath: findChromium(), headless: true, args: chromiumFlags});
 }
 
-// A browser whose context keeps its cache on disk as a player's does (a launch's own contexts
-// keep it in memory, with no room for the game's larger files). Removing `folder` is the
-// caller's.
-export function launchPersistent(folder, options) {
+// A browser with a profile in `folder`, as a player's is: what only such a profile allows
+// (installing the page as an app) is asked of it. Resolves to its one context.
+export function launchProfile(folder, contextOptions) {
   return chromium.launchPersistentContext(folder, {executablePath: findChromium(),
                                                    headless: true, args: chromiumFlags,
-                                                   ...options});
+                                                   ...contextOptions});
 }
 
 // The viewports the game is tried at.
