@@ -37,26 +37,33 @@ add_custom_target(eggchute_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${web_site}
   COMMENT "Copying the page")
 
-# The assets as the desktop build carries them, font included, packed into eggchute.data.
+# The assets as the desktop build carries them, packed into eggchute.data, with the font cut to
+# the characters the game's texts use (a ninth of the full faces).
 set(EGGCHUTE_FONT_DIR /usr/share/fonts/truetype/dejavu)
+# Debian's Python, where Debian's fonttools is.
+find_program(EGGCHUTE_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(web_assets ${CMAKE_BINARY_DIR}/assets)
 add_custom_target(eggchute_assets
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_assets}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${web_assets}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_assets}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy ${EGGCHUTE_FONT_DIR}/DejaVuSans.ttf
-          ${EGGCHUTE_FONT_DIR}/DejaVuSans-Bold.ttf ${web_assets}/fonts/
+  COMMAND ${EGGCHUTE_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
+          --assets ${CMAKE_SOURCE_DIR}/assets --sources ${CMAKE_SOURCE_DIR}/src
+          --out ${web_assets}/fonts
+          ${EGGCHUTE_FONT_DIR}/DejaVuSans.ttf ${EGGCHUTE_FONT_DIR}/DejaVuSans-Bold.ttf
   # Notes for people are no part of the game.
   COMMAND find ${web_assets} -name "*.md" -delete
   COMMENT "Copying assets")
 add_dependencies(eggchute eggchute_assets)
 
+# What the game takes from the start (the policy screen at 844x390 at ratio 3 uses 64 MB); the
+# memory grows past it where more pictures are drawn, 76 MB on the menu there.
+set(EGGCHUTE_WEB_INITIAL_MEMORY 64MB CACHE STRING "The WebAssembly memory at start")
 target_link_options(eggchute PRIVATE
   -lopenal -lidbfs.js
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/engine/web/movie_library.js"
   "SHELL:--preload-file ${web_assets}@/assets"
   -sENVIRONMENT=web,worker
-  -sINITIAL_MEMORY=96MB -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=${EGGCHUTE_WEB_INITIAL_MEMORY} -sALLOW_MEMORY_GROWTH=1
   # A thread can only start on a worker made before: a new one is made when the main thread
   # next returns to the browser, and a main thread waiting for that thread never does (the ad
   # service's creative read, awaited a few frames later, hung the page that way). So a worker
@@ -71,4 +78,5 @@ target_link_options(eggchute PRIVATE
 # A changed asset packs the data file again.
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET eggchute APPEND PROPERTY LINK_DEPENDS ${asset_files}
+             ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
              ${CMAKE_SOURCE_DIR}/src/engine/web/movie_library.js)

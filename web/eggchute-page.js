@@ -187,14 +187,21 @@
   let dirty = false;
   let syncTimer = 0;
   let saves = 0;
+  const savedWaiters = [];
 
   function markStore() {
     root.dataset.store = dirty || syncing || syncTimer ? 'pending' : 'saved';
+    if (root.dataset.store === 'saved') {
+      savedWaiters.splice(0).forEach((done) => done());
+    }
   }
 
   function syncNow() {
     clearTimeout(syncTimer);
     syncTimer = 0;
+    if (!storage.mayWrite()) {
+      return;  // another tab plays now: what this one holds is older
+    }
     if (!dirty) {
       markStore();
       return;
@@ -240,6 +247,13 @@
   });
   window.addEventListener('pagehide', syncNow);
 
+  // Calls `done` once everything written is in IndexedDB.
+  function saveThen(done) {
+    savedWaiters.push(done);
+    syncNow();
+    markStore();
+  }
+
   function mountSaved() {
     const FS = runtime('FS');
     const IDBFS = FS.filesystems && FS.filesystems.IDBFS || window.IDBFS;
@@ -258,6 +272,32 @@
       root.dataset.restored = error ? 'failed' : 'yes';
       runtime('removeRunDependency')('eggchute-saved');
     });
+  }
+
+  // ---- one tab plays, on whole saved data -------------------------------------------------
+
+  const storage = window.eggchuteStorage;
+  // The game's frames need a moment to take the pause, and its save lands in the store.
+  const pauseSettleMs = 150;
+
+  // Another tab takes the game: a level in play pauses as when the player switches apps, and
+  // everything written goes out before that tab reads it.
+  function yieldGame(done) {
+    window.dispatchEvent(new FocusEvent('blur'));
+    setTimeout(() => saveThen(done), pauseSettleMs);
+  }
+
+  // The game loads only in the tab that plays, and after a damaged store is set aside.
+  function startWhenSafe(start) {
+    storage.claimTab(yieldGame)
+      .then(() => storage.setAsideDamaged(dataFolder))
+      .then((aside) => {
+        if (aside) {
+          storage.tellSetAside();
+        }
+        storage.askPersistent();
+        start();
+      });
   }
 
   // ---- sound ------------------------------------------------------------------------------
@@ -390,5 +430,5 @@
   const script = document.createElement('script');
   script.src = 'eggchute.js';
   script.onerror = () => fail('eggchute.js did not load');
-  document.body.appendChild(script);
+  startWhenSafe(() => document.body.appendChild(script));
 })();
