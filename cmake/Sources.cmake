@@ -242,3 +242,16 @@ set(EGGCHUTE_APP_DESKTOP_SOURCES
 set(EGGCHUTE_APP_WEB_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/web/WebHost.cpp
 )
+# The layers above the engine and its backends, the same in both builds: `xml` is the XML
+# library the game parts read their texts with, the other arguments the app's host sources.
+function(eggchute_add_game_layers xml)
+  add_library(eggchute_game STATIC ${EGGCHUTE_GAME_SOURCES})
+  target_link_libraries(eggchute_game PUBLIC eggchute_engine ${xml})
+  add_library(eggchute_gamepad STATIC ${EGGCHUTE_GAMEPAD_SOURCES})
+  target_link_libraries(eggchute_gamepad PUBLIC eggchute_game)
+  add_library(eggchute_bot STATIC ${EGGCHUTE_BOT_SOURCES})
+  target_link_libraries(eggchute_bot PUBLIC eggchute_game)
+  add_library(eggchute_app STATIC ${EGGCHUTE_APP_SOURCES} ${ARGN})
+  target_link_libraries(eggchute_app PUBLIC eggchute_game eggchute_gamepad eggchute_bot
+    eggchute_sdl eggchute_openal)
+endfunction()

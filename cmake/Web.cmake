@@ -34,15 +34,7 @@ target_link_libraries(eggchute_sdl PUBLIC eggchute_engine
   ${deps}/lib/libSDL2.a)
 add_library(eggchute_openal STATIC ${EGGCHUTE_OPENAL_SOURCES})
 target_link_libraries(eggchute_openal PUBLIC eggchute_engine)
-add_library(eggchute_game STATIC ${EGGCHUTE_GAME_SOURCES})
-target_link_libraries(eggchute_game PUBLIC eggchute_engine ${deps}/lib/libpugixml.a)
-add_library(eggchute_gamepad STATIC ${EGGCHUTE_GAMEPAD_SOURCES})
-target_link_libraries(eggchute_gamepad PUBLIC eggchute_game)
-add_library(eggchute_bot STATIC ${EGGCHUTE_BOT_SOURCES})
-target_link_libraries(eggchute_bot PUBLIC eggchute_game)
-add_library(eggchute_app STATIC ${EGGCHUTE_APP_SOURCES} ${EGGCHUTE_APP_WEB_SOURCES})
-target_link_libraries(eggchute_app PUBLIC eggchute_game eggchute_gamepad eggchute_bot
-  eggchute_sdl eggchute_openal)
+eggchute_add_game_layers(${deps}/lib/libpugixml.a ${EGGCHUTE_APP_WEB_SOURCES})
 
 add_executable(eggchute src/app/main.cpp)
 target_link_libraries(eggchute PRIVATE eggchute_app)
