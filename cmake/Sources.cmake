@@ -24,6 +24,7 @@ set(EGGCHUTE_ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/JsonFile.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/Language.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/Log.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ModuleFile.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/NullRenderBackend.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ObjectCopy.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ObjectTable.cpp
@@ -40,6 +41,7 @@ set(EGGCHUTE_ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/Scheduler.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ScreenPlacement.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/Services.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/SetAside.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ShortText.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/SimComponents.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/Store.cpp
@@ -100,12 +102,7 @@ set(EGGCHUTE_WEB_BACKEND_SOURCES
 
 # The game parts, tier by tier.
 set(EGGCHUTE_GAME_SOURCES
-  ${CMAKE_SOURCE_DIR}/src/state/ChuteKeys.cpp
-  ${CMAKE_SOURCE_DIR}/src/state/ItemForms.cpp
-  ${CMAKE_SOURCE_DIR}/src/state/SavedRun.cpp
-  ${CMAKE_SOURCE_DIR}/src/state/SoundPlayer.cpp
-  ${CMAKE_SOURCE_DIR}/src/state/Stats.cpp
-  ${CMAKE_SOURCE_DIR}/src/state/StatsJson.cpp
+  ${CMAKE_SOURCE_DIR}/src/localization/DesktopText.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/DiasableReverse.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/DisableScript.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/KeyboardOnly.cpp
@@ -124,6 +121,14 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/animation/AnimationControler.cpp
   ${CMAKE_SOURCE_DIR}/src/animation/ReactionSequence.cpp
   ${CMAKE_SOURCE_DIR}/src/animation/Register.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/ChuteKeys.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/DayRun.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/ItemForms.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/PlayerSettings.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/SavedRun.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/SoundPlayer.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/Stats.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/StatsJson.cpp
   ${CMAKE_SOURCE_DIR}/src/ads/AdInitialize.cpp
   ${CMAKE_SOURCE_DIR}/src/ads/AdService.cpp
   ${CMAKE_SOURCE_DIR}/src/ads/BannerAd.cpp
@@ -135,9 +140,15 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/banter/Phrases.cpp
   ${CMAKE_SOURCE_DIR}/src/banter/Register.cpp
   ${CMAKE_SOURCE_DIR}/src/banter/VoiceMap.cpp
+  ${CMAKE_SOURCE_DIR}/src/replay/Player.cpp
+  ${CMAKE_SOURCE_DIR}/src/replay/Recorder.cpp
+  ${CMAKE_SOURCE_DIR}/src/replay/Replay.cpp
+  ${CMAKE_SOURCE_DIR}/src/replay/ReplayCodec.cpp
+  ${CMAKE_SOURCE_DIR}/src/replay/ReplayText.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/AskToQuit.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/ClassicEntry.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/Conrols.cpp
+  ${CMAKE_SOURCE_DIR}/src/shell/DayRunButton.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/GameA.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/GameB.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/GameLinks.cpp
@@ -151,6 +162,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/shell/Quit.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/Register.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/SavedVolume.cpp
+  ${CMAKE_SOURCE_DIR}/src/shell/SettingsPanel.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/SoundButton.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/ThemeMusic.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/Yes.cpp
@@ -186,6 +198,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/field/CatchRules.cpp
   ${CMAKE_SOURCE_DIR}/src/field/DialogQuestions.cpp
   ${CMAKE_SOURCE_DIR}/src/field/Egg.cpp
+  ${CMAKE_SOURCE_DIR}/src/field/EndingCelebration.cpp
   ${CMAKE_SOURCE_DIR}/src/field/ItemParts.cpp
   ${CMAKE_SOURCE_DIR}/src/field/MainScript.cpp
   ${CMAKE_SOURCE_DIR}/src/field/MainScriptDialogs.cpp
@@ -224,10 +237,12 @@ set(EGGCHUTE_APP_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/GameComponents.cpp
   ${CMAKE_SOURCE_DIR}/src/app/GameStart.cpp
   ${CMAKE_SOURCE_DIR}/src/app/HeadlessDriver.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/ReplayFiles.cpp
   ${CMAKE_SOURCE_DIR}/src/app/RequiredObjects.cpp
   ${CMAKE_SOURCE_DIR}/src/app/SceneChecker.cpp
   ${CMAKE_SOURCE_DIR}/src/app/ScriptReader.cpp
   ${CMAKE_SOURCE_DIR}/src/app/StartScene.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/WatchReplay.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowFrames.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowMode.cpp
   ${CMAKE_SOURCE_DIR}/src/app/WindowPlacement.cpp
