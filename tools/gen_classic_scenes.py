@@ -14,6 +14,7 @@ authored in Russian; SwapTheText gives every text its English form. Run from any
 import json
 import pathlib
 
+import scene_files
 from backfill import backfill
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -465,10 +466,8 @@ def dumps(value, indent=0):
 
 
 def write(relative, value, note=""):
-    path = ASSETS / relative
-    path.parent.mkdir(parents=True, exist_ok=True)
     header = f"// {note + ' ' if note else ''}Written by {SCRIPT}; edit the script, not this file."
-    path.write_text(f"{header}\n{dumps(value)}\n", encoding="utf-8")
+    scene_files.write_text(relative, f"{header}\n{dumps(value)}\n")
 
 
 def main():

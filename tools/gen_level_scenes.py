@@ -14,6 +14,7 @@ import json
 import math
 import os
 
+import scene_files
 import settings_scene
 from backfill import backfill, screen_bands
 
@@ -123,12 +124,7 @@ def dump(value, indent=0):
 
 
 def write(rel, data):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(HEADER)
-        f.write(dump(data))
-        f.write("\n")
+    scene_files.write_text(rel, HEADER + dump(data) + "\n")
 
 
 def exists(rel):

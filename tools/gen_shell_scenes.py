@@ -12,6 +12,7 @@ Usage: tools/gen_shell_scenes.py   (rewrites the files under assets/)
 import json
 import pathlib
 
+import scene_files
 import settings_scene
 from backfill import backfill, screen_bands
 
@@ -394,10 +395,9 @@ def keep_ads(path, scene):
 
 
 def write(path, value, header):
-    path.parent.mkdir(parents=True, exist_ok=True)
     body = dumps(value)
-    path.write_text(f"// {header} Written by tools/gen_shell_scenes.py.\n{body}\n",
-                    encoding="utf-8")
+    scene_files.write_text(path.relative_to(ASSETS),
+                           f"// {header} Written by tools/gen_shell_scenes.py.\n{body}\n")
 
 
 def main():
