@@ -40,6 +40,8 @@ WOLF_AT = (0.0, 0.2)
 CONTROLS = {"LD": (-7.4, -2.95), "LU": (-7.4, -0.05), "RU": (7.4, -0.05), "RD": (7.4, -2.95)}
 CONTROL_RADIUS = 1.08
 PILL_Y = -3.26
+# The least height of a hit area in view units (44 CSS px on a 390 px high page is 1.22).
+TARGET = 1.4
 BUTTON_BOX = (2.0, 1.4)  # takes the printed label under the pill too
 BUTTON_BOX_OFFSET = (0.0, -0.2)
 GAME_A_X, GAME_B_X, PAUSE_X = -2.4, 0.0, 2.4
@@ -165,9 +167,9 @@ def veil():
 
 def yes_no(parent_at):
     return [
-        obj("Yes", (-1.6, 0.35), [sprite("menu/yes_button.svg", "panel_button"), box((2.4, 1.16)),
+        obj("Yes", (-1.6, 0.35), [sprite("menu/yes_button.svg", "panel_button"), box((2.4, TARGET)),
                                   {"type": "Yes"}], active=False, parent_at=parent_at),
-        obj("No", (1.6, 0.35), [sprite("menu/no_button.svg", "panel_button"), box((2.4, 1.16)),
+        obj("No", (1.6, 0.35), [sprite("menu/no_button.svg", "panel_button"), box((2.4, TARGET)),
                                 {"type": "No"}], active=False, parent_at=parent_at),
     ]
 
@@ -248,7 +250,7 @@ def start_panel():
         words("HowTitle", "how_title", (0, 2.87), 0.45, WHITE, "panel_text", parent_at=at),
         words("HowText", "how_body", (0, 1.45), 0.27, INK, "panel_text", parent_at=at, wrap=6.9,
               bold=False),
-        obj("OK", (0, -0.1), [sprite("classic/ok_button.svg", "panel_button"), box((2.6, 1.1)),
+        obj("OK", (0, -0.1), [sprite("classic/ok_button.svg", "panel_button"), box((2.6, TARGET)),
                               {"type": "OK"}], parent_at=at),
     ], active=False)
 

@@ -183,7 +183,7 @@ def box(size):
 
 
 def button(name, art, position, ru, en, size=0.44):
-    return obj(name, position, [sprite("field/ui/" + art, ORDER["button"]), box((2.5, 1.0))],
+    return obj(name, position, [sprite("field/ui/" + art, ORDER["button"]), box((2.5, TARGET))],
                [label("Label", ru, en, (0, 0.04), size, WHITE, bold=True)])
 
 
@@ -505,6 +505,13 @@ def field(level):
     }])
 
 
+# The least height of a hit area, in view units: 44 CSS px on a 390 px high phone page is 1.22.
+TARGET = 1.4
+# The buttons sit in the top middle, between the upper chutes, where no thumb aiming at a chute
+# lands; the score, which takes no taps, goes over the upper right chute.
+SCORE_AT = (4.35, 4.75)
+
+
 def hud(level):
     start_score = str(200 * (level["n"] - 1))
     lamp = obj("Lamp", (-0.58, 0.05), [sprite("field/ui/mode_indicator.svg", ORDER["lamp"])],
@@ -512,11 +519,11 @@ def hud(level):
     return [
         obj("GlueOverlay", components=[sprite("field/common/glue_overlay.svg", ORDER["glue"])],
             active=False),
-        obj("ScoreBoard", (0, 4.75), [sprite("field/ui/score_board.svg", ORDER["board"])],
+        obj("ScoreBoard", SCORE_AT, [sprite("field/ui/score_board.svg", ORDER["board"])],
             [miss_tally()]),
         # The board shows the score the level is reached with until the first catch.
-        obj("Scores", (0, 4.72), [text(start_score, 0.62, LIGHT, ORDER["board_text"], True)]),
-        obj("ScoreEcho", (0, 4.72), [text(start_score, 0.62, "#fff6d0", ORDER["board_text"] + 1,
+        obj("Scores", (SCORE_AT[0], 4.72), [text(start_score, 0.62, LIGHT, ORDER["board_text"], True)]),
+        obj("ScoreEcho", (SCORE_AT[0], 4.72), [text(start_score, 0.62, "#fff6d0", ORDER["board_text"] + 1,
                                           True)], active=False),
         new_best_banner(),
         obj("CatchBursts", children=[
@@ -524,13 +531,13 @@ def hud(level):
                 active=False) for i in range(4)]),
         obj("MissFlash", components=[sprite("field/ui/miss_flash.svg", ORDER["flash"])],
             active=False),
-        obj("Pause", (8.85, 4.7), [sprite("field/ui/pause_button.svg", ORDER["pause_button"]),
-                                   {"type": "CircleCollider2D", "radius": 0.48}]),
-        obj("GameA", (4.9, 4.7), [sprite("field/ui/game_a_button.svg", ORDER["board"]),
-                                  box((2.0, 0.9))],
+        obj("Pause", (-2.7, 4.7), [sprite("field/ui/pause_button.svg", ORDER["pause_button"]),
+                                   box((TARGET, TARGET))]),
+        obj("GameA", (-0.85, 4.7), [sprite("field/ui/game_a_button.svg", ORDER["board"]),
+                                    box((2.0, TARGET))],
             [lamp, label("Letter", "А", "A", (0.3, 0.03), 0.5, WHITE, ORDER["board_text"], True)]),
-        obj("GameB", (7.05, 4.7), [sprite("field/ui/game_b_button.svg", ORDER["board"]),
-                                   box((2.0, 0.9))],
+        obj("GameB", (1.25, 4.7), [sprite("field/ui/game_b_button.svg", ORDER["board"]),
+                                   box((2.0, TARGET))],
             [dict(lamp), label("Letter", "Б", "B", (0.3, 0.03), 0.5, WHITE, ORDER["board_text"],
                                True)]),
     ]

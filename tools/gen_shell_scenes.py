@@ -24,6 +24,8 @@ INK = "#2b1d14"     # the outline colour of the art, for texts on light panels
 WHITE = "#ffffff"
 VEIL_SCALE = [1.5, 4.5, 1]  # veils reach past the 16:9 view on screens from 9:21 to 21:9
 VIEW = [19.2, 10.8]
+# The least height of a hit area, in view units: 44 CSS px on a 390 px high phone page is 1.22.
+TARGET = 1.4
 
 
 # ---- building blocks ------------------------------------------------------------------------
@@ -122,13 +124,13 @@ def privacy_scene():
             {"type": "SwapTheText", "text": POLICY_EN}]),
         obj("Accept", (2.6, -3.12), [
             sprite("menu/accept_button.svg", 2),
-            {"type": "UIButton", "size": [4.2, 1.2], "target": "PrivacyGate",
+            {"type": "UIButton", "size": [4.2, TARGET + 0.1], "target": "PrivacyGate",
              "component": "LoadGameAfterPP", "method": "Okay"}], [
             label("AcceptLabel", "Принять", (0.3, 0.05), 0.5, WHITE, 3)]),
         obj("PolicyLink", (-2.6, -3.12), [
             sprite("menu/link_button.svg", 2),
             {"type": "OpenURLPPScript"},
-            {"type": "UIButton", "size": [4.2, 1.2], "target": "PP/PolicyLink",
+            {"type": "UIButton", "size": [4.2, TARGET + 0.1], "target": "PP/PolicyLink",
              "component": "OpenURLPPScript", "method": "OpenURL"}], [
             label("PolicyLinkLabel", "Подробнее", (0.38, 0.05), 0.44, WHITE, 3)]),
     ])
@@ -175,12 +177,12 @@ def question(names, title_ru, text_ru, panel_y):
 
 
 def yes_no(offset_y, loading_on_yes=False):
-    yes_components = [sprite("menu/yes_button.svg", 12), box(2.4, 1.16), {"type": "Yes"}]
+    yes_components = [sprite("menu/yes_button.svg", 12), box(2.4, TARGET), {"type": "Yes"}]
     if loading_on_yes:
         yes_components.append(panel_switch("Loading", click=False))
     return [
         obj("Yes", (-1.8, offset_y), yes_components, active=False),
-        obj("No", (1.8, offset_y), [sprite("menu/no_button.svg", 12), box(2.4, 1.16),
+        obj("No", (1.8, offset_y), [sprite("menu/no_button.svg", 12), box(2.4, TARGET),
                                     {"type": "No"}], active=False),
     ]
 
@@ -198,12 +200,17 @@ def mode_button(name, y, letter_ru):
 
 
 def round_button(name, position, art, components, children=()):
-    return obj(name, position, [sprite("menu/" + art, 2), circle(0.6), *components], children)
+    # A square hit area: a circle holding a thumb's 44 px square would reach into its neighbour.
+    return obj(name, position, [sprite("menu/" + art, 2), box(TARGET, TARGET), *components],
+               children)
 
 
 def close_cross(name, position, panel, order):
-    return obj(name, position, [sprite("menu/no_button.svg", order), box(2.4, 1.16),
-                                panel_switch(panel, show=False)], scale=[0.55, 0.55, 1])
+    # Drawn small, pressed as a whole thumb: the box is TARGET wide at the drawing's scale.
+    scale = 0.55
+    return obj(name, position, [sprite("menu/no_button.svg", order),
+                                box(TARGET / scale + 0.2, TARGET / scale + 0.2),
+                                panel_switch(panel, show=False)], scale=[scale, scale, 1])
 
 
 def menu_scene():
@@ -241,8 +248,8 @@ def menu_scene():
         obj("VotePanel", (0, 0.3), [sprite("menu/vote_panel.svg", 11)]),
         label("VoteTitle", "Нравится игра?", (0, 2.36), 0.5, INK, 13),
         label("VoteText", "Поставите нам пять звёзд?", (0, -0.1), 0.55, INK, 13, wrap=8.2),
-        obj("vote_y", (-1.9, -1.35), [sprite("menu/vote_yes.svg", 12), box(2.8, 1.16)]),
-        obj("vote_n", (1.9, -1.35), [sprite("menu/vote_no.svg", 12), box(2.8, 1.16)]),
+        obj("vote_y", (-1.9, -1.35), [sprite("menu/vote_yes.svg", 12), box(2.8, TARGET)]),
+        obj("vote_n", (1.9, -1.35), [sprite("menu/vote_no.svg", 12), box(2.8, TARGET)]),
     ])
     loading = obj("Loading", components=[
         {"type": "UIImage", "sprite": "sprite:menu/loading.svg", "size": [28.8, 16.2],
@@ -276,13 +283,13 @@ def menu_scene():
         obj("Classic", (0, -2.5), [sprite("menu/button_big.svg", 2), box(6.1, 1.5),
                                    {"type": "ClassicEntry", "loadingScreen": "Loading"}], [
             label("ClassicLabel", "Классика", (0, 0.05), 0.6, WHITE, 5)]),
-        round_button("QuitIcon", (-8.9, 4.7), "quit_icon.svg",
+        round_button("QuitIcon", (-8.9, 4.65), "quit_icon.svg",
                      [{"type": "AskToQuit", "quit": "Quit"}]),
-        round_button("Sound", (-7.6, 4.6), "sound_button.svg",
+        round_button("Sound", (-7.4, 4.65), "sound_button.svg",
                      [{"type": "SoundButton", "soundSwitcherOn": "Sound/SoundOn"}],
                      [obj("SoundOn", components=[sprite("menu/sound_on_mark.svg", 3)])]),
-        round_button("CoinsButton", (7.6, 4.6), "coins_button.svg", [panel_switch("CoinMsg")]),
-        round_button("MoreGames", (8.85, 4.6), "more_games_button.svg",
+        round_button("CoinsButton", (7.4, 4.65), "coins_button.svg", [panel_switch("CoinMsg")]),
+        round_button("MoreGames", (8.9, 4.65), "more_games_button.svg",
                      [panel_switch("Crosspromo")]),
         crosspromo,
         coin_msg,

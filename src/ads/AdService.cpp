@@ -285,7 +285,7 @@ void AdService::BuildOverlay(const Interstitial& ad) {
         AddImage(overlay, "AdClose", "field/ui/close_button.svg", {1.1f, 1.1f}, kOverlayOrder + 3);
     close.transform().SetLocalPosition({8.6f, 4.4f, 0});
     auto& button = close.AddComponent<engine::UIButton>();
-    button.size = {1.1f, 1.1f};
+    button.size = {1.5f, 1.5f};  // a thumb's 44 CSS px and more, around the small drawn cross
     button.target = &gameObject();
     button.component = "AdService";
     button.method = AdServiceMessages::CloseInterstitial;
