@@ -567,9 +567,24 @@ def keys_hint():
     return hint
 
 
+def veil_reach(order):
+    """The pause veil's dimming carried past the 16:9 picture to the screen's edges, on screens
+    from 9:21 to 21:9, in the veil's own shade so nothing is dimmed twice."""
+    w, h, reach = 19.2, 10.8, 18.0
+    bands = [("ReachTop", (0, (h + reach) / 2), (w + 2 * reach, reach)),
+             ("ReachBottom", (0, -(h + reach) / 2), (w + 2 * reach, reach)),
+             ("ReachLeft", (-(w + reach) / 2, 0), (reach, h)),
+             ("ReachRight", ((w + reach) / 2, 0), (reach, h))]
+    return [obj(name, at, [sprite("field/ui/veil_reach.svg", order, size=list(size))])
+            for name, at, size in bands]
+
+
 def panels(level):
+    # The disc in the veil's middle looks like the pause button, and answers as it does.
+    disc = obj("PauseDisc", components=[{"type": "SpriteRenderer", "sortingOrder": ORDER["veil"]},
+                                        {"type": "CircleCollider2D", "radius": 1.5}])
     veil = obj("PausePanel", components=[sprite("field/ui/pause_panel.svg", ORDER["veil"])],
-               active=False, children=[
+               active=False, children=veil_reach(ORDER["veil"]) + [disc] + [
                    label("Title", "Пауза", "Paused", (0, -2.25), 0.8, WHITE, ORDER["veil_text"],
                          True),
                    label("Hint", "Нажмите кнопку паузы, чтобы продолжить",
