@@ -1,6 +1,7 @@
 // The game in a browser page: the page's animation frames drive it (timers while the screen is
 // still), links open in new tabs, the language is the browser's and saved data is copied to
 // IndexedDB after every write.
+#include <SDL2/SDL.h>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -94,6 +95,7 @@ void OneFrame(void* arg) {
     if (loop.frames.presented()) {
         loop.report.Presented(engine.world().activeScene().name, !engine.renderer().incomplete());
     }
+    loop.report.Clock(engine.time().timeScale() == 0);
     Pace(loop, loop.frames.presented());
     if (going) {
         return;
@@ -108,6 +110,32 @@ void OneFrame(void* arg) {
 }
 
 }  // namespace
+
+// What the page tells the game, as events of the window, heard in the next frame as the
+// platform's own.
+extern "C" {
+
+// The screen lost (a hidden page, a phone held upright) or shown again: the window's focus.
+EMSCRIPTEN_KEEPALIVE void eggchute_screen_shown(int shown) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = shown ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+}
+
+// The browser's Back: the game's Back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE void eggchute_back() {
+    for (const Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+}
+
+}  // extern "C"
 
 namespace app {
 
