@@ -507,6 +507,8 @@ def field(level):
 
 # The least height of a hit area, in view units: 44 CSS px on a 390 px high phone page is 1.22.
 TARGET = 1.4
+# The least line height of a text a player reads: 12 CSS px of font on a 390 px high page.
+READABLE = 0.39
 # The buttons sit in the top middle, between the upper chutes, where no thumb aiming at a chute
 # lands; the score, which takes no taps, goes over the upper right chute.
 SCORE_AT = (4.35, 4.75)
@@ -616,7 +618,7 @@ def panels(level):
                          "Ловите %s, а от бомб и молний отворачивайтесь!" % level["catch_ru"],
                          "Tap a quarter of the screen to turn the wolf's basket to that chute. "
                          "Catch %s and turn away from bombs and lightning!" % level["catch_en"],
-                         (0, -2.05), 0.33, DARK, wrap=8.3),
+                         (0, -2.05), READABLE, DARK, wrap=8.3),
                    keys_hint(),
                    # The panel closes only through an object named "No": here, the play button.
                    button("No", "button_yes.svg", (0, -3.5), "Играть!", "Play!", 0.48),

@@ -26,6 +26,8 @@ VEIL_SCALE = [1.5, 4.5, 1]  # veils reach past the 16:9 view on screens from 9:2
 VIEW = [19.2, 10.8]
 # The least height of a hit area, in view units: 44 CSS px on a 390 px high phone page is 1.22.
 TARGET = 1.4
+# The least line height of a text a player reads: 12 CSS px of font on a 390 px high page.
+READABLE = 0.39
 
 
 # ---- building blocks ------------------------------------------------------------------------
@@ -119,7 +121,7 @@ def privacy_scene():
     pp = obj("PP", (0, 0.4), [sprite("menu/privacy_panel.svg", 1)], [
         label("PolicyTitle", "Политика конфиденциальности", (0, 3.56), 0.5, WHITE, 3),
         obj("PolicyText", (-6.15, 2.62), [
-            text(POLICY_RU, 0.36, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
+            text(POLICY_RU, READABLE, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
                  alignment="Left"),
             {"type": "SwapTheText", "text": POLICY_EN}]),
         obj("Accept", (2.6, -3.12), [
@@ -160,7 +162,7 @@ def splash_scene():
         # The Russian title says what the game is; the English one needs this line.
         obj("Tagline", (0, 2.14), [sprite("shell/tagline_ribbon.svg", 2),
                                   {"type": "DisableScript"}], [
-            obj("TaglineText", (0, 0.02), [text("the egg-catching game", 0.36, WHITE, 3)])]),
+            obj("TaglineText", (0, 0.02), [text("the egg-catching game", READABLE, WHITE, 3)])]),
         obj("Splash", components=[{"type": "Splash"}]),
     ]}
 
@@ -275,7 +277,7 @@ def menu_scene():
                                     {"type": "NumberCaption", "key": "Record",
                                      "russian": "Рекорд: ", "english": "Best: ",
                                      "label": "BestScore/BestScoreText"}], [
-            obj("BestScoreText", (0, 0.04), [text("", 0.36, INK, 2)])]),
+            obj("BestScoreText", (0, 0.04), [text("", READABLE, INK, 2)])]),
         # Before "Menu": its Back handling must see the backdrop that a question's No is about
         # to close in the same frame, or it would reopen the quit question at once.
         quit_panel,

@@ -165,7 +165,7 @@ engine::GameObject& AdService::BuildBannerView(const Banner& banner) {
     strip.sprite = engine::Services::Current().assets().Sprite(HouseBannerSprite());
     strip.size = size;
     strip.sortingOrder = kBannerOrder;
-    AddCaption(view, HouseCaption(CreativeKind::Banner), {0.45f, 0, 0}, size.y * 0.3f,
+    AddCaption(view, HouseCaption(CreativeKind::Banner), {0.45f, 0, 0}, size.y * 0.39f,
                size.x * 0.8f, kBannerOrder + 1, {1, 1, 1, 1});
     return view;
 }
