@@ -9,6 +9,7 @@ localization resources (LocalizeCurrentButton) or from the elements' own English
 Usage: tools/gen_shell_scenes.py   (rewrites the files under assets/)
 """
 
+import html
 import json
 import pathlib
 
@@ -291,8 +292,9 @@ def menu_scene():
                      [{"type": "SoundButton", "soundSwitcherOn": "Sound/SoundOn"}],
                      [obj("SoundOn", components=[sprite("menu/sound_on_mark.svg", 3)])]),
         round_button("CoinsButton", (7.4, 4.65), "coins_button.svg", [panel_switch("CoinMsg")]),
+        # Every game it shows is a store link, which a browser page cannot open.
         round_button("MoreGames", (8.9, 4.65), "more_games_button.svg",
-                     [panel_switch("Crosspromo")]),
+                     [panel_switch("Crosspromo"), {"type": "StoreOnly"}]),
         crosspromo,
         coin_msg,
         rate,
@@ -360,6 +362,33 @@ def keep_ads(path, scene):
                     new_object["components"] = old_object["components"]
 
 
+def privacy_page():
+    """The policy as a page of the web build, which the game's "Details" opens in a page: the
+    same words as the privacy scene, in the page's language (Russian for Russian and Ukrainian,
+    as the game's page decides; ?lang= wins)."""
+    def section(lang, title, policy):
+        paragraphs = "".join("<p>%s</p>\n" % html.escape(part).replace("\n", "<br>\n")
+                             for part in policy.split("\n\n"))
+        return '<section lang="%s">\n<h1>%s</h1>\n%s</section>\n' % (lang, title, paragraphs)
+    return (
+        "<!doctype html>\n<!-- Written by tools/gen_shell_scenes.py. -->\n"
+        '<html lang="en">\n<head>\n<meta charset="utf-8">\n'
+        '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
+        "<title>eggchute: privacy policy</title>\n<style>\n"
+        "body { font: 18px/1.5 sans-serif; max-width: 40em; margin: 0 auto; padding: 1em; "
+        "color: #2b1d14; background: #fff8e8; }\n"
+        "h1 { font-size: 1.4em; }\nsection { display: none; }\n"
+        "html[data-show=ru] section[lang=ru], html[data-show=en] section[lang=en] "
+        "{ display: block; }\n</style>\n"
+        "<script>\n(function () {\n"
+        "  const lang = new URLSearchParams(location.search).get('lang') || navigator.language || '';\n"
+        "  document.documentElement.dataset.show = /^(ru|uk|russian|ukrainian)/i.test(lang) "
+        "? 'ru' : 'en';\n})();\n</script>\n</head>\n<body>\n"
+        + section("ru", "Политика конфиденциальности", POLICY_RU)
+        + section("en", "Privacy policy", POLICY_EN)
+        + "</body>\n</html>\n")
+
+
 def write(path, value, header):
     path.parent.mkdir(parents=True, exist_ok=True)
     body = dumps(value)
@@ -379,6 +408,7 @@ def main():
         path = ASSETS / "scenes/main" / (name + ".json")
         keep_ads(path, scene)
         write(path, scene, header)
+    (ROOT / "web/privacy.html").write_text(privacy_page(), encoding="utf-8")
     write(ASSETS / "prefabs/Sounds.json", sounds_prefab(),
           "The holder of the fourteen sound effects, one AudioSource child each.")
     write(ASSETS / "materials/shell_title.json", title_material(),

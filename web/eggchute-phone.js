@@ -163,10 +163,26 @@
   window.addEventListener('keydown', gesture, true);
   window.addEventListener('touchend', gesture, true);
 
+  // ---- leaving ----------------------------------------------------------------------------
+
+  // The game's exit question answered Yes: a page cannot close, so it leaves full screen and
+  // goes back past its own entry to the page the player came from; a tab opened on the game
+  // has none, and stays on the game's menu.
+  function exitGame() {
+    if (document.fullscreenElement && document.exitFullscreen) {
+      document.exitFullscreen().catch(() => {});
+    }
+    root.dataset.back = 'left';
+    const steps = backArmed && history.length > 2 ? 2 : 1;
+    backArmed = false;
+    history.go(-steps);
+  }
+
   window.eggchutePhone = {
     // The module's settings gain what the game tells the page.
     start(module) {
       module.eggchutePaused = gamePausedChanged;
+      module.eggchuteExit = exitGame;
     },
     screenChanged,
   };

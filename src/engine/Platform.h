@@ -35,6 +35,12 @@ public:
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     static bool IsAllowedUrl(std::string_view url);
 
+    // In a browser page (the host says so): the store scheme cannot open there, and a page of
+    // the game's own site opens by its plain name ("privacy.html"), beside the game.
+    void SetInPage(bool inPage) { inPage_ = inPage; }
+    bool inPage() const { return inPage_; }
+    static bool IsSitePage(std::string_view url);
+
     // Whether the player has keys to press: not on a phone, nor in a browser whose only
     // pointer is a finger; the host says which.
     void SetHasKeyboard(bool hasKeyboard) { hasKeyboard_ = hasKeyboard; }
@@ -63,6 +69,7 @@ private:
     double lastUrlAt_ = 0;
     bool quitRequested_ = false;
     bool quitTaken_ = false;
+    bool inPage_ = false;
 #if defined(__ANDROID__)
     bool hasKeyboard_ = false;
 #else

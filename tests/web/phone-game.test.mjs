@@ -1,5 +1,7 @@
-// The real game on a phone's page, by touch: the browser's Back opens the level's exit question,
-// and a phone turned upright mid-run pauses the run, which stays paused once turned back.
+// The real game on a phone's page, by touch: the policy's "Details" opens the policy page the
+// build carries, the browser's Back opens the level's exit question, and a phone turned upright
+// mid-run pauses the run, which stays paused once turned back.
+import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {launch, viewports} from './lib/chromium.mjs';
 import {openGame, shot, tapObject, waitForData, waitForLook, waitForScene,
@@ -39,6 +41,14 @@ describe('the game on a phone', () => {
       await openGame(page, `${site.url}?lang=${lang}&seed=1`);
       await waitForScene(page, 'Privacy');
       await waitForLook(page, {lang, steps: screens.privacy, name: 'Accept'});
+      // "Details" opens the policy the build carries, in a page of its own.
+      const [policy] = await Promise.all([context.waitForEvent('page'),
+                                          tap(screens.privacy, 'PolicyLink')]);
+      await policy.waitForLoadState();
+      assert.match(policy.url(), /\/privacy\.html$/);
+      assert.match(await policy.textContent('section[lang=en]'), /whole family/);
+      assert.ok(await policy.isVisible('section[lang=en] h1'));
+      await policy.close();
       await tap(screens.privacy, 'Accept');
       await waitForLook(page, {lang, steps: screens.menu, name: 'GameA'});
       await tap(screens.menu, 'GameA');

@@ -1,7 +1,7 @@
 // The page's care of a phone player, with the game's script stood in for by a stub that notes
-// what the page tells the game: the browser's Back as the game's Back key, the screen lost to
-// an upright phone or a hidden page and given back, and sound that follows the game's pause
-// and the page's visibility.
+// what the page tells the game: the browser's Back as the game's Back key, the exit question's
+// Yes leaving the page, the screen lost to an upright phone or a hidden page and given back,
+// and sound that follows the game's pause and the page's visibility.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
@@ -71,6 +71,19 @@ describe('the page on a phone', () => {
         await waitData(page, 'calls', expected);
         assert.equal(page.url(), address);
       }
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the exit question\'s Yes leaves the page for the one the player came from', async () => {
+    const {context, page} = await phonePage(browser, site);
+    try {
+      await page.touchscreen.tap(420, 200);
+      await waitData(page, 'back', 'armed');
+      // Called after the evaluation returns: the page it ran in goes.
+      await page.evaluate(() => void setTimeout(() => Module.eggchuteExit()));
+      await page.waitForURL('about:blank');
     } finally {
       await context.close();
     }

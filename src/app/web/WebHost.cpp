@@ -31,6 +31,10 @@ EM_JS(int, eggchute_open_link, (const char* url), {
     return 1;
 });
 
+EM_JS(void, eggchute_page_exit, (), {
+    if (typeof Module.eggchuteExit === "function") Module.eggchuteExit();
+});
+
 EM_JS(int, eggchute_page_visible, (), {
     return document.visibilityState === "visible" ? 1 : 0;
 });
@@ -100,10 +104,11 @@ void OneFrame(void* arg) {
     if (going) {
         return;
     }
-    // A page cannot close itself: the Exit answer saves as the desktop's does, then the
-    // game goes back to its menu.
+    // A page cannot close itself: the Exit answer saves as the desktop's does, the page leaves
+    // full screen and goes back to what the player came from, and the game waits on its menu.
     engine.store().Flush();
     engine.platform().CancelQuit();
+    eggchute_page_exit();
     if (loop.frames.hooks().quitToMenu) {
         loop.frames.hooks().quitToMenu(engine);
     }
@@ -148,6 +153,7 @@ void PrepareHost(engine::Engine& engine, const Options& options) {
         }
     }
     engine.platform().SetHasKeyboard(eggchute_browser_has_keyboard() != 0);
+    engine.platform().SetInPage(true);
     engine.platform().SetUrlOpener(
         [](const std::string& url) { return eggchute_open_link(url.c_str()) != 0; });
     engine.store().SetWrittenHook([] { eggchute_store_written(); });
