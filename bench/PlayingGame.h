@@ -53,9 +53,8 @@ public:
             engine_->SetRenderBackend(engine::sdl::SdlRenderBackend::CreateSoftware(
                 width, height, engine_->assets(), engine_->log(), rasterizing));
         }
-        GameStats::Stats::ResetForNewProcess();
-        GameStats::Stats::scores = scores;
-        GameStats::Stats::isGameModeA = gameA;
+        GameStats::Stats::Of(engine()).scores = scores;
+        GameStats::Stats::Of(engine()).isGameModeA = gameA;
         app::Options options;
         options.headless = true;
         // The device is entered from the menu, which leaves it the sound holder.
@@ -69,8 +68,8 @@ public:
         hooks_.bot(true);
         if (classic) {
             Frames(kMenuFrames);
-            GameStats::Stats::scores = scores;
-            GameStats::Stats::isGameModeA = gameA;
+            GameStats::Stats::Of(engine()).scores = scores;
+            GameStats::Stats::Of(engine()).isGameModeA = gameA;
             engine_->world().LoadScene(scene);
             Frame();
         }
@@ -88,7 +87,7 @@ public:
     // the engine's renderer when it differs).
     void Frame() {
         engine::InputEvents events;
-        hooks_.botInput(events);
+        hooks_.botInput(*engine_, events);
         engine_->Frame(events, kFrameSeconds);
     }
     void Frames(int count) {

@@ -314,7 +314,7 @@ void BM_PlayLogic(benchmark::State& state) {
         return;
     }
     game.Frames(kWarmUpFrames);
-    const int scoresBefore = GameStats::Stats::scores;
+    const int scoresBefore = GameStats::Stats::Of(game.engine()).scores;
     const long news = newCalls, mallocs = mallocCalls;
     tracing = traceSites;
     using Clock = std::chrono::steady_clock;
@@ -327,8 +327,8 @@ void BM_PlayLogic(benchmark::State& state) {
     tracing = false;
     CountPerFrame(state, newCalls - news, mallocCalls - mallocs);
     state.counters["worst_us"] = std::chrono::duration<double, std::micro>(worst).count();
-    state.counters["caught"] = double(GameStats::Stats::scores - scoresBefore);
-    state.counters["fouls"] = double(GameStats::Stats::fouls);
+    state.counters["caught"] = double(GameStats::Stats::Of(game.engine()).scores - scoresBefore);
+    state.counters["fouls"] = double(GameStats::Stats::Of(game.engine()).fouls);
     state.SetLabel(game.engine().world().activeScene().name);
     PrintSites();
 }

@@ -49,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.GetFloat("Volume", 1.0f);
         store.HasKey("Accepted");
         (void)store.values();
-        GameStats::Stats::scores = 437;
-        GameStats::Stats::fouls = 2;
-        GameStats::Stats::isGameModeA = false;
-        GameStats::SavePoint(store);
+        GameStats::Stats stats;
+        stats.scores = 437;
+        stats.fouls = 2;
+        stats.isGameModeA = false;
+        GameStats::SavePoint(stats, store);
         store.RaiseInt("Record", 437);
         store.Flush();
         persistent = store.persistent() && !store.hasUnwritten();

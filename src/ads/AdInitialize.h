@@ -2,6 +2,10 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class Services;
+}
+
 namespace ads {
 
 // Starts the ad service once, when its scene is created, and fixes the child-directed tag and
@@ -10,7 +14,8 @@ class AdInitialize : public engine::Component {
 public:
     bool IsTest = false;
     bool isChildDirected = true;
-    static inline bool IsTestMode = false;
+    // The test mode the run was started with, one per engine (a slot of Services::state).
+    static bool& IsTestMode(const engine::Services& engine);
 
     void Awake() override;
 };

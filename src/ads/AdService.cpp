@@ -19,8 +19,8 @@ namespace {
 constexpr int kOverlayOrder = 5000;
 constexpr int kBannerOrder = 4000;
 
-bool PlayerSpeaksRussian() {
-    return GameStats::IsRussianLanguage(engine::Services::Current().platform().SystemLanguage());
+bool PlayerSpeaksRussian(const engine::Services& engine) {
+    return GameStats::IsRussianLanguage(engine.platform().SystemLanguage());
 }
 
 const char* PositionName(AdPosition p) {
@@ -65,20 +65,21 @@ engine::Vec3 BannerPlace(AdPosition p, engine::Vec2 size) {
     return {0, -halfH, 0};
 }
 
-engine::GameObject& AddImage(engine::GameObject& parent, const std::string& name,
-                             const std::string& sprite, engine::Vec2 size, int order) {
-    auto& world = engine::Services::Current().world();
+engine::GameObject& AddImage(const engine::Services& engine, engine::GameObject& parent,
+                             const std::string& name, const std::string& sprite, engine::Vec2 size,
+                             int order) {
+    auto& world = engine.world();
     auto& object = world.CreateObject(name, &parent);
     auto& image = object.AddComponent<engine::UIImage>();
-    image.sprite = engine::Services::Current().assets().Sprite(sprite);
+    image.sprite = engine.assets().Sprite(sprite);
     image.size = size;
     image.sortingOrder = order;
     return object;
 }
 
-void AddCaption(engine::GameObject& parent, const std::string& text, engine::Vec3 place,
-                float fontSize, float wrap, int order, engine::Color colour) {
-    auto& object = engine::Services::Current().world().CreateObject("Caption", &parent);
+void AddCaption(const engine::Services& engine, engine::GameObject& parent, const std::string& text,
+                engine::Vec3 place, float fontSize, float wrap, int order, engine::Color colour) {
+    auto& object = engine.world().CreateObject("Caption", &parent);
     object.transform().SetLocalPosition(place);
     auto& caption = object.AddComponent<engine::UIText>();
     caption.text = text;
@@ -93,19 +94,19 @@ void AddCaption(engine::GameObject& parent, const std::string& text, engine::Vec
 AdService::AdService(const AdService& other) : engine::Component(other) {}
 AdService::~AdService() = default;
 
-AdService* AdService::Find() {
-    auto& world = engine::Services::Current().world();
+AdService* AdService::Find(const engine::Services& engine) {
+    auto& world = engine.world();
     if (auto* object = world.Find("AdService")) {
         return object->GetComponent<AdService>();
     }
     return nullptr;
 }
 
-AdService& AdService::Get() {
-    if (auto* service = Find()) {
+AdService& AdService::Get(const engine::Services& engine) {
+    if (auto* service = Find(engine)) {
         return *service;
     }
-    auto& world = engine::Services::Current().world();
+    auto& world = engine.world();
     auto& object = world.CreateObject("AdService");
     auto& service = object.AddComponent<AdService>();
     world.DontDestroyOnLoad(object);
@@ -113,7 +114,7 @@ AdService& AdService::Get() {
 }
 
 void AdService::Initialize(std::function<void()> onComplete) {
-    engine::Services::Current().log().Debug("ads: initialize");
+    engine().log().Debug("ads: initialize");
     initialized_ = true;
     if (onComplete) {
         onComplete();
@@ -122,9 +123,8 @@ void AdService::Initialize(std::function<void()> onComplete) {
 
 void AdService::SetRequestConfiguration(const RequestConfiguration& configuration) {
     configuration_ = configuration;
-    engine::Services::Current().log().Debug(
-        std::string("ads: request configuration childDirected=") +
-        (configuration.tagForChildDirectedTreatment ? "true" : "false"));
+    engine().log().Debug(std::string("ads: request configuration childDirected=") +
+                         (configuration.tagForChildDirectedTreatment ? "true" : "false"));
 }
 
 void AdService::LogRequest(const char* kind, const std::string& unitId,
@@ -134,7 +134,7 @@ void AdService::LogRequest(const char* kind, const std::string& unitId,
     for (const auto& keyword : keywords) {
         line += " keyword=" + keyword;
     }
-    engine::Services::Current().log().Debug(line);
+    engine().log().Debug(line);
 }
 
 AdService::Banner* AdService::FindBanner(BannerId id) {
@@ -149,8 +149,8 @@ AdService::Banner* AdService::FindBanner(BannerId id) {
 AdService::BannerId AdService::CreateBanner(const std::string& unitId, AdSize size,
                                             AdPosition position) {
     Banner banner{nextId_++, unitId, size, position, {}};
-    engine::Services::Current().log().Debug("ads: banner view created unit=" + unitId +
-                                            " position=" + PositionName(position));
+    engine().log().Debug("ads: banner view created unit=" + unitId +
+                         " position=" + PositionName(position));
     banners_.push_back(std::move(banner));
     return banners_.back().id;
 }
@@ -158,15 +158,15 @@ AdService::BannerId AdService::CreateBanner(const std::string& unitId, AdSize si
 engine::GameObject& AdService::BuildBannerView(const Banner& banner) {
     // The strip belongs to the scene that shows it, so a scene change takes it away.
     const engine::Vec2 size{banner.size.width / 50.0f, banner.size.height / 50.0f};
-    auto& world = engine::Services::Current().world();
+    auto& world = engine().world();
     auto& view = world.CreateObject("AdBanner");
     view.transform().SetLocalPosition(BannerPlace(banner.position, size));
     auto& strip = view.AddComponent<engine::UIImage>();
-    strip.sprite = engine::Services::Current().assets().Sprite(HouseBannerSprite());
+    strip.sprite = engine().assets().Sprite(HouseBannerSprite(engine()));
     strip.size = size;
     strip.sortingOrder = kBannerOrder;
-    AddCaption(view, HouseCaption(CreativeKind::Banner), {0.45f, 0, 0}, size.y * 0.39f,
-               size.x * 0.8f, kBannerOrder + 1, {1, 1, 1, 1});
+    AddCaption(engine(), view, HouseCaption(engine(), CreativeKind::Banner), {0.45f, 0, 0},
+               size.y * 0.39f, size.x * 0.8f, kBannerOrder + 1, {1, 1, 1, 1});
     return view;
 }
 
@@ -191,10 +191,10 @@ void AdService::DestroyBanner(BannerId id) {
     for (auto it = banners_.begin(); it != banners_.end(); ++it) {
         if (it->id == id) {
             if (it->view) {
-                engine::Services::Current().world().Destroy(*it->view);
+                engine().world().Destroy(*it->view);
             }
             banners_.erase(it);
-            engine::Services::Current().log().Debug("ads: banner view destroyed");
+            engine().log().Debug("ads: banner view destroyed");
             return;
         }
     }
@@ -206,13 +206,12 @@ void AdService::LoadInterstitial(const std::string& unitId, const AdRequest& req
     PendingLoad load;
     load.unitId = unitId;
     load.handler = std::move(handler);
-    load.dueFrame = engine::Services::Current().time().frameCount() + kDeliveryFrames;
+    load.dueFrame = engine().time().frameCount() + kDeliveryFrames;
     // Reading the creative is file work: do it off the main thread.
-    load.creative =
-        std::async(std::launch::async, [root = engine::Services::Current().assets().root(), unitId,
-                                        russian = PlayerSpeaksRussian()] {
-            return ReadCreative(root, unitId, CreativeKind::Interstitial, russian);
-        });
+    load.creative = std::async(std::launch::async, [root = engine().assets().root(), unitId,
+                                                    russian = PlayerSpeaksRussian(engine())] {
+        return ReadCreative(root, unitId, CreativeKind::Interstitial, russian);
+    });
     pending_.push_back(std::move(load));
 }
 
@@ -230,7 +229,7 @@ void AdService::Deliver(PendingLoad& load) {
 }
 
 void AdService::Update() {
-    const long frame = engine::Services::Current().time().frameCount();
+    const long frame = engine().time().frameCount();
     // Deliver in request order, on the main thread, at a fixed frame.
     for (std::size_t i = 0; i < pending_.size();) {
         if (pending_[i].dueFrame <= frame) {
@@ -243,13 +242,11 @@ void AdService::Update() {
     }
     if (overlay_) {
         auto* close = overlay_->FindChild("AdClose");
-        const float shownFor =
-            engine::Services::Current().time().realtimeSinceStartup() - overlayShownAt_;
+        const float shownFor = engine().time().realtimeSinceStartup() - overlayShownAt_;
         if (close && !close->activeSelf() && shownFor >= kCloseDelaySeconds) {
             close->SetActive(true);
         } else if (close && close->activeSelf() &&
-                   engine::Services::Current().input().platformFrame().keyDown[std::size_t(
-                       engine::Key::Escape)]) {
+                   engine().input().platformFrame().keyDown[std::size_t(engine::Key::Escape)]) {
             // Back closes the ad once it may be closed, as its own close does: the game under
             // it never hears that Back, and a gamepad's B is the way out.
             CloseInterstitial();
@@ -268,7 +265,7 @@ bool AdService::CanShowInterstitial(InterstitialId id) const {
 
 void AdService::BuildOverlay(const Interstitial& ad) {
     // The overlay outlives the scene change that usually follows a show, until closed.
-    auto& world = engine::Services::Current().world();
+    auto& world = engine().world();
     auto& overlay = world.CreateObject("AdInterstitial");
     world.DontDestroyOnLoad(overlay);
     // The ad covers the screen: nothing beneath it may be pressed, only its close control, and
@@ -277,12 +274,12 @@ void AdService::BuildOverlay(const Interstitial& ad) {
     auto& shield = overlay.AddComponent<engine::UIPointerShield>();
     shield.sortingOrder = kOverlayOrder;
     shield.holdsKeys = true;
-    AddImage(overlay, "AdVeil", "menu/dialog_ground.svg", {28.8f, 48.6f}, kOverlayOrder);
-    AddImage(overlay, "AdCreative", ad.creativeFile, {0, 0}, kOverlayOrder + 1);
-    AddCaption(overlay, ad.caption, {0, -3.2f, 0}, 0.5f, 12, kOverlayOrder + 2,
+    AddImage(engine(), overlay, "AdVeil", "menu/dialog_ground.svg", {28.8f, 48.6f}, kOverlayOrder);
+    AddImage(engine(), overlay, "AdCreative", ad.creativeFile, {0, 0}, kOverlayOrder + 1);
+    AddCaption(engine(), overlay, ad.caption, {0, -3.2f, 0}, 0.5f, 12, kOverlayOrder + 2,
                {0.17f, 0.11f, 0.08f, 1});
-    auto& close =
-        AddImage(overlay, "AdClose", "field/ui/close_button.svg", {1.1f, 1.1f}, kOverlayOrder + 3);
+    auto& close = AddImage(engine(), overlay, "AdClose", "field/ui/close_button.svg", {1.1f, 1.1f},
+                           kOverlayOrder + 3);
     close.transform().SetLocalPosition({8.6f, 4.4f, 0});
     auto& button = close.AddComponent<engine::UIButton>();
     button.size = {1.5f, 1.5f};  // a thumb's 44 CSS px and more, around the small drawn cross
@@ -291,14 +288,14 @@ void AdService::BuildOverlay(const Interstitial& ad) {
     button.method = AdServiceMessages::CloseInterstitial;
     close.SetActive(false);
     overlay_ = &overlay;
-    overlayShownAt_ = engine::Services::Current().time().realtimeSinceStartup();
+    overlayShownAt_ = engine().time().realtimeSinceStartup();
 }
 
 void AdService::ShowInterstitial(InterstitialId id) {
     for (auto& ad : interstitials_) {
         if (ad.id == id && !ad.shown) {
             ad.shown = true;
-            engine::Services::Current().log().Debug("ads: interstitial shown unit=" + ad.unitId);
+            engine().log().Debug("ads: interstitial shown unit=" + ad.unitId);
             BuildOverlay(ad);
             return;
         }
@@ -307,9 +304,9 @@ void AdService::ShowInterstitial(InterstitialId id) {
 
 void AdService::CloseInterstitial() {
     if (overlay_) {
-        engine::Services::Current().world().Destroy(*overlay_);
+        engine().world().Destroy(*overlay_);
         overlay_ = {};
-        engine::Services::Current().log().Debug("ads: interstitial closed");
+        engine().log().Debug("ads: interstitial closed");
     }
 }
 

@@ -25,8 +25,8 @@ public:
     static constexpr int kNone = 0;
 
     // Finds the service, or creates it (first call). Never null while an engine exists.
-    static AdService& Get();
-    static AdService* Find();
+    static AdService& Get(const engine::Services& engine);
+    static AdService* Find(const engine::Services& engine);
 
     void Initialize(std::function<void()> onComplete);
     void SetMainThreadDelivery(bool on) { mainThreadDelivery_ = on; }

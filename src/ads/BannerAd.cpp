@@ -7,7 +7,7 @@
 namespace ads {
 
 void BannerAd::Start() {
-    if (AdInitialize::IsTestMode) {
+    if (AdInitialize::IsTestMode(engine())) {
         bannerID = kTestBannerUnit;
     }
     adSize = AdSize::Banner();
@@ -15,11 +15,11 @@ void BannerAd::Start() {
 }
 
 void BannerAd::CreateBannerView() {
-    engine::Services::Current().log().Debug("Creating banner view");
+    engine().log().Debug("Creating banner view");
     if (_bannerView != AdService::kNone) {
         DestroyBannerView();
     }
-    AdService& service = AdService::Get();
+    AdService& service = AdService::Get(engine());
     _bannerView = service.CreateBanner(bannerID, adSize, adPosition);
     service.ShowBanner(_bannerView);
 }
@@ -29,14 +29,14 @@ void BannerAd::LoadAd() {
         CreateBannerView();
     }
     AdRequest request;
-    engine::Services::Current().log().Debug("Loading banner ad.");
-    AdService::Get().LoadBanner(_bannerView, request);
+    engine().log().Debug("Loading banner ad.");
+    AdService::Get(engine()).LoadBanner(_bannerView, request);
 }
 
 void BannerAd::DestroyBannerView() {
     if (_bannerView != AdService::kNone) {
-        engine::Services::Current().log().Debug("Destroying banner view.");
-        if (AdService* service = AdService::Find()) {
+        engine().log().Debug("Destroying banner view.");
+        if (AdService* service = AdService::Find(engine())) {
             service->DestroyBanner(_bannerView);
         }
         _bannerView = AdService::kNone;
@@ -46,7 +46,7 @@ void BannerAd::DestroyBannerView() {
 void BannerAd::OnDestroy() {
     // The view is the service's; forget it quietly so no view outlives its owner.
     if (_bannerView != AdService::kNone) {
-        if (AdService* service = AdService::Find()) {
+        if (AdService* service = AdService::Find(engine())) {
             service->DestroyBanner(_bannerView);
         }
         _bannerView = AdService::kNone;

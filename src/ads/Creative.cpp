@@ -31,10 +31,6 @@ std::string Caption(const nlohmann::json& entry, bool russian) {
     return captions.value(russian ? "ru" : "en", std::string());
 }
 
-bool PlayerIsRussian() {
-    return GameStats::IsRussianLanguage(engine::Services::Current().platform().SystemLanguage());
-}
-
 }  // namespace
 
 std::optional<Creative> ReadCreative(const std::filesystem::path& assets, const std::string& unit,
@@ -56,20 +52,21 @@ std::optional<Creative> ReadCreative(const std::filesystem::path& assets, const 
     return creative;
 }
 
-std::string HouseBannerSprite() {
-    const auto creatives = ReadCreatives(engine::Services::Current().assets().root());
+std::string HouseBannerSprite(const engine::Services& engine) {
+    const auto creatives = ReadCreatives(engine.assets().root());
     if (!creatives.is_object()) {
         return {};
     }
     return creatives.value("banner", nlohmann::json::object()).value("sprite", std::string());
 }
 
-std::string HouseCaption(CreativeKind kind) {
-    const auto creatives = ReadCreatives(engine::Services::Current().assets().root());
+std::string HouseCaption(const engine::Services& engine, CreativeKind kind) {
+    const auto creatives = ReadCreatives(engine.assets().root());
     if (!creatives.is_object()) {
         return {};
     }
-    return Caption(creatives.value(KindName(kind), nlohmann::json::object()), PlayerIsRussian());
+    return Caption(creatives.value(KindName(kind), nlohmann::json::object()),
+                   GameStats::IsRussianLanguage(engine.platform().SystemLanguage()));
 }
 
 }  // namespace ads

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Services;
+}
+
 namespace ads {
 
 enum class CreativeKind { Banner, Interstitial };
@@ -21,8 +25,8 @@ struct Creative {
 std::optional<Creative> ReadCreative(const std::filesystem::path& assets, const std::string& unit,
                                      CreativeKind kind, bool russian);
 
-std::string HouseBannerSprite();
+std::string HouseBannerSprite(const engine::Services& engine);
 // The banner caption for the current language (main thread).
-std::string HouseCaption(CreativeKind kind);
+std::string HouseCaption(const engine::Services& engine, CreativeKind kind);
 
 }  // namespace ads

@@ -102,6 +102,11 @@ int RunApp(const Options& options, const fs::path& executable) {
     const engine::EngineConfig config = MakeConfig(options, assets);
     // A second copy on the same saved progress would write over the first one's.
     const DataFolderLock lock(config.dataFolder);
+    if (!lock.movedAside().empty()) {
+        std::cerr << "eggchute: the lock file in " << config.dataFolder.string()
+                  << " was not a plain file; moved to " << lock.movedAside().filename().string()
+                  << " and made afresh\n";
+    }
     if (lock.state() == DataFolderLock::State::HeldByOther) {
         std::cerr << "eggchute: another copy of the game is running on the data folder "
                   << config.dataFolder.string() << "; this one stops (use --data for another)\n";

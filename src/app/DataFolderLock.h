@@ -12,7 +12,7 @@ public:
     enum class State {
         Held,         // this copy owns the folder
         HeldByOther,  // another copy runs on it
-        Unavailable,  // no lock file could be made (read-only folder, none at all): go on
+        Unavailable,  // no lock file can be made (read-only folder, none at all): go on
     };
 
     explicit DataFolderLock(const std::filesystem::path& folder);
@@ -21,9 +21,12 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     State state() const { return state_; }
+    // Where a lock path that was no plain file (a folder, a symlink) was moved; empty if none.
+    const std::filesystem::path& movedAside() const { return movedAside_; }
 
 private:
     int fd_ = -1;
+    std::filesystem::path movedAside_;
     State state_ = State::Unavailable;
 };
 

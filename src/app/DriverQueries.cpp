@@ -115,7 +115,7 @@ json StateJson(engine::Engine& engine, const GameHooks& hooks) {
             prefs[key] = JsonNumber(std::get<float>(value));
         }
     }
-    json stats = hooks.statsJson ? json::parse(hooks.statsJson().dump()) : json::object();
+    json stats = hooks.statsJson ? json::parse(hooks.statsJson(engine).dump()) : json::object();
     return json{{"scene", scene.name},
                 {"roster", scene.roster},
                 {"buildIndex", scene.buildIndex},

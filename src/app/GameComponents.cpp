@@ -34,11 +34,9 @@ void RegisterGameComponents(engine::Registry& registry) {
 }
 
 void OnGameStart(engine::Engine& engine) {
-    // Static services that must exist before the first scene go here (localization tables).
-    try {
-        GameStats::Localization::LoadLanguage();
-    } catch (const GameStats::LocalizationError& error) {
-        GameStats::ReportLocalizationError(error, engine.log());
+    // Game state that must exist before the first scene goes here (localization tables).
+    if (const auto error = GameStats::Localization::LoadLanguage(engine.services())) {
+        GameStats::ReportLocalizationError(*error, engine.services());
     }
     // The sound switch is a menu control, but a resumed run goes straight into its level.
     shell::ApplySavedVolume(engine.services());
@@ -47,7 +45,7 @@ void OnGameStart(engine::Engine& engine) {
 void InstallGameHooks(app::GameHooks& hooks) {
     hooks.statsJson = GameStats::StatsToJson;
     hooks.quitToMenu = [](engine::Engine& engine) {
-        GameStats::Stats::ResetForNewProcess();
+        GameStats::Stats::Of(engine).ResetForNewProcess();
         engine.time().SetTimeScale(1.0f);
         engine.world().LoadScene("ChooseTheGame");
     };
@@ -55,11 +53,11 @@ void InstallGameHooks(app::GameHooks& hooks) {
     // process; they add their presses to a frame's events and know nothing of the app.
     auto player = std::make_shared<bot::Autoplayer>();
     hooks.bot = [player](bool on) { player->SetOn(on); };
-    hooks.botInput = [player](engine::InputEvents& events) {
-        player->Feed(engine::Engine::Get(), events);
+    hooks.botInput = [player](engine::Engine& engine, engine::InputEvents& events) {
+        player->Feed(engine, events);
     };
     auto pad = std::make_shared<gamepad::PadControl>();
-    hooks.padInput = [pad](engine::InputEvents& events) {
-        pad->Feed(engine::Engine::Get(), events);
+    hooks.padInput = [pad](engine::Engine& engine, engine::InputEvents& events) {
+        pad->Feed(engine, events);
     };
 }

@@ -45,7 +45,7 @@ void HeadlessDriver::SetBot(bool on) {
 void HeadlessDriver::Frame() {
     engine::InputEvents events = next_;
     if (botOn_ && hooks_.botInput) {
-        hooks_.botInput(events);
+        hooks_.botInput(engine_, events);
     }
     engine_.Frame(events, kFrameSeconds);
     next_.ClearEdges();

@@ -43,10 +43,10 @@ WindowFrames::WindowFrames(engine::Engine& engine, engine::sdl::Window& window,
 bool WindowFrames::Step(float realDelta) {
     engine::InputEvents events = window_.PollEvents();
     if (hooks_.padInput) {
-        hooks_.padInput(events);
+        hooks_.padInput(engine_, events);
     }
     if (bot_ && hooks_.botInput) {
-        hooks_.botInput(events);
+        hooks_.botInput(engine_, events);
     }
     // The frame of the tests and the headless driver; the renderer draws only a frame that
     // differs from the last, so a still menu costs a frame of logic and a sleep.

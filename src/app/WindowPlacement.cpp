@@ -1,6 +1,7 @@
 #include "app/WindowPlacement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <SDL2/SDL.h>
 
@@ -22,10 +23,12 @@ constexpr int kSmallestSide = 64;
 constexpr int kGrabbableWidth = 64;
 constexpr int kGrabbableHeight = 32;
 
-bool HoldsTopEdge(const DisplayArea& d, int x, int y, int width) {
-    const int left = std::max(d.x, x), right = std::min(d.x + d.width, x + width);
-    return right - left >= std::min(kGrabbableWidth, width) && y >= d.y &&
-           y + kGrabbableHeight <= d.y + d.height;
+// In 64 bits: a kept place is whatever the store holds, up to the ends of an int.
+bool HoldsTopEdge(const DisplayArea& d, std::int64_t x, std::int64_t y, std::int64_t width) {
+    const std::int64_t left = std::max<std::int64_t>(d.x, x);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t(d.x) + d.width, x + width);
+    return right - left >= std::min<std::int64_t>(kGrabbableWidth, width) && y >= d.y &&
+           y + kGrabbableHeight <= std::int64_t(d.y) + d.height;
 }
 
 }  // namespace
@@ -108,9 +111,18 @@ engine::sdl::WindowOptions RememberedWindowOptions(const Options& options,
         placement = *kept;
     }
     if (options.sizeGiven) {
+        // The size asked for is kept (the window shrinks one larger than the display, shape
+        // and all); the kept place only where that whole window fits on its display.
         placement.geometry.width = options.width;
         placement.geometry.height = options.height;
         placement.fullscreen = false;
+        const WindowPlacement fitted = FitToDisplays(placement, displays);
+        placement.geometry.x = fitted.geometry.x;
+        placement.geometry.y = fitted.geometry.y;
+        if (fitted.geometry.width != options.width || fitted.geometry.height != options.height) {
+            placement.geometry.x.reset();  // the system centres what it shrinks
+            placement.geometry.y.reset();
+        }
     } else {
         placement = FitToDisplays(placement, displays);
     }

@@ -12,6 +12,11 @@ namespace {
 
 constexpr const char* kTemplate = "PhrasePlayer";
 
+// The engine's shared player (a slot of Services::state).
+struct SharedPlayer {
+    engine::Ref<PhrasePlayer> taken;
+};
+
 // The component behind a handle, without touching it unless its object still holds it: a
 // handle kept from an earlier engine (tests) may name a slot that now holds another object.
 PhrasePlayer* Live(const engine::Ref<PhrasePlayer>& ref) {
@@ -36,11 +41,14 @@ void Fill(std::map<std::string, int, std::less<>>& map, std::span<const VoiceEnt
 
 }  // namespace
 
-PhrasePlayer* PhrasePlayer::Instance() {
-    if (PhrasePlayer* live = Live(_instance)) {
+PhrasePlayer* PhrasePlayer::Taken(const engine::Services& engine) {
+    return Live(engine.state<SharedPlayer>().taken);
+}
+
+PhrasePlayer* PhrasePlayer::Instance(const engine::Services& engine) {
+    if (PhrasePlayer* live = Taken(engine)) {
         return live;
     }
-    engine::Services& engine = engine::Services::Current();
     PhrasePlayer* player = engine.world().FindObjectOfType<PhrasePlayer>();
     if (!player) {
         engine::GameObject* prefab = engine.assets().Prefab(kTemplate);
@@ -55,7 +63,7 @@ PhrasePlayer* PhrasePlayer::Instance() {
             engine.log().Error("PhrasePlayer: the template has no PhrasePlayer component");
         }
     }
-    _instance = player;
+    engine.state<SharedPlayer>().taken = player;
     return player;
 }
 

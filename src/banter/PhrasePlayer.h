@@ -10,10 +10,14 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace engine {
+class Services;
+}
+
 namespace banter {
 
 // Plays the recording of a Russian line, found by its exact text; English lines and blanks
-// play nothing. Reached through Instance(); each scene finds or creates its own player.
+// play nothing. Reached through Instance(engine); each scene finds or creates its own player.
 class PhrasePlayer : public engine::Component {
 public:
     engine::Ref<engine::AudioSource> audioSource;  // the one on this object, taken at start
@@ -24,11 +28,12 @@ public:
     std::map<std::string, int, std::less<>> wolfPhrasesToClip;
     std::map<std::string, int, std::less<>> rabbitPhrasesToClip;
 
-    static inline engine::Ref<PhrasePlayer> _instance;
-
-    // The shared player: the last one taken while it lives, else any active one, else a copy
-    // of the "PhrasePlayer" template at the origin. nullptr (logged) only without a template.
-    static PhrasePlayer* Instance();
+    // The shared player of that engine: the last one taken while it lives, else any active
+    // one, else a copy of the "PhrasePlayer" template at the origin. nullptr (logged) only
+    // without a template.
+    static PhrasePlayer* Instance(const engine::Services& engine);
+    // The last one taken, while it lives; nullptr otherwise (nothing is made).
+    static PhrasePlayer* Taken(const engine::Services& engine);
 
     void Start() override;
     // Both log "Запрос на фразу" + the text, then play its recording once, if it has one,

@@ -78,8 +78,8 @@ void Phrases::UseCatalogue(const PhraseCatalogue& catalogue) {
 }
 
 void Phrases::Start() {
-    phrasePlayer = PhrasePlayer::Instance();
-    russian_ = GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage());
+    phrasePlayer = PhrasePlayer::Instance(engine());
+    russian_ = GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()));
     if (!russian_) {
         UseCatalogue(EnglishCatalogue());
     }
@@ -119,7 +119,7 @@ void Phrases::Update() {
             Emotion();
         }
     }
-    const int score = GameStats::Stats::scores;
+    const int score = GameStats::Stats::Of(engine()).scores;
     if (score == scores) {
         return;
     }
@@ -143,7 +143,7 @@ void Phrases::Update() {
 }
 
 void Phrases::Emotion() {
-    if (GameStats::Stats::scores <= kQuietScores) {
+    if (GameStats::Stats::Of(engine()).scores <= kQuietScores) {
         return;
     }
     SayAny(emotion, Speaker::Wolf);
@@ -311,7 +311,7 @@ void Phrases::HideBalloons() {
 
 PhrasePlayer* Phrases::Voice() {
     if (!phrasePlayer) {
-        phrasePlayer = PhrasePlayer::Instance();
+        phrasePlayer = PhrasePlayer::Instance(engine());
     }
     return phrasePlayer.get();
 }

@@ -93,7 +93,7 @@ std::optional<engine::Vec2> Autoplayer::PlayField(engine::Engine& engine,
         }
         items_.push_back(item);
     }
-    const int current = field::ChuteIndex(GameStats::Stats::wolfPose).value_or(kNoChute);
+    const int current = field::ChuteIndex(GameStats::Stats::Of(engine).wolfPose).value_or(kNoChute);
     const int target = ChooseChute(items_, current);
     if (target == kNoChute || target == current) {
         return std::nullopt;

@@ -33,8 +33,8 @@ void ClassicBomb::OnContactBegin(engine::GameObject& other) {
         return;
     }
     rolling_ = false;
-    ++GameStats::Stats::fouls;
-    GameStats::SoundPlayer::PlaySound("Explosion");
+    ++GameStats::Stats::Of(engine()).fouls;
+    GameStats::SoundPlayer::PlaySound(engine(), "Explosion");
     if (anim) {
         anim->Stop();
     }

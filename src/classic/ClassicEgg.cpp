@@ -24,8 +24,8 @@ void ClassicEgg::Update() {
         return;
     }
     rolling_ = false;
-    ++GameStats::Stats::fouls;
-    GameStats::SoundPlayer::PlaySound("Fall");
+    ++GameStats::Stats::Of(engine()).fouls;
+    GameStats::SoundPlayer::PlaySound(engine(), "Fall");
     GameStats::ShowBroken(egg, brokenEgg);
     Invoke(ItemMessages::KillMe, brokenSeconds);
 }
@@ -36,9 +36,9 @@ void ClassicEgg::OnContactBegin(engine::GameObject& other) {
         return;
     }
     rolling_ = false;
-    ++GameStats::Stats::scores;
-    GameStats::SoundPlayer::PlaySound("Pick");
-    RefreshScoreDisplay();
+    ++GameStats::Stats::Of(engine()).scores;
+    GameStats::SoundPlayer::PlaySound(engine(), "Pick");
+    RefreshScoreDisplay(engine());
     KillMe();
 }
 

@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 4> kPoseNames{"LD", "LU", "RU", "RD"};
 void ClassicWolf::Start() {
     int chute = kRD;
     for (std::size_t i = 0; i < kPoseNames.size(); ++i) {
-        if (GameStats::Stats::wolfPose == kPoseNames[i]) {
+        if (GameStats::Stats::Of(engine()).wolfPose == kPoseNames[i]) {
             chute = static_cast<int>(i);
         }
     }
@@ -85,7 +85,7 @@ void ClassicWolf::SetPose(int chute) {
         const engine::Vec2 p = basketPoints[std::size_t(chute)];
         basket->transform().SetPosition({p.x, p.y, 0});
     }
-    GameStats::Stats::wolfPose = std::string(kPoseNames[std::size_t(chute)]);
+    GameStats::Stats::Of(engine()).wolfPose = std::string(kPoseNames[std::size_t(chute)]);
 }
 
 }  // namespace classic

@@ -22,7 +22,7 @@ constexpr float kSlowRealSeconds = 7.5f;
 void ClueBonusEgg::Awake() {
     ShowWhole(gameObject(), egg, brokenEgg, true);
     anim = gameObject().GetComponent<engine::Animation>();
-    RefreshScoreDisplay();
+    RefreshScoreDisplay(engine());
 }
 
 void ClueBonusEgg::Update() {
@@ -30,13 +30,13 @@ void ClueBonusEgg::Update() {
     if ((anim && anim->isPlaying()) || !egg || !egg->activeSelf()) {
         return;
     }
-    GameStats::SoundPlayer::PlaySound("Fall");
+    GameStats::SoundPlayer::PlaySound(engine(), "Fall");
     GameStats::ShowBroken(egg, brokenEgg);
     Invoke(ItemMessages::KillMe, kBrokenSeconds);
 }
 
 void ClueBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
-    GameStats::SoundPlayer::PlaySound("Glue");
+    GameStats::SoundPlayer::PlaySound(engine(), "Glue");
     slowed_ = false;
     Invoke(ItemMessages::TimeScaleDown, 0);
     // Counted on the game clock while it runs 0.55 slower: 7.5 s of real time.
@@ -60,7 +60,7 @@ void ClueBonusEgg::TimeScaleDown() {
     auto& clock = engine().time();
     if (clock.timeScale() > 1) {
         clock.SetTimeScale(clock.timeScale() - kSlowDown);
-        Stats::gameSpeed -= kSlowDown;
+        Stats::Of(engine()).gameSpeed -= kSlowDown;
         slowed_ = true;
     }
 }
@@ -74,7 +74,7 @@ void ClueBonusEgg::TimeScaleUp() {
     slowed_ = false;
     auto& clock = engine().time();
     clock.SetTimeScale(clock.timeScale() + kSlowDown);
-    Stats::gameSpeed += kSlowDown;
+    Stats::Of(engine()).gameSpeed += kSlowDown;
 }
 
 void ClueBonusEgg::KillMe() {

@@ -98,10 +98,11 @@ void EggLauncher::Update() {
     if (!isTest()) {
         FadeIn();
         char speed[32];
-        std::snprintf(speed, sizeof speed, "%g", static_cast<double>(Stats::gameSpeed));
+        std::snprintf(speed, sizeof speed, "%g",
+                      static_cast<double>(Stats::Of(engine()).gameSpeed));
         engine().log().Debug(speed);
     }
-    if (Stats::gameSpeed == 0 || clock.timeScale() <= kHeldTimeScale) {
+    if (Stats::Of(engine()).gameSpeed == 0 || clock.timeScale() <= kHeldTimeScale) {
         return;
     }
     if (!isTest()) {
@@ -111,18 +112,18 @@ void EggLauncher::Update() {
     PutEgg();
     ApplyPace();
     // The rabbit drops in at the scores the localization's phrase table names.
-    if (Stats::scores != seenScores_) {
-        seenScores_ = Stats::scores;
+    if (Stats::Of(engine()).scores != seenScores_) {
+        seenScores_ = Stats::Of(engine()).scores;
         PutRabbit();
-        if (!isTest() &&
-            Stats::scores % kScoresPerLevel >= kScoresPerLevel - kPrepareNextLevelScores) {
+        if (!isTest() && Stats::Of(engine()).scores % kScoresPerLevel >=
+                             kScoresPerLevel - kPrepareNextLevelScores) {
             PrepareNextLevel();
         }
     }
 }
 
 void EggLauncher::ApplyPace() {
-    const std::optional<PaceRow> row = PaceRowFor(Stats::scores, variant_);
+    const std::optional<PaceRow> row = PaceRowFor(Stats::Of(engine()).scores, variant_);
     if (!row) {
         return;
     }
@@ -151,11 +152,11 @@ void EggLauncher::ApplyPace() {
 
 void EggLauncher::SetSpeed(float speed) {
     engine().time().SetTimeScale(speed);
-    Stats::gameSpeed = speed;
+    Stats::Of(engine()).gameSpeed = speed;
 }
 
 void EggLauncher::Ending() {
-    Stats::scores = kEndingScoreShown;
+    Stats::Of(engine()).scores = kEndingScoreShown;
     if (engine::GameObject* pause = engine().world().Find("Pause_ButtonOff")) {
         pause->SendMessage(PauseMessages::OnPointerDown);
     }
@@ -165,8 +166,8 @@ void EggLauncher::Ending() {
 int EggLauncher::DrawChute() {
     auto& random = engine().random();
     int chute = random.Range(0, kChutes);
-    if (Stats::isGameModeA) {
-        const int barred = BarredChute(Stats::fouls);
+    if (Stats::Of(engine()).isGameModeA) {
+        const int barred = BarredChute(Stats::Of(engine()).fouls);
         while (chute == barred) {
             chute = random.Range(0, kChutes);
         }
@@ -217,7 +218,7 @@ void EggLauncher::PutEgg() {
         std::size_t(c) < clips.size() ? clips[std::size_t(c)] : engine::AnimationClipRef{};
     if (engine::GameObject* item = TakeFromPool(std::size_t(r))) {
         engine::Animation* player = item->GetComponent<engine::Animation>();
-        if (Stats::isGameModeA) {
+        if (Stats::Of(engine()).isGameModeA) {
             if (player) {
                 player->clip = clip;
             }
@@ -239,7 +240,7 @@ void EggLauncher::PutEgg() {
 void EggLauncher::PutAnti(int randObject) {
     auto& random = engine().random();
     bool taken[kChutes] = {false, false, false, false};
-    const int count = Stats::isGameModeA ? 1 : random.Range(1, 3);
+    const int count = Stats::Of(engine()).isGameModeA ? 1 : random.Range(1, 3);
     engine::GameObject* original = eggs[std::size_t(randObject)].get();
     for (int n = 0; n < count && original; ++n) {
         int c = random.Range(0, kChutes);
@@ -275,8 +276,9 @@ void EggLauncher::KillEgg(engine::GameObject& egg) {
 }
 
 void EggLauncher::PutRabbit() {
-    const int scores = Stats::scores;
-    if (rabbitScores >= scores || !GameStats::Localization::phrases.contains(scores) || !rabbit) {
+    const int scores = Stats::Of(engine()).scores;
+    if (rabbitScores >= scores || !GameStats::Localization::Of(engine()).phrases.contains(scores) ||
+        !rabbit) {
         return;
     }
     engine().world().Instantiate(*rabbit);
@@ -305,7 +307,7 @@ void EggLauncher::FadeOut() {
     if (delta > 0) {
         return;
     }
-    GameStats::SoundPlayer::PlaySound("Win");
+    GameStats::SoundPlayer::PlaySound(engine(), "Win");
     if (rect) {
         rect->SetEnabled(true);
     }

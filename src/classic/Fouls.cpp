@@ -16,7 +16,7 @@ constexpr float kBlinksPerSecond = 2.0f;
 }  // namespace
 
 void Fouls::Update() {
-    const int misses = GameStats::Stats::fouls;
+    const int misses = GameStats::Stats::Of(engine()).fouls;
     if (f > misses) {
         f = misses;
         for (int i = 0; i <= kLastIcon - misses; ++i) {

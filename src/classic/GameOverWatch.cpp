@@ -35,7 +35,7 @@ engine::Component* ItemBehaviour(engine::GameObject& object) {
 }  // namespace
 
 void GameOverWatch::Update() {
-    if (over_ || GameStats::Stats::fouls < kMissesToLose) {
+    if (over_ || GameStats::Stats::Of(engine()).fouls < kMissesToLose) {
         return;
     }
     over_ = true;
@@ -48,7 +48,7 @@ void GameOverWatch::Update() {
     if (gameOver) {
         gameOver->SetActive(true);
     }
-    GameStats::SoundPlayer::PlaySound("Fail");
+    GameStats::SoundPlayer::PlaySound(engine(), "Fail");
     auto& store = engine().store();
     store.SetInt(GameStats::Keys::Level, 0);
     store.Flush();

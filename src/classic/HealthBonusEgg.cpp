@@ -37,32 +37,33 @@ void HealthBonusEgg::Awake() {
     f = false;
     ShowWhole(gameObject(), egg, brokenEgg);
     anim = gameObject().GetComponent<engine::Animation>();
-    RefreshScoreDisplay();
+    RefreshScoreDisplay(engine());
 }
 
 void HealthBonusEgg::Update() {
     if ((anim && anim->isPlaying()) || f) {
         return;
     }
-    GameStats::SoundPlayer::PlaySound("Fall");
+    GameStats::SoundPlayer::PlaySound(engine(), "Fall");
     GameStats::ShowBroken(egg, brokenEgg);
     Invoke(ItemMessages::KillMe, kBrokenSeconds);
     f = true;
 }
 
 void HealthBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
-    GameStats::SoundPlayer::PlaySound("Life");
+    GameStats::SoundPlayer::PlaySound(engine(), "Life");
     auto& world = engine().world();
-    if (const char* tag = FoulTag(Stats::fouls)) {
+    if (const char* tag = FoulTag(Stats::Of(engine()).fouls)) {
         if (engine::GameObject* icon = world.FindWithTag(tag)) {
             world.Destroy(*icon);
         }
     }
-    if (Stats::fouls > 0) {
-        --Stats::fouls;
+    if (Stats::Of(engine()).fouls > 0) {
+        --Stats::Of(engine()).fouls;
     }
     auto& store = engine().store();
-    GameStats::SaveClassicRun(store, Stats::scores / kScoresPerLevel);
+    GameStats::SaveClassicRun(Stats::Of(engine()), store,
+                              Stats::Of(engine()).scores / kScoresPerLevel);
     store.Flush();
     KillMe();
 }

@@ -25,15 +25,16 @@ void ShowWhole(engine::GameObject& item, engine::ObjectRef& whole, engine::Objec
     }
 }
 
-void RefreshScoreDisplay() {
-    engine::GameObject* display = engine::Services::Current().world().Find("Scores");
+void RefreshScoreDisplay(const engine::Services& engine) {
+    engine::GameObject* display = engine.world().Find("Scores");
     if (auto* text = display ? display->GetComponent<engine::TextMesh>() : nullptr) {
-        text->text = std::to_string(GameStats::Stats::scores);
+        text->text = std::to_string(GameStats::Stats::Of(engine).scores);
     }
 }
 
 void ReturnToLauncher(engine::GameObject& item) {
-    if (engine::GameObject* launcher = engine::Services::Current().world().Find("Generator")) {
+    engine::World* world = item.world();
+    if (engine::GameObject* launcher = world ? world->Find("Generator") : nullptr) {
         launcher->SendMessage(LauncherMessages::KillEgg, item.ref());
     }
 }

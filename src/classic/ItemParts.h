@@ -4,7 +4,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Services;
+}  // namespace engine
 
 namespace classic {
 
@@ -15,7 +16,7 @@ namespace classic {
 void ShowWhole(engine::GameObject& item, engine::ObjectRef& whole, engine::ObjectRef& broken,
                bool alsoHideThird = false);
 // Writes the score on the text of the active "Scores" object.
-void RefreshScoreDisplay();
+void RefreshScoreDisplay(const engine::Services& engine);
 // Hands a finished item (the launched root) back to the launcher's pool (KillEgg).
 void ReturnToLauncher(engine::GameObject& item);
 

@@ -40,29 +40,28 @@ void Pause::Awake() {
     if (world.Find("SoundsDDOL") && world.Find("Sounds")) {
         world.Destroy(*world.Find("Sounds"));
     }
-    try {
-        GameStats::Localization::LoadLanguage();
-    } catch (const GameStats::LocalizationError& error) {
-        GameStats::ReportLocalizationError(error, engine().log());
+    if (const auto error = GameStats::Localization::LoadLanguage(engine())) {
+        GameStats::ReportLocalizationError(*error, engine());
     }
     if (device) {
-        const bool russian = GameStats::Localization::DetectLanguage() == "Russian";
+        const bool russian = GameStats::Localization::DetectLanguage(engine()) == "Russian";
         device->mainTexture = russian ? ruTexture : enTexture;
     }
     music = world.Find("Music");
-    if (engine::Camera* camera = engine::Camera::main()) {
+    if (engine::Camera* camera = engine().world().mainCamera()) {
         camera->FitView(kHalfHeight);
     }
-    if (Stats::scores >= 0 && Stats::scores % kScoresPerLevel == 0) {
+    if (Stats::Of(engine()).scores >= 0 && Stats::Of(engine()).scores % kScoresPerLevel == 0) {
         // A run entering the device at score 0 clears the saved level, but only once the
         // resume check has had its look at it: clearing it here would throw the saved run
         // away before it could be resumed.
         const engine::AudioSource* source = SourceOf(music);
-        if (Stats::scores == 0 && source && source->volume == 0) {
+        if (Stats::Of(engine()).scores == 0 && source && source->volume == 0) {
             clearLevelAtCheck_ = true;
         } else {
             auto& store = engine().store();
-            GameStats::SaveClassicRun(store, Stats::scores / kScoresPerLevel);
+            GameStats::SaveClassicRun(Stats::Of(engine()), store,
+                                      Stats::Of(engine()).scores / kScoresPerLevel);
             store.Flush();
         }
     }
@@ -79,7 +78,7 @@ void Pause::Update() {
                 source->Play();
                 ResumeCheck();
             }
-            const float volume = Stats::isPaused ? kPausedMusicVolume : kMusicVolume;
+            const float volume = Stats::Of(engine()).isPaused ? kPausedMusicVolume : kMusicVolume;
             if (source->volume != volume) {
                 source->SetVolume(volume);
             }
@@ -89,9 +88,9 @@ void Pause::Update() {
         !BackdropShown()) {
         ShowExitQuestion(true);
         questionOpenedInFrame_ = clock.frameCount();
-        gameSpeed2 = Stats::gameSpeed;
+        gameSpeed2 = Stats::Of(engine()).gameSpeed;
         clock.SetTimeScale(0);
-        Stats::gameSpeed = 0;
+        Stats::Of(engine()).gameSpeed = 0;
     }
 }
 
@@ -100,9 +99,9 @@ void Pause::ResumeCheck() {
     // Read into range: a level past the last resumes the last, a negative one nothing.
     const GameStats::SavedClassicRun saved = GameStats::ReadClassicRun(store);
     if (saved.level > 0 && saved.run.fouls <= kMostFoulsResumed) {
-        Stats::scores = saved.level * kScoresPerLevel;
-        Stats::fouls = saved.run.fouls;
-        Stats::isGameModeA = saved.run.isGameModeA;
+        Stats::Of(engine()).scores = saved.level * kScoresPerLevel;
+        Stats::Of(engine()).fouls = saved.run.fouls;
+        Stats::Of(engine()).isGameModeA = saved.run.isGameModeA;
         engine().world().LoadScene(saved.level);
         return;
     }
@@ -115,7 +114,7 @@ void Pause::ResumeCheck() {
 }
 
 void Pause::OnPointerDown() {
-    GameStats::SoundPlayer::PlaySound("Button");
+    GameStats::SoundPlayer::PlaySound(engine(), "Button");
     auto& clock = engine().time();
     if (clock.timeScale() > 0) {
         PauseGame();
@@ -124,11 +123,11 @@ void Pause::OnPointerDown() {
     if (BackdropShown() || engine().world().Find("WhatToDo")) {
         return;
     }
-    Stats::isPaused = false;
+    Stats::Of(engine()).isPaused = false;
     clock.SetTimeScale(gameSpeed);
-    Stats::gameSpeed = gameSpeed;
+    Stats::Of(engine()).gameSpeed = gameSpeed;
     SetChildren({0, 2, 3}, false);
-    Stats::isControlsOn = true;
+    Stats::Of(engine()).isControlsOn = true;
 }
 
 void Pause::OnApplicationFocus(bool focused) {
@@ -138,12 +137,12 @@ void Pause::OnApplicationFocus(bool focused) {
 }
 
 void Pause::PauseGame() {
-    Stats::isPaused = true;
-    gameSpeed = Stats::gameSpeed;
+    Stats::Of(engine()).isPaused = true;
+    gameSpeed = Stats::Of(engine()).gameSpeed;
     engine().time().SetTimeScale(0);
-    Stats::gameSpeed = 0;
+    Stats::Of(engine()).gameSpeed = 0;
     SetChildren({0, 2, 3}, true);
-    Stats::isControlsOn = false;
+    Stats::Of(engine()).isControlsOn = false;
 }
 
 void Pause::OnYes() {
@@ -158,7 +157,7 @@ void Pause::OnNo() {
     }
     ShowExitQuestion(false);
     engine().time().SetTimeScale(gameSpeed2);
-    Stats::gameSpeed = gameSpeed2;
+    Stats::Of(engine()).gameSpeed = gameSpeed2;
     OnPointerDown();
 }
 

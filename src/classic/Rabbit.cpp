@@ -11,7 +11,7 @@ namespace classic {
 
 void Rabbit::Start() {
     anim = gameObject().GetComponent<engine::Animation>();
-    scores = GameStats::Stats::scores;
+    scores = GameStats::Stats::Of(engine()).scores;
     auto& world = engine().world();
     engine::GameObject* phrase = world.Find("RabbitsPhrase");
     rabbitsReplica = phrase ? phrase->GetComponent<engine::TextMesh>() : nullptr;
@@ -22,7 +22,7 @@ void Rabbit::Start() {
 }
 
 void Rabbit::Update() {
-    if (GameStats::Stats::isPaused) {
+    if (GameStats::Stats::Of(engine()).isPaused) {
         return;
     }
     if (time >= 0) {
@@ -31,7 +31,7 @@ void Rabbit::Update() {
     const bool arriving = anim && anim->isPlaying();
     const bool replicaEmpty = !rabbitsReplica || rabbitsReplica->text.empty();
     if (!arriving && replicaEmpty && time > -1) {
-        const auto& lines = GameStats::Localization::phrases;
+        const auto& lines = GameStats::Localization::Of(engine()).phrases;
         const auto line = lines.find(scores);
         if (line == lines.end() || line->second.empty() || !rabbitsReplica) {
             // Nothing to say (the tables changed, or the scene has no balloon): it would
@@ -40,7 +40,7 @@ void Rabbit::Update() {
             return;
         }
         rabbitsReplica->text = line->second;
-        GameStats::SoundPlayer::PlaySound("RabbitSpeak");
+        GameStats::SoundPlayer::PlaySound(engine(), "RabbitSpeak");
         SetBalloon(true);
         time = 0;
         return;

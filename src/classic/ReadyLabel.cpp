@@ -16,7 +16,7 @@ void ReadyLabel::Start() {
 }
 
 void ReadyLabel::Update() {
-    const float s = GameStats::Stats::isPaused ? 0.0f : 1.0f;
+    const float s = GameStats::Stats::Of(engine()).isPaused ? 0.0f : 1.0f;
     if (transform().localScale().x != s) {
         transform().SetLocalScale({s, s, 1});
     }

@@ -9,7 +9,7 @@ namespace classic {
 
 void ScoresText::Start() {
     if (auto* text = gameObject().GetComponent<engine::TextMesh>()) {
-        text->text = std::to_string(GameStats::Stats::scores);
+        text->text = std::to_string(GameStats::Stats::Of(engine()).scores);
     }
 }
 

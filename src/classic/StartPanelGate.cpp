@@ -7,7 +7,7 @@
 namespace classic {
 
 void StartPanelGate::Awake() {
-    if (panel && (GameStats::Stats::scores == 0 || engine().time().timeScale() == 0)) {
+    if (panel && (GameStats::Stats::Of(engine()).scores == 0 || engine().time().timeScale() == 0)) {
         panel->SetActive(true);
     }
 }

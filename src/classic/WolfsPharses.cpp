@@ -13,7 +13,8 @@ constexpr float kShowSeconds = 5.0f;
 }  // namespace
 
 void WolfsPharses::Start() {
-    const bool russian = GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage());
+    const bool russian =
+        GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()));
     const engine::TextAssetRef& asset = russian || !phrasesAssetEN ? phrasesAsset : phrasesAssetEN;
     if (asset) {
         for (ScoreRecord& record : ReadScoreRecords(asset->text)) {
@@ -26,7 +27,7 @@ void WolfsPharses::Start() {
 }
 
 void WolfsPharses::Update() {
-    const int scores = GameStats::Stats::scores;
+    const int scores = GameStats::Stats::Of(engine()).scores;
     if (scores != currentScores) {
         currentScores = scores;
         StartRoutine(ShowPhrase(scores));

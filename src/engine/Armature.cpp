@@ -53,7 +53,8 @@ ArmatureData::BoneKey SampleTrack(const std::vector<ArmatureData::BoneKey>& keys
 bool ArmatureAnimation::Play(const std::string& name, int count) {
     const ArmatureData* data = owner_ ? owner_->armature.get() : nullptr;
     if (!data) {
-        Warn(Services::Running(), "armature: no armature data to play '" + name + "'");
+        Warn(owner_ ? owner_->context() : nullptr,
+             "armature: no armature data to play '" + name + "'");
         return false;
     }
     for (std::size_t i = 0; i < data->animations.size(); ++i) {
@@ -69,7 +70,7 @@ bool ArmatureAnimation::Play(const std::string& name, int count) {
             return true;
         }
     }
-    Warn(Services::Running(), "armature '" + data->name + "': no animation '" + name + "'");
+    Warn(owner_->context(), "armature '" + data->name + "': no animation '" + name + "'");
     return false;
 }
 

@@ -33,9 +33,11 @@ struct Assets::Cache {
 
 namespace {
 
-void Report(Log::Level level, const std::string& line) {
-    if (Services* running = Services::Running()) {
-        running->log().Write(level, line);
+// The caller's place goes with the line: this helper is no news.
+void Report(Log* log, Log::Level level, const std::string& line,
+            SourceLocation where = SourceLocation::current()) {
+    if (log) {
+        log->Write(level, line, where);
     } else if (level != Log::Level::Debug) {
         std::fprintf(stderr, "eggchute: %s\n", line.c_str());
     }
@@ -56,14 +58,16 @@ bool IsSafeRelative(std::string_view path) {
 }
 
 template <class T, class Load>
-std::shared_ptr<T> Cached(CacheMap<T>& cache, std::string_view key, const char* kind, Load load) {
+std::shared_ptr<T> Cached(Log* log, CacheMap<T>& cache, std::string_view key, const char* kind,
+                          Load load) {
     if (auto it = cache.find(key); it != cache.end()) {
         return it->second;
     }
     std::shared_ptr<T> value;
     if (!IsSafeRelative(key)) {
-        Report(Log::Level::Error, std::string(kind) + " '" + std::string(key) +
-                                      "': not a path inside the assets folder");
+        Report(
+            log, Log::Level::Error,
+            std::string(kind) + " '" + std::string(key) + "': not a path inside the assets folder");
     } else {
         value = load();
     }
@@ -71,19 +75,19 @@ std::shared_ptr<T> Cached(CacheMap<T>& cache, std::string_view key, const char* 
     return value;
 }
 
-std::shared_ptr<const Image> LoadImage(const fs::path& root, std::string_view path) {
+std::shared_ptr<const Image> LoadImage(Log* log, const fs::path& root, std::string_view path) {
     auto image = std::make_shared<Image>();
     image->path = std::string(path);
     std::string error;
     const fs::path file = root / "sprites" / fs::path(path);
     if (!ReadImageSize(file, image->nativeWidth, image->nativeHeight, error)) {
-        Report(Log::Level::Error, file.string() + ": " + error);
+        Report(log, Log::Level::Error, file.string() + ": " + error);
         return nullptr;
     }
     return image;
 }
 
-std::shared_ptr<const TextAsset> LoadText(const fs::path& file, std::string_view path,
+std::shared_ptr<const TextAsset> LoadText(Log* log, const fs::path& file, std::string_view path,
                                           bool quietIfMissing) {
     std::error_code ec;
     if (quietIfMissing && !fs::exists(file, ec)) {
@@ -93,7 +97,7 @@ std::shared_ptr<const TextAsset> LoadText(const fs::path& file, std::string_view
     asset->path = std::string(path);
     std::string error;
     if (!ReadTextFile(file, asset->text, error)) {
-        Report(Log::Level::Error, file.string() + ": " + error);
+        Report(log, Log::Level::Error, file.string() + ": " + error);
         return nullptr;
     }
     return asset;
@@ -101,20 +105,23 @@ std::shared_ptr<const TextAsset> LoadText(const fs::path& file, std::string_view
 
 }  // namespace
 
-Assets::Assets(fs::path root) : root_(std::move(root)), cache_(std::make_unique<Cache>()) {}
+Assets::Assets(fs::path root, Log* log)
+    : root_(std::move(root)), log_(log), cache_(std::make_unique<Cache>()) {}
 
 Assets::~Assets() = default;
 
 SpriteRef Assets::Sprite(std::string_view path) {
-    return Cached(cache_->images, path, "sprite", [&] { return LoadImage(root_, path); });
+    return Cached(log_, cache_->images, path, "sprite",
+                  [&] { return LoadImage(log_, root_, path); });
 }
 
 TextureRef Assets::Texture(std::string_view path) {
-    return Cached(cache_->images, path, "texture", [&] { return LoadImage(root_, path); });
+    return Cached(log_, cache_->images, path, "texture",
+                  [&] { return LoadImage(log_, root_, path); });
 }
 
 AudioClipRef Assets::Sound(std::string_view path) {
-    return Cached(cache_->sounds, path, "sound", [&]() -> AudioClipRef {
+    return Cached(log_, cache_->sounds, path, "sound", [&]() -> AudioClipRef {
         auto clip = std::make_shared<AudioClip>();
         clip->path = std::string(path);
         clip->name = fs::path(path).stem().string();
@@ -123,7 +130,7 @@ AudioClipRef Assets::Sound(std::string_view path) {
         // Decoded by the output device when played: a holder of many voices costs nothing
         // in the frame it appears, and a headless run never decodes at all.
         if (!ReadAudioInfo(file, *clip, error)) {
-            Report(Log::Level::Error, file.string() + ": " + error);
+            Report(log_, Log::Level::Error, file.string() + ": " + error);
             return nullptr;
         }
         return clip;
@@ -131,41 +138,43 @@ AudioClipRef Assets::Sound(std::string_view path) {
 }
 
 AnimationClipRef Assets::Clip(std::string_view name) {
-    return Cached(cache_->clips, name, "clip", [&]() -> AnimationClipRef {
+    return Cached(log_, cache_->clips, name, "clip", [&]() -> AnimationClipRef {
         std::string error;
         const fs::path file = root_ / "clips" / (std::string(name) + ".json");
         AnimationClipRef clip = LoadAnimationClip(file, *this, error);
         if (!clip) {
-            Report(Log::Level::Error, error.empty() ? file.string() + ": cannot load" : error);
+            Report(log_, Log::Level::Error,
+                   error.empty() ? file.string() + ": cannot load" : error);
         }
         return clip;
     });
 }
 
 ArmatureDataRef Assets::Armature(std::string_view name) {
-    return Cached(cache_->armatures, name, "armature", [&]() -> ArmatureDataRef {
+    return Cached(log_, cache_->armatures, name, "armature", [&]() -> ArmatureDataRef {
         std::string error;
         const fs::path file = root_ / "armatures" / (std::string(name) + ".json");
         ArmatureDataRef data = LoadArmatureData(file, *this, error);
         if (!data) {
-            Report(Log::Level::Error, error.empty() ? file.string() + ": cannot load" : error);
+            Report(log_, Log::Level::Error,
+                   error.empty() ? file.string() + ": cannot load" : error);
         }
         return data;
     });
 }
 
 TextAssetRef Assets::Text(std::string_view path) {
-    return Cached(cache_->texts, path, "text",
-                  [&] { return LoadText(root_ / fs::path(path), path, false); });
+    return Cached(log_, cache_->texts, path, "text",
+                  [&] { return LoadText(log_, root_ / fs::path(path), path, false); });
 }
 
 MaterialRef Assets::SharedMaterial(std::string_view name) {
-    return Cached(cache_->materials, name, "material", [&]() -> MaterialRef {
+    return Cached(log_, cache_->materials, name, "material", [&]() -> MaterialRef {
         const fs::path file = root_ / "materials" / (std::string(name) + ".json");
         nlohmann::json j;
         std::string error;
         if (!ReadJsonFile(file, j, error)) {
-            Report(Log::Level::Error, file.string() + ": " + error);
+            Report(log_, Log::Level::Error, file.string() + ": " + error);
             return nullptr;
         }
         FileLoadContext context(file, *this);
@@ -188,8 +197,8 @@ MaterialRef Assets::SharedMaterial(std::string_view name) {
             }
         }
         if (context.failed()) {
-            if (Services* running = Services::Running()) {
-                context.Report(running->log());
+            if (log_) {
+                context.Report(*log_);
             }
             return nullptr;
         }
@@ -198,13 +207,12 @@ MaterialRef Assets::SharedMaterial(std::string_view name) {
 }
 
 GameObject* Assets::Prefab(std::string_view name) {
-    Services* running = Services::Running();
-    return running ? running->world().PrefabAsset(name) : nullptr;
+    return world_ ? world_->PrefabAsset(name) : nullptr;
 }
 
 TextAssetRef Assets::Resource(std::string_view path) {
-    return Cached(cache_->resources, path, "resource",
-                  [&] { return LoadText(root_ / "Resources" / fs::path(path), path, true); });
+    return Cached(log_, cache_->resources, path, "resource",
+                  [&] { return LoadText(log_, root_ / "Resources" / fs::path(path), path, true); });
 }
 
 }  // namespace engine

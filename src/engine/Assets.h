@@ -13,6 +13,8 @@
 namespace engine {
 
 class GameObject;
+class Log;
+class World;
 struct AnimationClip;
 struct ArmatureData;
 
@@ -69,7 +71,8 @@ using ArmatureDataRef = std::shared_ptr<const ArmatureData>;
 // and the reason and return nullptr; scene loading turns a nullptr into a load error.
 class Assets {
 public:
-    explicit Assets(std::filesystem::path root);
+    // Failures go to `log` (none: standard error, debug lines dropped).
+    explicit Assets(std::filesystem::path root, Log* log = nullptr);
     ~Assets();
     const std::filesystem::path& root() const { return root_; }
 
@@ -81,13 +84,16 @@ public:
     TextAssetRef Text(std::string_view path);           // "text:" refs, under assets/
     MaterialRef SharedMaterial(std::string_view name);  // "material:" refs, materials/NAME.json
     // The asset template of prefabs/NAME.json (inactive-in-world, never found by Find).
-    GameObject* Prefab(std::string_view name);
+    GameObject* Prefab(std::string_view name);  // nullptr before SetWorld
+    void SetWorld(World* world) { world_ = world; }
     // Text resources (Resources/ folder), e.g. "Localization/English.xml"; nullptr if absent.
     TextAssetRef Resource(std::string_view path);
 
 private:
     struct Cache;
     std::filesystem::path root_;
+    Log* log_;
+    World* world_ = nullptr;  // whose prefab assets Prefab reads
     std::unique_ptr<Cache> cache_;
 };
 

@@ -26,6 +26,8 @@ public:
     virtual void Update() = 0;  // once per frame: reclaim finished voices
     // Whether anything is heard now (a fade needs its frames); a device-less backend never is.
     virtual bool sounding() const { return false; }
+    // Where a device backend reports a clip it cannot play: the engine hands it its own log.
+    virtual void SetLog(Log& /*log*/) {}
     // Voice ids are never reused: a finished or stopped voice stays finished for its holder.
 };
 

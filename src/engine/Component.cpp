@@ -14,10 +14,8 @@ Services& Component::engine() const {
 }
 
 Services* Component::context() const {
-    if (World* own = world(); own && own->services()) {
-        return own->services();
-    }
-    return Services::Running();
+    World* own = world();
+    return own ? own->services() : nullptr;
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -62,14 +62,16 @@ public:
     void CancelInvoke(std::string_view method);
     void CancelInvoke();
 
-protected:
-    // The services of the engine this component's world belongs to (the running engine's for
-    // a component not yet on an object in a world). Include the header of each service used.
-    Services& engine() const;
-    // The same, or nullptr when no engine runs (code that may run in a bare test or teardown).
+    // The services of the engine this component's world belongs to, or nullptr off any world
+    // or on a world of its own (a bare test).
     Services* context() const;
     // The world of this component's object; nullptr off an object or on a bare one.
     World* world() const { return owner_ ? owner_->world() : nullptr; }
+
+protected:
+    // The same services, for a component in an engine's world (asserted). Include the header
+    // of each service used.
+    Services& engine() const;
 
 private:
     friend class World;

@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-Engine* current = nullptr;  // the one engine context
-
 std::uint64_t ClockSeed() {
     return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
            std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
@@ -23,8 +21,6 @@ std::uint64_t ClockSeed() {
 
 Engine::Engine(EngineConfig config, EngineBackends backends)
     : config_(std::move(config)), pointer_(std::make_unique<PointerDispatch>()) {
-    assert(!current && "one engine at a time");
-    current = this;
     log_.SetVerbose(config_.verbose);
     random_.Seed(config_.seed ? config_.seed : ClockSeed());
     platform_.SetLanguageOverride(config_.language);
@@ -35,13 +31,15 @@ Engine::Engine(EngineConfig config, EngineBackends backends)
             "the language given with --lang is none the game knows; using \"Unknown\" "
             "(English texts)");
     }
-    assets_ = std::make_unique<Assets>(config_.assets);
+    assets_ = std::make_unique<Assets>(config_.assets, &log_);
     store_ = std::make_unique<Store>(config_.dataFolder, log_);
     world_ = std::make_unique<World>(&services_);
+    assets_->SetWorld(world_.get());
     render_ = backends.render ? std::move(backends.render)
                               : MakeNullRenderBackend(config_.width, config_.height);
     audio_ = std::make_unique<Audio>(backends.audio ? std::move(backends.audio)
                                                     : MakeNullAudioBackend());
+    audio_->backend().SetLog(log_);
     movie_ = backends.movie ? std::move(backends.movie)
                             : MakeFfmpegMoviePlayer(*audio_, log_, config_.assets / "movies");
     physics_ = MakeBox2DPhysics(*world_);
@@ -58,20 +56,6 @@ Engine::~Engine() {
     render_.reset();
     store_.reset();
     assets_.reset();
-    current = nullptr;
-}
-
-Engine& Engine::Get() {
-    assert(current && "no engine");
-    return *current;
-}
-
-Services* Services::Running() {
-    return current ? &current->services() : nullptr;
-}
-
-Services& Services::Current() {
-    return Engine::Get().services();
 }
 
 void Engine::PrepareScene(std::string_view name) {

@@ -39,17 +39,16 @@ struct EngineBackends {
     std::unique_ptr<MoviePlayer> movie;     // null = FFmpeg player decoding silently
 };
 
-// The one engine context. Created by main() (or a test); owns every service; Frame() runs one
-// frame in the fixed order. Only what runs frames includes this header: components reach the
-// services through their world (Services.h), other code through Services::Current().
+// An engine context. Created by main() (or a test; several may live side by side); owns every
+// service; Frame() runs one frame in the fixed order. Only what runs frames includes this
+// header: components reach the services through their world (Services.h), other code is handed
+// the Services or the Engine it works for.
 class Engine {
 public:
     Engine(EngineConfig config, EngineBackends backends);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& Get();
 
     Services& services() { return services_; }
     Registry& registry() { return registry_; }
@@ -65,6 +64,7 @@ public:
     Audio& audio() { return *audio_; }
     MoviePlayer& movie() { return *movie_; }
     RenderBackend& renderer() { return *render_; }
+    StateSlots& states() { return states_; }
     const EngineConfig& config() const { return config_; }
     int screenWidth() const { return render_->width(); }
     int screenHeight() const { return render_->height(); }
@@ -85,6 +85,7 @@ private:
     void RefitToScreen();
 
     EngineConfig config_;
+    StateSlots states_;  // the game's own state; released last, after the world
     Services services_{*this};
     Log log_;
     Registry registry_;

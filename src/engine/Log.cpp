@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -20,28 +21,48 @@ const char* Prefix(Log::Level level) {
 
 }  // namespace
 
-void Log::Write(Level level, std::string_view line) {
-    if (level != Level::Debug || verbose_) {
+void Log::Write(Level level, std::string_view line, SourceLocation where) {
+    if (verbose_ && level != Level::Debug) {
+        const std::string_view file = SourceFile(where.file_name());
+        std::fprintf(stderr, "eggchute: %s: %.*s [%.*s:%u]\n", Prefix(level), int(line.size()),
+                     line.data(), int(file.size()), file.data(), unsigned(where.line()));
+    } else if (level != Level::Debug || verbose_) {
         std::fprintf(stderr, "eggchute: %s: %.*s\n", Prefix(level), int(line.size()), line.data());
     }
     // Slots keep their capacity, so steady logging reuses the ring's memory.
-    ring_[head_].assign(line);
+    ring_[head_].line.assign(line);
+    ring_[head_].where = where;
     head_ = (head_ + 1) % kKeptLines;
     if (count_ < kKeptLines) {
         ++count_;
     }
 }
 
-std::vector<std::string> Log::TakeLines() {
-    std::vector<std::string> lines;
-    lines.reserve(count_);
+std::vector<Log::Entry> Log::TakeEntries() {
+    std::vector<Entry> entries;
+    entries.reserve(count_);
     std::size_t slot = (head_ + kKeptLines - count_) % kKeptLines;
     for (std::size_t i = 0; i < count_; ++i) {
-        lines.push_back(ring_[slot]);
+        const Slot& kept = ring_[slot];
+        entries.push_back({kept.line, SourceFile(kept.where.file_name()), kept.where.line()});
         slot = (slot + 1) % kKeptLines;
     }
     count_ = 0;
+    return entries;
+}
+
+std::vector<std::string> Log::TakeLines() {
+    std::vector<std::string> lines;
+    for (Entry& entry : TakeEntries()) {
+        lines.push_back(std::move(entry.line));
+    }
     return lines;
+}
+
+std::string_view Log::SourceFile(const char* file) {
+    const std::string_view path(file ? file : "");
+    const std::size_t src = path.rfind("src/");
+    return src == std::string_view::npos ? path : path.substr(src + 4);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/Backends.h"
 #include "engine/Log.h"
+#include "engine/ModuleFile.h"
 
 namespace engine {
 namespace {
@@ -49,16 +50,21 @@ private:
         const std::filesystem::path module =
             module_.empty() ? FindMovieModule(std::filesystem::read_symlink("/proc/self/exe", ec))
                             : module_;
+        // A damaged module is a missing one; handed to the loader it would fault inside it.
+        std::string why = ModuleFileDamage(module);
         // Stays loaded to the end: FFmpeg keeps state of its own for the whole process.
-        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* handle = why.empty() ? dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
         const auto make =
             handle
                 ? reinterpret_cast<MakeMoviePlayerFunction>(dlsym(handle, kMakeMoviePlayerSymbol))
                 : nullptr;
         if (!make) {
-            const char* why = dlerror();
-            log_.Error("movie: the player module " + module.string() + " did not load (" +
-                       (why ? why : "no entry point") + "); movies are skipped");
+            if (why.empty()) {
+                const char* error = dlerror();
+                why = error ? error : "no entry point";
+            }
+            log_.Error("movie: the player module " + module.string() + " did not load (" + why +
+                       "); movies are skipped");
             if (handle) {
                 dlclose(handle);
             }

@@ -39,7 +39,7 @@ bool ShieldCovers(const UIPointerShield& shield, Vec2 screen, int width, int hei
         return true;
     }
     const Transform& t = shield.transform();
-    const Vec2 canvas = CanvasMapping(width, height).ToWorld(screen);
+    const Vec2 canvas = CanvasMapping(shield.world(), width, height).ToWorld(screen);
     const Vec2 offset = canvas - t.position().xy();
     const Vec3 scale = t.lossyScale();
     return std::abs(offset.x) <= shield.size.x * std::abs(scale.x) * 0.5f &&

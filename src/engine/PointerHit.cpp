@@ -1,4 +1,5 @@
 #include "engine/PointerHit.h"
+#include "engine/World.h"
 
 #include "engine/Input.h"
 #include "engine/Physics.h"
@@ -8,7 +9,7 @@
 namespace engine {
 
 std::optional<ScreenHit> HitAtScreen(const Services& services, Vec2 screen) {
-    const Camera* camera = Camera::main();
+    const Camera* camera = services.world().mainCamera();
     if (!camera) {
         return std::nullopt;
     }

@@ -41,10 +41,10 @@ ViewMapping CameraMapping(const Camera& camera, int width, int height) {
     return m;
 }
 
-ViewMapping CanvasMapping(int width, int height) {
+ViewMapping CanvasMapping(const World* world, int width, int height) {
     // The canvas fits the screen as the main camera does: a button laid over a picture of the
     // world stays on it.
-    const Camera* camera = Camera::main();
+    const Camera* camera = world ? world->mainCamera() : nullptr;
     const float aspect = camera ? camera->fitAspect : 0;
     const float halfHeight =
         aspect > 0 ? FittedHalfHeight(kCanvasHalfHeight, aspect, width, height) : kCanvasHalfHeight;
@@ -55,13 +55,17 @@ ViewMapping CanvasMapping(int width, int height) {
     return m;
 }
 
-const Camera* FindMainCamera(const World& world) {
-    return world.FindObjectOfType<Camera>();
+void Camera::OnEnable() {
+    if (World* own = world()) {
+        own->SetMainCamera(this);
+    }
 }
 
-Camera* Camera::main() {
-    const Services* running = Services::Running();
-    return running ? running->world().FindObjectOfType<Camera>() : nullptr;
+void Camera::OnDisable() {
+    World* own = world();
+    if (own && own->mainCamera() == this) {
+        own->SetMainCamera(nullptr);
+    }
 }
 
 void Camera::Awake() {

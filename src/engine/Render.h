@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Orthographic camera; the first active one is the main camera.
+// Orthographic camera. The one last enabled is its world's main camera (World::mainCamera) until
+// it is disabled; a scene holds one.
 class Camera : public Component {
 public:
     float orthographicSize = 5.4f;  // half the visible height, world units
@@ -18,8 +19,9 @@ public:
     // this aspect. 0 keeps the size as set.
     float fitAspect = 0;
 
-    static Camera* main();
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Keeps a view `halfHeight` high at `aspect` whole on every screen: sets orthographicSize
     // for the current screen now, and the engine sets it again whenever the screen changes
     // size.

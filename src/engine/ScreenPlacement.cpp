@@ -43,7 +43,7 @@ std::optional<Vec2> ScreenCentre(Engine& engine, const GameObject& object) {
             return UIElementScreenCentre(*element, engine.screenWidth(), engine.screenHeight());
         }
     }
-    const Camera* camera = Camera::main();
+    const Camera* camera = engine.world().mainCamera();
     if (!camera) {
         return std::nullopt;
     }

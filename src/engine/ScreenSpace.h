@@ -35,9 +35,7 @@ inline constexpr float kWideAspect = 16.0f / 9.0f;
 float FittedHalfHeight(float halfHeight, float aspect, int width, int height);
 
 ViewMapping CameraMapping(const Camera& camera, int width, int height);
-ViewMapping CanvasMapping(int width, int height);
-
-// The first active, enabled camera of the world, or nullptr.
-const Camera* FindMainCamera(const World& world);
+// Fitted as the world's main camera is (none: no fit).
+ViewMapping CanvasMapping(const World* world, int width, int height);
 
 }  // namespace engine

@@ -49,6 +49,10 @@ int Services::screenWidth() const {
 int Services::screenHeight() const {
     return engine_.screenHeight();
 }
+StateSlots& Services::states() const {
+    return engine_.states();
+}
+
 void Services::PrepareScene(std::string_view name) const {
     engine_.PrepareScene(name);
 }

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "engine/StateSlots.h"
+
 namespace engine {
 
 class Assets;
@@ -30,11 +32,6 @@ public:
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
-    // The running engine's, for code with no object to ask (installers, free functions);
-    // Running() is nullptr when no engine runs, Current() asserts that one does.
-    static Services* Running();
-    static Services& Current();
-
     Registry& registry() const;
     World& world() const;
     Assets& assets() const;
@@ -52,8 +49,16 @@ public:
     int screenHeight() const;
     // A scene that will probably load next: see Engine::PrepareScene.
     void PrepareScene(std::string_view name) const;
+    // The engine's one T of the game's own state (the run's stats, the sound player, the
+    // language tables...): made at its first use, it lives as long as the engine.
+    template <class T>
+    T& state() const {
+        return states().Get<T>();
+    }
 
 private:
+    StateSlots& states() const;
+
     Engine& engine_;
 };
 

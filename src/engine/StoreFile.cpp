@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/SetAside.h"
 
 namespace engine {
 
@@ -234,40 +235,6 @@ Opened OpenDatabase(StoreDb& out, Store::Values& values, std::string& why) {
     return Opened::Ok;
 }
 
-// prefs.sqlite -> prefs.sqlite.corrupt-<n>, with its journal files, so nothing of the old
-// file can be replayed into the fresh one.
-bool MoveAside(const fs::path& file, fs::path& movedTo) {
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        fs::path target = file;
-        target += ".corrupt-" + std::to_string(n);
-        if (fs::exists(fs::symlink_status(target, ec))) {
-            continue;
-        }
-        bool movedAny = false;
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            fs::path from = file;
-            from += suffix;
-            if (!fs::exists(fs::symlink_status(from, ec))) {
-                continue;
-            }
-            fs::path to = target;
-            to += suffix;
-            fs::rename(from, to, ec);
-            if (ec && suffix[0] == '\0') {
-                return false;
-            }
-            if (ec) {
-                fs::remove(from, ec);
-            }
-            movedAny = true;
-        }
-        movedTo = target;
-        return movedAny;
-    }
-    return false;
-}
-
 }  // namespace
 
 int ReadAllValues(sqlite3* db, Store::Values& values) {
@@ -351,7 +318,8 @@ OpenedStore OpenStoreFile(const fs::path& dataFolder, Log& log) {
                 db.reset();
                 opened.values.clear();
                 fs::path movedTo;
-                if (attempt > 0 || !MoveAside(file, movedTo)) {
+                // With its journals: nothing of the old file is replayed into the fresh one.
+                if (attempt > 0 || !SetAside(file, {"-wal", "-shm"}, movedTo)) {
                     log.Error("store: " + file.string() + " is unreadable (" + why +
                               ") and cannot be replaced; progress is kept in memory only");
                     return opened;

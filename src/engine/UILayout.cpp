@@ -88,7 +88,7 @@ bool UIElementContains(const Component& element, Vec2 screenPx, int screenW, int
     if (!UIElementRect(element, rect)) {
         return false;
     }
-    const Vec2 canvas = CanvasMapping(screenW, screenH).ToWorld(screenPx);
+    const Vec2 canvas = CanvasMapping(element.world(), screenW, screenH).ToWorld(screenPx);
     const Vec2 local = Rotate(canvas - rect.centre, -rect.rotation);
     return std::abs(local.x) <= rect.size.x * 0.5f && std::abs(local.y) <= rect.size.y * 0.5f;
 }
@@ -98,7 +98,7 @@ Vec2 UIElementScreenCentre(const Component& element, int screenW, int screenH) {
     if (!UIElementRect(element, rect)) {
         rect.centre = element.transform().position().xy();
     }
-    return CanvasMapping(screenW, screenH).ToScreen(rect.centre);
+    return CanvasMapping(element.world(), screenW, screenH).ToScreen(rect.centre);
 }
 
 }  // namespace engine

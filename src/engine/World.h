@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Camera;
 class Component;
 class Log;
 class Services;
@@ -77,6 +78,9 @@ public:
     GameObject* FindAny(std::string_view path) const;
     template <class T>
     T* FindObjectOfType() const;  // first active, enabled component of type T
+    // The camera last enabled, until it is disabled (Camera sets it); nullptr when none is.
+    Camera* mainCamera() const { return mainCamera_; }
+    void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
     // Every object of the scene and the persistent set, depth-first in hierarchy order.
     template <class F>
     void ForEachObject(F&& f) const;
@@ -120,6 +124,7 @@ private:
     struct Impl;
     Services* services_;
     WorldKey key_;
+    Camera* mainCamera_ = nullptr;         // not owned: cleared by the camera's OnDisable
     mutable std::unique_ptr<Log> ownLog_;  // a world on its own: made when first written
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<Scene> active_;

@@ -5,6 +5,7 @@
 
 #include "engine/Services.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace field {
 namespace {
@@ -104,7 +105,7 @@ void CatchFeedback::Flash() {
         return;
     }
     // Cover whatever the camera shows, whatever the screen's shape.
-    if (const engine::Camera* camera = engine::Camera::main()) {
+    if (const engine::Camera* camera = engine().world().mainCamera()) {
         const int height = engine().screenHeight();
         const float aspect = height > 0 ? float(engine().screenWidth()) / float(height) : 16.0f / 9;
         const float h = 2 * camera->orthographicSize;

@@ -17,7 +17,8 @@ bool InCatchWindow(const engine::GameObject& movingPart) {
 }
 
 bool WolfFacesRoll(const engine::Animation* player) {
-    return player && player->clip && GameStats::Stats::wolfPose == player->clip->name;
+    return player && player->clip && player->context() &&
+           GameStats::Stats::Of(*player->context()).wolfPose == player->clip->name;
 }
 
 bool HazardJudgedNow(const engine::GameObject& hazardRoot, const engine::GameObject& movingPart) {

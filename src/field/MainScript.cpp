@@ -32,7 +32,7 @@ using GameStats::Stats;
 
 void MainScript::Start() {
     gameOver = false;
-    GameStats::SavePoint();
+    GameStats::SavePoint(engine());
     if (pause) {
         // Wakes the pause panel's components once before play.
         pause->SetActive(true);
@@ -57,13 +57,14 @@ void MainScript::Start() {
 }
 
 void MainScript::SizeCamera() {
-    if (engine::Camera* camera = engine::Camera::main()) {
+    if (engine::Camera* camera = engine().world().mainCamera()) {
         camera->FitView(kFieldHalfHeight);
     }
 }
 
 void MainScript::ShowModeIndicator() {
-    engine::GameObject* button = engine().world().Find(Stats::isGameModeA ? "GameA" : "GameB");
+    engine::GameObject* button =
+        engine().world().Find(Stats::Of(engine()).isGameModeA ? "GameA" : "GameB");
     if (button && button->childCount() > 0) {
         button->child(0).SetActive(true);
     }
@@ -140,8 +141,8 @@ void MainScript::Update() {
 void MainScript::PrepareNextLevel() {
     // The next level's pictures are made a few catches before it loads: in time to be ready,
     // late enough not to hold their memory through the whole level.
-    const PaceRow* next = NextSceneRowAfter(Stats::scores);
-    if (next && next->score - Stats::scores <= kPrepareNextLevelScores &&
+    const PaceRow* next = NextSceneRowAfter(Stats::Of(engine()).scores);
+    if (next && next->score - Stats::Of(engine()).scores <= kPrepareNextLevelScores &&
         preparedFor_ != next->score) {
         preparedFor_ = next->score;
         engine().PrepareScene(next->scene);
@@ -149,7 +150,7 @@ void MainScript::PrepareNextLevel() {
 }
 
 bool MainScript::PaceStep() {
-    const PaceRow* row = FindPaceRow(Stats::scores);
+    const PaceRow* row = FindPaceRow(Stats::Of(engine()).scores);
     if (!row) {
         return false;
     }
@@ -162,14 +163,14 @@ bool MainScript::PaceStep() {
         gameSpeed = *row->speed;
     }
     if (!row->scene.empty() && engine().world().activeScene().name != row->scene) {
-        GameStats::SavePoint();
+        GameStats::SavePoint(engine());
         engine().world().LoadScene(row->scene);
     }
     return false;
 }
 
 void MainScript::PlayEnding() {
-    Stats::scores = 1001;
+    Stats::Of(engine()).scores = 1001;
     ShowScore();
     if (pause) {
         pause->SetActive(true);
@@ -188,15 +189,15 @@ void MainScript::HandleChuteTap() {
         return;
     }
     if (auto chute = ChuteIndex(hit->name())) {
-        SoundPlayer::PlaySound("Button");
+        SoundPlayer::PlaySound(engine(), "Button");
         SetWolf(*chute);
     }
 }
 
 void MainScript::HandleChuteKeys() {
-    const int current = ChuteIndex(Stats::wolfPose).value_or(kWolfPoseStart);
+    const int current = ChuteIndex(Stats::Of(engine()).wolfPose).value_or(kWolfPoseStart);
     if (auto chute = GameStats::ChuteFromKeys(engine().input(), current)) {
-        SoundPlayer::PlaySound("Button");
+        SoundPlayer::PlaySound(engine(), "Button");
         SetWolf(*chute);
     }
 }
@@ -211,22 +212,22 @@ void MainScript::HandleControls() {
     if (name == "Pause" || (name == "PauseDisc" && !isEggsFalling)) {
         TogglePause();
     } else if (name == "GameA" || name == "GameB") {
-        SoundPlayer::PlaySound("Button");
+        SoundPlayer::PlaySound(engine(), "Button");
         StartRoutine(ShowDialog(name));
     }
 }
 
 void MainScript::TogglePause() {
     if (isEggsFalling) {
-        GameStats::SavePoint();
-        SoundPlayer::PlaySound("Button");
+        GameStats::SavePoint(engine());
+        SoundPlayer::PlaySound(engine(), "Button");
         if (pause) {
             pause->SetActive(true);
         }
         isEggsFalling = false;
         engine().time().SetTimeScale(0);
     } else {
-        SoundPlayer::PlaySound("Button");
+        SoundPlayer::PlaySound(engine(), "Button");
         if (pause) {
             pause->SetActive(false);
         }
@@ -255,9 +256,9 @@ void MainScript::SetWolf(int i) {
     engine::GameObject& pose = *wolfs[std::size_t(i)];
     pose.SetActive(true);
     lastWolf = &pose;
-    Stats::wolfPose = pose.name().size() > kPoseNameChute + 1
-                          ? pose.name().substr(kPoseNameChute, 2)
-                          : std::string();
+    Stats::Of(engine()).wolfPose = pose.name().size() > kPoseNameChute + 1
+                                       ? pose.name().substr(kPoseNameChute, 2)
+                                       : std::string();
 }
 
 void MainScript::PutEgg() {
@@ -280,7 +281,7 @@ void MainScript::PutEgg() {
     }
     const engine::GameObject& original = *eggs[chosen];
     const bool anti = original.tag() == "Anti";
-    const int copies = Stats::isGameModeA && anti ? engine().random().Range(1, 3) : 1;
+    const int copies = Stats::Of(engine()).isGameModeA && anti ? engine().random().Range(1, 3) : 1;
 
     const std::string& kind = original.name();
     if (phrases) {
@@ -308,8 +309,8 @@ void MainScript::PutEgg() {
             continue;
         }
         int d = engine().random().Range(0, 4);
-        if (Stats::isGameModeA && !anti) {
-            while (d == Stats::fouls) {
+        if (Stats::Of(engine()).isGameModeA && !anti) {
+            while (d == Stats::Of(engine()).fouls) {
                 d = engine().random().Range(0, 4);
             }
         }
@@ -323,7 +324,7 @@ void MainScript::PutEgg() {
 
 void MainScript::ShowScore() {
     if (scores) {
-        scores->text = std::to_string(Stats::scores);
+        scores->text = std::to_string(Stats::Of(engine()).scores);
     }
 }
 

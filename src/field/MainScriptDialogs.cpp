@@ -49,14 +49,14 @@ engine::Routine MainScript::ShowDialog(std::string name) {
 }
 
 void MainScript::OpenDialog(const std::string& name) {
-    GameStats::SavePoint();
+    GameStats::SavePoint(engine());
     engine().time().SetTimeScale(0);
     isEggsFalling = false;
     isDialogOpened = true;
     if (name == "GameA" || name == "GameB" || name == "Exit") {
         if (dialogText) {
             const bool russian =
-                GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage());
+                GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()));
             dialogText->text = std::string(DialogQuestion(name, russian));
         }
         Show(dialog, true);
@@ -65,16 +65,16 @@ void MainScript::OpenDialog(const std::string& name) {
         }
         Show(pause, true);
     } else if (name == "WhatToDo") {
-        SoundPlayer::PlaySound("Win");
+        SoundPlayer::PlaySound(engine(), "Win");
         Show(whatToDo, true);
     }
 }
 
 void MainScript::AnswerDialog(const std::string& name) {
     if (name == "GameA" || name == "GameB") {
-        Stats::isGameModeA = name == "GameA";
-        Stats::scores = 0;
-        Stats::fouls = 0;
+        Stats::Of(engine()).isGameModeA = name == "GameA";
+        Stats::Of(engine()).scores = 0;
+        Stats::Of(engine()).fouls = 0;
         engine().world().LoadScene("level_1");
     } else if (name == "Exit") {
         engine().platform().Quit();
@@ -91,7 +91,7 @@ void MainScript::CloseDialog() {
 }
 
 void MainScript::EndGame() {
-    SoundPlayer::PlaySound("Fail");
+    SoundPlayer::PlaySound(engine(), "Fail");
     isDialogOpened = true;
     Show(advOnLose, true);
 }
@@ -119,8 +119,8 @@ void MainScript::RewardVideoClosed() {
         return;
     }
     engine().log().Debug("VideoIsRevarded");
-    Stats::isPaused = false;
-    --Stats::fouls;
+    Stats::Of(engine()).isPaused = false;
+    --Stats::Of(engine()).fouls;
     isEggsFalling = true;
     rewarded = false;
     gameOver = false;
@@ -130,7 +130,7 @@ void MainScript::OnSceneManagerFocus(bool f) {
     if (f || !isEggsFalling) {
         return;
     }
-    GameStats::SavePoint();
+    GameStats::SavePoint(engine());
     Show(pause, true);
     isEggsFalling = false;
     engine().time().SetTimeScale(0);

@@ -28,13 +28,13 @@ void MainScript::Picked(engine::GameObject& item) {
     const std::string& name = item.name();
     engine::Time& clock = engine().time();
     if (name == "Bomb(Clone)") {
-        SoundPlayer::PlaySound("Explosion");
+        SoundPlayer::PlaySound(engine(), "Explosion");
         if (phrases) {
             phrases->PickedBomb();
         }
         HitSequence(item, wolfBomb.get());
     } else if (name == "Lightning(Clone)") {
-        SoundPlayer::PlaySound("Lighting1");
+        SoundPlayer::PlaySound(engine(), "Lighting1");
         Invoke(MainScriptMessages::Lightning2, 0.3f);
         Invoke(MainScriptMessages::Lightning3, 0.6f);
         if (phrases) {
@@ -42,7 +42,7 @@ void MainScript::Picked(engine::GameObject& item) {
         }
         HitSequence(item, wolfLightning.get());
     } else if (name == "Glue(Clone)") {
-        SoundPlayer::PlaySound("Glue");
+        SoundPlayer::PlaySound(engine(), "Glue");
         if (phrases) {
             phrases->PickedGlue();
         }
@@ -51,16 +51,16 @@ void MainScript::Picked(engine::GameObject& item) {
             Invoke(MainScriptMessages::SpeedUp, kGlueSeconds);
         }
     } else if (name == "Heart(Clone)") {
-        SoundPlayer::PlaySound("Life");
+        SoundPlayer::PlaySound(engine(), "Life");
         if (phrases) {
             phrases->PickedHeart();
         }
-        if (Stats::fouls >= 1) {
-            --Stats::fouls;
+        if (Stats::Of(engine()).fouls >= 1) {
+            --Stats::Of(engine()).fouls;
         }
     } else {
-        SoundPlayer::PlaySound("Pick");
-        ++Stats::scores;
+        SoundPlayer::PlaySound(engine(), "Pick");
+        ++Stats::Of(engine()).scores;
         ShowScore();
         PrepareNextLevel();
         if (gameSpeed < kTopSpeedForCatches) {
@@ -79,14 +79,14 @@ void MainScript::HitSequence(engine::GameObject& item, engine::GameObject* hitPo
     }
     lastWolf = hitPose;
     // Nothing is caught until the player turns the wolf to a chute again.
-    Stats::wolfPose.clear();
-    ++Stats::fouls;
+    Stats::Of(engine()).wolfPose.clear();
+    ++Stats::Of(engine()).fouls;
     Hold(item);
 }
 
 void MainScript::Fallen(engine::GameObject& item) {
     const std::string& name = item.name();
-    SoundPlayer::PlaySound("Fall");
+    SoundPlayer::PlaySound(engine(), "Fall");
     if (name == "Bomb(Clone)") {
         if (phrases) {
             phrases->FallenBomb();
@@ -104,11 +104,11 @@ void MainScript::Fallen(engine::GameObject& item) {
             phrases->FallenHeart();
         }
     } else {
-        SoundPlayer::PlaySound("WolfOops");
+        SoundPlayer::PlaySound(engine(), "WolfOops");
         if (phrases) {
             phrases->FallenEgg();
         }
-        ++Stats::fouls;
+        ++Stats::Of(engine()).fouls;
         Hold(item);
     }
 }
@@ -124,7 +124,7 @@ void MainScript::Hold(engine::GameObject& item) {
 
 void MainScript::StartFalling() {
     // At or past the last miss: a resumed or continued run may already stand above it.
-    if (Stats::fouls >= kMissesToLose) {
+    if (Stats::Of(engine()).fouls >= kMissesToLose) {
         engine().log().Debug("Конец Игры");
         gameOver = true;
         // A pause tap during the hold may have set items falling again; a lost run stands still.
@@ -160,11 +160,11 @@ void MainScript::SpeedUp() {
 }
 
 void MainScript::Lightning2() {
-    SoundPlayer::PlaySound("Lighting2");
+    SoundPlayer::PlaySound(engine(), "Lighting2");
 }
 
 void MainScript::Lightning3() {
-    SoundPlayer::PlaySound("Lighting3");
+    SoundPlayer::PlaySound(engine(), "Lighting3");
 }
 
 void MainScript::DisableAllEggs(engine::GameObject& keep) {

@@ -18,8 +18,8 @@ constexpr float kShakeAmplitude = 0.09f;
 constexpr float kShakeRadiansPerSecond = 55.0f;
 constexpr float kPi = 3.14159265f;
 
-int MissesToShow() {
-    return std::clamp(GameStats::Stats::fouls, 0, MissTally::kSockets);
+int MissesToShow(const engine::Services& engine) {
+    return std::clamp(GameStats::Stats::Of(engine).fouls, 0, MissTally::kSockets);
 }
 
 }  // namespace
@@ -33,14 +33,14 @@ void MissTally::Start() {
         }
     }
     restX_ = transform().localPosition().x;
-    shown_ = MissesToShow();
+    shown_ = MissesToShow(engine());
     for (int i = 0; i < kSockets; ++i) {
         Show(i, i < shown_);
     }
 }
 
 void MissTally::Update() {
-    const int target = MissesToShow();
+    const int target = MissesToShow(engine());
     while (shown_ < target) {
         Socket& socket = sockets_[std::size_t(shown_)];
         Show(shown_, true);

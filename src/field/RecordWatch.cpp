@@ -27,7 +27,8 @@ void RecordWatch::Start() {
     // The best score is written as the run goes, so a level reached above the old best finds
     // it equal to the score it starts with.
     bestBefore_ = std::max(0, store.GetInt(GameStats::Keys::Record, 0));
-    beatenBefore_ = bestBefore_ > 0 && Stats::scores > 0 && Stats::scores >= bestBefore_;
+    beatenBefore_ = bestBefore_ > 0 && Stats::Of(engine()).scores > 0 &&
+                    Stats::Of(engine()).scores >= bestBefore_;
     announced_ = beatenBefore_;
     if (banner) {
         banner->SetActive(false);
@@ -38,11 +39,11 @@ void RecordWatch::Start() {
 }
 
 bool RecordWatch::Beaten() const {
-    return bestBefore_ > 0 && (beatenBefore_ || Stats::scores > bestBefore_);
+    return bestBefore_ > 0 && (beatenBefore_ || Stats::Of(engine()).scores > bestBefore_);
 }
 
 void RecordWatch::Update() {
-    if (!announced_ && bestBefore_ > 0 && Stats::scores > bestBefore_) {
+    if (!announced_ && bestBefore_ > 0 && Stats::Of(engine()).scores > bestBefore_) {
         announced_ = true;
         bannerSeconds_ = 0;
         if (banner) {

@@ -17,8 +17,8 @@ constexpr const char* kNotKeptLabel = "SaveNoteNotKept";
 constexpr std::string_view kLevelMark = "{level}";
 constexpr int kScoresPerLevel = 200;
 
-const std::string* Label(const char* name) {
-    const auto& labels = GameStats::Localization::menu;
+const std::string* Label(const engine::Services& engine, const char* name) {
+    const auto& labels = GameStats::Localization::Of(engine).menu;
     const auto it = labels.find(name);
     return it == labels.end() ? nullptr : &it->second;
 }
@@ -38,7 +38,7 @@ void SaveNote::OnEnable() {
         }
     }
     auto* mesh = gameObject().GetComponent<engine::TextMesh>();
-    const std::string* label = Label(band ? kResumeLabel : kNotKeptLabel);
+    const std::string* label = Label(engine(), band ? kResumeLabel : kNotKeptLabel);
     if (!mesh || !label) {
         return;
     }

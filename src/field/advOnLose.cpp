@@ -25,7 +25,7 @@ void advOnLose::OnEnable() {
     engine().store().DeleteKey(GameStats::Keys::Scores);
     if (engine::GameObject* finalScores = gameObject().FindChild("FinalScores")) {
         if (auto* text = finalScores->GetComponent<engine::TextMesh>()) {
-            text->text = std::to_string(GameStats::Stats::scores);
+            text->text = std::to_string(GameStats::Stats::Of(engine()).scores);
         }
     }
 }
@@ -56,8 +56,8 @@ engine::Routine advOnLose::Leave(bool playAgain) {
     co_await engine::WaitSeconds(kAdSeconds);
     engine().log().Debug(playAgain ? "Сыграть еще раз" : "Не играть еще раз");
     if (playAgain) {
-        GameStats::Stats::scores = 0;
-        GameStats::Stats::fouls = 0;
+        GameStats::Stats::Of(engine()).scores = 0;
+        GameStats::Stats::Of(engine()).fouls = 0;
     }
     engine().time().SetTimeScale(1);
     engine().world().LoadScene(playAgain ? "level_1" : "ChooseTheGame");

@@ -196,7 +196,7 @@ void PadControl::Feed(engine::Engine& engine, engine::InputEvents& events) {
         return;
     }
     if (fieldScript) {
-        const int current = field::ChuteIndex(GameStats::Stats::wolfPose).value_or(3);
+        const int current = field::ChuteIndex(GameStats::Stats::Of(engine).wolfPose).value_or(3);
         if (const auto chute = Aim(events, current)) {
             engine::GameObject* zone = engine.world().Find(field::kChuteNames[std::size_t(*chute)]);
             if (zone) {

@@ -6,7 +6,7 @@
 namespace localization {
 
 void DiasableReverse::Awake() {
-    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage())) {
+    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()))) {
         return;
     }
     if (auto* source = gameObject().GetComponent<engine::AudioSource>()) {

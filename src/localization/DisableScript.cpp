@@ -5,7 +5,7 @@
 namespace localization {
 
 void DisableScript::Start() {
-    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage())) {
+    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()))) {
         gameObject().SetActive(false);
     }
 }

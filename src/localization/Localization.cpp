@@ -1,7 +1,5 @@
 #include "localization/Localization.h"
 
-#include <set>
-
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -13,58 +11,62 @@ namespace {
 
 constexpr const char* kFallbackResource = "Localization/English.xml";
 
-// Log lines already written; both are service state that lives as long as the tables.
-std::set<std::string>& ReportedLines() {
-    static std::set<std::string> lines;
-    return lines;
-}
-
-void LogOnce(engine::Log& log, engine::Log::Level level, const std::string& line) {
-    if (ReportedLines().insert(line).second) {
-        log.Write(level, line);
+void LogOnce(const engine::Services& engine, engine::Log::Level level, const std::string& line,
+             engine::SourceLocation where = engine::SourceLocation::current()) {
+    if (Localization::Of(engine).reported.insert(line).second) {
+        engine.log().Write(level, line, where);
     }
 }
 
 }  // namespace
 
-std::string Localization::DetectLanguage() {
-    auto& engine = engine::Services::Current();
+Localization& Localization::Of(const engine::Services& engine) {
+    return engine.state<Localization>();
+}
+
+std::string Localization::DetectLanguage(const engine::Services& engine) {
     std::string name = engine.platform().SystemLanguage();
     if (!engine::Platform::IsKnownLanguageName(name)) {
         // Never let an odd value reach a resource path.
-        LogOnce(engine.log(), engine::Log::Level::Warning,
+        LogOnce(engine, engine::Log::Level::Warning,
                 "Unknown system language \"" + name + "\"; using \"Unknown\"");
         name = "Unknown";
     }
     return name;
 }
 
-void Localization::LoadLanguage() {
-    phrases = {};
-    menu = {};
-    auto& engine = engine::Services::Current();
+std::optional<LocalizationError> Localization::LoadLanguage(const engine::Services& engine) {
+    Localization& tables = Of(engine);
+    tables.phrases = {};
+    tables.menu = {};
     auto& assets = engine.assets();
-    std::string resource = "Localization/" + DetectLanguage() + ".xml";
+    std::string resource = "Localization/" + DetectLanguage(engine) + ".xml";
     engine::TextAssetRef text = assets.Resource(resource);
     if (!text) {
         // Not an error (an unknown language ends here too), but worth one line.
-        LogOnce(engine.log(), engine::Log::Level::Debug,
+        LogOnce(engine, engine::Log::Level::Debug,
                 "No " + resource + "; the tables come from " + kFallbackResource);
         resource = kFallbackResource;
         text = assets.Resource(resource);
     }
     if (!text) {
-        throw LocalizationError(resource, 0, 0, "the resource is missing");
+        return LocalizationError(resource, 0, 0, "the resource is missing");
     }
-    ReadLocalization(text->text, resource, phrases, menu);
+    try {
+        ReadLocalization(text->text, resource, tables.phrases, tables.menu);
+    } catch (const LocalizationError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 bool IsRussianLanguage(const std::string& languageName) {
     return languageName == "Russian" || languageName == "Ukrainian";
 }
 
-void ReportLocalizationError(const LocalizationError& error, engine::Log& log) {
-    LogOnce(log, engine::Log::Level::Error, std::string("Localization: ") + error.what());
+void ReportLocalizationError(const LocalizationError& error, const engine::Services& engine,
+                             engine::SourceLocation where) {
+    LogOnce(engine, engine::Log::Level::Error, std::string("Localization: ") + error.what(), where);
 }
 
 }  // namespace GameStats

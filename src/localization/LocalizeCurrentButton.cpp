@@ -10,7 +10,7 @@ void LocalizeCurrentButton::Start() {
     if (!mesh) {
         return;
     }
-    const auto& labels = GameStats::Localization::menu;
+    const auto& labels = GameStats::Localization::Of(engine()).menu;
     if (auto it = labels.find(gameObject().name()); it != labels.end()) {
         mesh->text = it->second;
     }

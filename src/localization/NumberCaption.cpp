@@ -20,7 +20,8 @@ void NumberCaption::OnEnable() {
         mesh->text.clear();
         return;
     }
-    const bool inRussian = GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage());
+    const bool inRussian =
+        GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()));
     mesh->text = (inRussian ? russian : english) + std::to_string(value);
 }
 

@@ -6,7 +6,7 @@
 namespace localization {
 
 void SwapTheSprite::Start() {
-    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage())) {
+    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()))) {
         return;
     }
     if (auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>()) {

@@ -6,7 +6,7 @@
 namespace localization {
 
 void SwapTheText::Start() {
-    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage())) {
+    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()))) {
         return;
     }
     if (auto* mesh = gameObject().GetComponent<engine::TextMesh>()) {

@@ -6,7 +6,7 @@
 namespace localization {
 
 void SwapTheTexture::Start() {
-    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage())) {
+    if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()))) {
         return;
     }
     auto* renderer = gameObject().GetComponent<engine::MeshRenderer>();

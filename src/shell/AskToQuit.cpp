@@ -6,7 +6,7 @@
 namespace shell {
 
 void AskToQuit::OnPointerDown() {
-    GameStats::SoundPlayer::PlaySound("Button");
+    GameStats::SoundPlayer::PlaySound(engine(), "Button");
     if (quit) {
         quit->Ask();
     }

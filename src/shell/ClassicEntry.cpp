@@ -8,9 +8,9 @@
 namespace shell {
 
 void ClassicEntry::OnPointerDown() {
-    GameStats::SoundPlayer::PlaySound("Button");
+    GameStats::SoundPlayer::PlaySound(engine(), "Button");
     // A lost field run leaves its score and three misses in Stats; the device starts afresh.
-    GameStats::Stats::Zero();
+    GameStats::Stats::Zero(engine());
     if (loadingScreen) {
         loadingScreen->SetActive(true);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Render.h"
 #include "engine/Services.h"
+#include "engine/World.h"
 
 namespace shell {
 namespace {
@@ -11,7 +12,7 @@ constexpr float kHalfHeight = 5.402f;
 }  // namespace
 
 void GameA::Awake() {
-    if (engine::Camera* camera = engine::Camera::main()) {
+    if (engine::Camera* camera = engine().world().mainCamera()) {
         camera->FitView(kHalfHeight);
     }
 }

@@ -36,8 +36,7 @@ LinkSetting SettingOf(GameLink link, bool inPage) {
 
 }  // namespace
 
-std::string LinkAddress(GameLink link) {
-    auto& engine = engine::Services::Current();
+std::string LinkAddress(const engine::Services& engine, GameLink link) {
     const LinkSetting setting = SettingOf(link, engine.platform().inPage());
     const std::string place = std::string("settings.json: ") +
                               (*setting.group ? setting.group + std::string(".") : "") +
@@ -66,9 +65,8 @@ std::string LinkAddress(GameLink link) {
     return setting.fallback;
 }
 
-void OpenLink(GameLink link) {
-    auto& engine = engine::Services::Current();
-    engine.platform().OpenURL(LinkAddress(link), engine.log());
+void OpenLink(const engine::Services& engine, GameLink link) {
+    engine.platform().OpenURL(LinkAddress(engine, link), engine.log());
 }
 
 }  // namespace shell

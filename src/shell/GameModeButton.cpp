@@ -26,28 +26,28 @@ void GameModeButton::Update() {
 void GameModeButton::OnPointerDown() {
     auto& time = engine().time();
     const engine::GameObject* backdrop = Backdrop();
-    if (GameStats::Stats::isPaused || time.timeScale() == 0 ||
+    if (GameStats::Stats::Of(engine()).isPaused || time.timeScale() == 0 ||
         (backdrop && backdrop->activeSelf())) {
         return;
     }
     SetQuestion(true);
-    gameSpeed = GameStats::Stats::gameSpeed;
+    gameSpeed = GameStats::Stats::Of(engine()).gameSpeed;
     time.SetTimeScale(0);
-    GameStats::Stats::gameSpeed = 0;
-    GameStats::Stats::isControlsOn = false;
+    GameStats::Stats::Of(engine()).gameSpeed = 0;
+    GameStats::Stats::Of(engine()).isControlsOn = false;
 }
 
 void GameModeButton::OnYes() {
-    GameStats::Stats::Zero();
-    GameStats::Stats::isGameModeA = isGameA_;
+    GameStats::Stats::Zero(engine());
+    GameStats::Stats::Of(engine()).isGameModeA = isGameA_;
     engine().world().LoadScene("level_1");
 }
 
 void GameModeButton::OnNo() {
     SetQuestion(false);
     engine().time().SetTimeScale(gameSpeed);
-    GameStats::Stats::gameSpeed = gameSpeed;
-    GameStats::Stats::isControlsOn = true;
+    GameStats::Stats::Of(engine()).gameSpeed = gameSpeed;
+    GameStats::Stats::Of(engine()).isControlsOn = true;
 }
 
 engine::GameObject* GameModeButton::Backdrop() const {

@@ -5,7 +5,7 @@
 namespace shell {
 
 void OtherGameLink::OnPointerDown() {
-    OpenLink(GameLink::OtherGame);
+    OpenLink(engine(), GameLink::OtherGame);
 }
 
 }  // namespace shell

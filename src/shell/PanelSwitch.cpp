@@ -6,7 +6,7 @@ namespace shell {
 
 void PanelSwitch::OnPointerDown() {
     if (clickSound) {
-        GameStats::SoundPlayer::PlaySound("Button");
+        GameStats::SoundPlayer::PlaySound(engine(), "Button");
     }
     if (panel) {
         panel->SetActive(show);

@@ -5,7 +5,7 @@
 namespace shell {
 
 void QP::OnPointerDown() {
-    OpenLink(GameLink::AllGames);
+    OpenLink(engine(), GameLink::AllGames);
 }
 
 }  // namespace shell

@@ -35,7 +35,7 @@ void SoundButton::Awake() {
 }
 
 void SoundButton::OnPointerDown() {
-    GameStats::SoundPlayer::PlaySound("TurnOn");
+    GameStats::SoundPlayer::PlaySound(engine(), "TurnOn");
     auto& store = engine().store();
     store.SetFloat(GameStats::Keys::Volume, 1.0f - store.GetFloat(GameStats::Keys::Volume, 1.0f));
     const float volume = store.GetFloat(GameStats::Keys::Volume, 0.0f);

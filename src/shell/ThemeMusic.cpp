@@ -35,7 +35,7 @@ bool ThemeMusic::Hushed() {
 }
 
 bool ThemeMusic::VoiceSounds() const {
-    const banter::PhrasePlayer* voices = banter::PhrasePlayer::_instance.get();
+    const banter::PhrasePlayer* voices = banter::PhrasePlayer::Taken(engine());
     if (voices && voices->audioSource && voices->audioSource->isPlaying()) {
         return true;
     }

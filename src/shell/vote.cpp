@@ -50,7 +50,7 @@ void vote::Update() {
     const std::string* hitName = hit ? &hit->name() : nullptr;
     if (hitName && *hitName == "vote_y") {
         engine().store().SetInt(GameStats::Keys::Launches, kAgreed);
-        OpenLink(GameLink::ThisGame);
+        OpenLink(engine(), GameLink::ThisGame);
         Close();
     } else if ((hitName && *hitName == "vote_n") || back) {
         Close();

@@ -5,7 +5,7 @@
 namespace startup {
 
 void OpenURLPPScript::OpenURL() {
-    shell::OpenLink(shell::GameLink::PrivacyPolicy);
+    shell::OpenLink(engine(), shell::GameLink::PrivacyPolicy);
 }
 
 }  // namespace startup

@@ -31,10 +31,10 @@ engine::Routine Splash::ResumeOrMenu() {
         world.LoadScene("ChooseTheGame");
         co_return;
     }
-    GameStats::Stats::scores = band->floorScore;
+    GameStats::Stats::Of(engine()).scores = band->floorScore;
     const GameStats::SavedRun saved = GameStats::ReadFieldRun(store);
-    GameStats::Stats::fouls = saved.fouls;
-    GameStats::Stats::isGameModeA = saved.isGameModeA;
+    GameStats::Stats::Of(engine()).fouls = saved.fouls;
+    GameStats::Stats::Of(engine()).isGameModeA = saved.isGameModeA;
     world.LoadScene(band->scene);
 }
 

@@ -28,10 +28,10 @@ SavedClassicRun ReadClassicRun(const engine::Store& store) {
                 : ReadRun(store, Keys::Fouls, Keys::GameMode)};
 }
 
-void SaveClassicRun(engine::Store& store, int level) {
+void SaveClassicRun(const Stats& stats, engine::Store& store, int level) {
     store.SetInts({{Keys::Level, level},
-                   {Keys::ClassicFouls, Stats::fouls},
-                   {Keys::ClassicGameMode, Stats::isGameModeA ? 0 : 1}});
+                   {Keys::ClassicFouls, stats.fouls},
+                   {Keys::ClassicGameMode, stats.isGameModeA ? 0 : 1}});
 }
 
 }  // namespace GameStats

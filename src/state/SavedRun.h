@@ -6,6 +6,8 @@ class Store;
 
 namespace GameStats {
 
+struct Stats;
+
 // A run's misses and mode as saved, the misses held to 0..3 whatever the file says.
 struct SavedRun {
     int fouls = 0;
@@ -26,6 +28,6 @@ SavedRun ReadFieldRun(const engine::Store& store);
 SavedClassicRun ReadClassicRun(const engine::Store& store);
 
 // The device's save point: "Level" with the run's misses and mode from Stats, together.
-void SaveClassicRun(engine::Store& store, int level);
+void SaveClassicRun(const Stats& stats, engine::Store& store, int level);
 
 }  // namespace GameStats

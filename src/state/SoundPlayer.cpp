@@ -1,7 +1,6 @@
 #include "state/SoundPlayer.h"
 
 #include <array>
-#include <set>
 #include <string_view>
 
 #include "engine/Audio.h"
@@ -25,11 +24,10 @@ bool StartsLate(std::string_view name) {
     return false;
 }
 
-// Problems already reported; a missing effect would otherwise flood the log every frame.
-void ReportOnce(engine::Log& log, const std::string& line) {
-    static std::set<std::string> reported;
-    if (reported.insert(line).second) {
-        log.Error(line);
+void ReportOnce(const engine::Services& engine, const std::string& line,
+                engine::SourceLocation where = engine::SourceLocation::current()) {
+    if (SoundPlayer::Of(engine).reported.insert(line).second) {
+        engine.log().Error(line, where);
     }
 }
 
@@ -42,7 +40,7 @@ engine::GameObject* DirectChild(const engine::GameObject& holder, std::string_vi
     return nullptr;
 }
 
-engine::GameObject* BindHolder(engine::Services& engine) {
+engine::GameObject* BindHolder(const engine::Services& engine) {
     engine::GameObject* holder = engine.world().Find("Sounds");
     if (!holder) {
         return nullptr;
@@ -52,27 +50,30 @@ engine::GameObject* BindHolder(engine::Services& engine) {
         holder->SetParent(nullptr);
     }
     engine.world().DontDestroyOnLoad(*holder);
-    SoundPlayer::sounds = holder;
+    SoundPlayer::Of(engine).sounds = holder;
     return holder;
 }
 
 }  // namespace
 
-void SoundPlayer::PlaySound(const std::string& name) {
-    auto& engine = engine::Services::Current();
-    engine::GameObject* holder = sounds.get();
+SoundPlayer& SoundPlayer::Of(const engine::Services& engine) {
+    return engine.state<SoundPlayer>();
+}
+
+void SoundPlayer::PlaySound(const engine::Services& engine, const std::string& name) {
+    engine::GameObject* holder = Of(engine).sounds.get();
     if (!holder) {
         holder = BindHolder(engine);
     }
     if (!holder) {
-        ReportOnce(engine.log(), "PlaySound: no \"Sounds\" object in scene '" +
-                                     engine.world().activeScene().name + "'");
+        ReportOnce(engine, "PlaySound: no \"Sounds\" object in scene '" +
+                               engine.world().activeScene().name + "'");
         return;
     }
     engine::GameObject* effect = DirectChild(*holder, name);
     engine::AudioSource* source = effect ? effect->GetComponent<engine::AudioSource>() : nullptr;
     if (!source) {
-        ReportOnce(engine.log(), "PlaySound: \"Sounds\" has no effect \"" + name + "\"");
+        ReportOnce(engine, "PlaySound: \"Sounds\" has no effect \"" + name + "\"");
         return;
     }
     if (StartsLate(name)) {

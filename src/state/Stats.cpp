@@ -1,37 +1,37 @@
 #include "state/Stats.h"
 
+#include "engine/Engine.h"
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "engine/Time.h"
 
 namespace GameStats {
 
-void Stats::Zero() {
-    isControlsOn = true;
-    scores = 0;
-    fouls = 0;
-    gameSpeed = 1.0f;
-    engine::Services::Current().time().SetTimeScale(1.0f);
+Stats& Stats::Of(const engine::Services& engine) {
+    return engine.state<Stats>();
 }
 
-void Stats::ResetForNewProcess() {
-    isGameModeA = false;
-    isControlsOn = true;
-    gameSpeed = 1.0f;
-    scores = 0;
-    fouls = 0;
-    isPaused = false;
-    wolfPose = "RD";
+Stats& Stats::Of(engine::Engine& engine) {
+    return Of(engine.services());
 }
 
-void SavePoint(engine::Store& store) {
-    store.SetInts({{Keys::Scores, Stats::scores},
-                   {Keys::Fouls, Stats::fouls},
-                   {Keys::GameMode, Stats::isGameModeA ? 0 : 1}});
+void Stats::Zero(const engine::Services& engine) {
+    Stats& stats = Of(engine);
+    stats.isControlsOn = true;
+    stats.scores = 0;
+    stats.fouls = 0;
+    stats.gameSpeed = 1.0f;
+    engine.time().SetTimeScale(1.0f);
 }
 
-void SavePoint() {
-    SavePoint(engine::Services::Current().store());
+void SavePoint(const Stats& stats, engine::Store& store) {
+    store.SetInts({{Keys::Scores, stats.scores},
+                   {Keys::Fouls, stats.fouls},
+                   {Keys::GameMode, stats.isGameModeA ? 0 : 1}});
+}
+
+void SavePoint(const engine::Services& engine) {
+    SavePoint(Stats::Of(engine), engine.store());
 }
 
 }  // namespace GameStats

@@ -3,25 +3,31 @@
 #include <string>
 
 namespace engine {
+class Engine;
+class Services;
 class Store;
-}
+}  // namespace engine
 
 namespace GameStats {
 
-// The record of the current run, shared by every scene for the life of the process.
+// The record of the current run, shared by every scene for the life of its engine: one per
+// engine (a slot of Services::state), reached with Stats::Of.
 struct Stats {
-    static inline bool isGameModeA = false;
-    static inline bool isControlsOn = true;
-    static inline float gameSpeed = 1.0f;  // the classic mode's speed (mirrors the time scale)
-    static inline int scores = 0;
-    static inline int fouls = 0;
-    static inline bool isPaused = false;
-    static inline std::string wolfPose = "RD";
+    bool isGameModeA = false;
+    bool isControlsOn = true;
+    float gameSpeed = 1.0f;  // the classic mode's speed (mirrors the time scale)
+    int scores = 0;
+    int fouls = 0;
+    bool isPaused = false;
+    std::string wolfPose = "RD";
+
+    static Stats& Of(const engine::Services& engine);
+    static Stats& Of(engine::Engine& engine);
 
     // Score and misses 0, speed and time scale 1, controls on.
-    static void Zero();
-    // Back to the values of a fresh process (tests and the soak run start runs from here).
-    static void ResetForNewProcess();
+    static void Zero(const engine::Services& engine);
+    // Back to the values of a fresh process (the web page's Exit starts the next run here).
+    void ResetForNewProcess() { *this = Stats{}; }
 };
 
 // The saved keys.
@@ -39,8 +45,8 @@ inline constexpr const char* ClassicFouls = "ClassicFouls";
 inline constexpr const char* ClassicGameMode = "ClassicGameMode";
 }  // namespace Keys
 
-// The egg field's save point: "Scores", "Fouls" and "GameMode" from Stats, in one commit.
-void SavePoint(engine::Store& store);
-void SavePoint();  // on the engine's store
+// The egg field's save point: "Scores", "Fouls" and "GameMode" from the stats, in one commit.
+void SavePoint(const Stats& stats, engine::Store& store);
+void SavePoint(const engine::Services& engine);  // the engine's run, on its store
 
 }  // namespace GameStats

@@ -4,14 +4,15 @@
 
 namespace GameStats {
 
-nlohmann::json StatsToJson() {
-    return {{"isGameModeA", Stats::isGameModeA},
-            {"isControlsOn", Stats::isControlsOn},
-            {"gameSpeed", Stats::gameSpeed},
-            {"scores", Stats::scores},
-            {"fouls", Stats::fouls},
-            {"isPaused", Stats::isPaused},
-            {"wolfPose", Stats::wolfPose}};
+nlohmann::json StatsToJson(engine::Engine& engine) {
+    const Stats& stats = Stats::Of(engine);
+    return {{"isGameModeA", stats.isGameModeA},
+            {"isControlsOn", stats.isControlsOn},
+            {"gameSpeed", stats.gameSpeed},
+            {"scores", stats.scores},
+            {"fouls", stats.fouls},
+            {"isPaused", stats.isPaused},
+            {"wolfPose", stats.wolfPose}};
 }
 
 }  // namespace GameStats

@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class Engine;
+}
+
 namespace GameStats {
 
 // Every Stats field by its name, for the headless driver's `state`.
-nlohmann::json StatsToJson();
+nlohmann::json StatsToJson(engine::Engine& engine);
 
 }  // namespace GameStats

@@ -36,7 +36,6 @@ protected:
         WriteAsset("sprites/ads/i.svg", svg);
         WriteAsset("sprites/menu/dialog_ground.svg", svg);
         WriteAsset("sprites/field/ui/close_button.svg", svg);
-        ads::AdInitialize::IsTestMode = false;
         StartEngine();
     }
 

@@ -1,6 +1,8 @@
 // The window is kept as the player left it and opens that way again, fitted to the displays.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,13 @@ TEST(WindowPlacement, FitsTheDisplaysThereAre) {
         {"hanging over the edge: moved in", At(1800, 900, 640, 480), At(1280, 600, 640, 480)},
         {"never placed: the system centres it", At(std::nullopt, std::nullopt, 4000, 3000),
          At(std::nullopt, std::nullopt, 1920, 1080)},
+        // Stored values are anyone's: their sums overflowed an int and looked on screen.
+        {"at the largest int: centred", At(INT_MAX, INT_MAX, 1280, 720),
+         At(std::nullopt, std::nullopt, 1280, 720)},
+        {"just short of it, level with a display: centred", At(INT_MAX - 100, 50, 1280, 720),
+         At(std::nullopt, std::nullopt, 1280, 720)},
+        {"at the smallest int: centred", At(INT_MIN, INT_MIN, 1280, 720),
+         At(std::nullopt, std::nullopt, 1280, 720)},
     };
     for (const Case& c : cases) {
         const WindowPlacement got = FitToDisplays(c.kept, kDisplays);
@@ -84,6 +93,41 @@ TEST(WindowPlacement, KeptInTheStoreAndTheCommandLineSizeWins) {
     // A spoilt size (hand-edited, another version's) is not used.
     store.SetInt("WindowWidth", -5);
     EXPECT_FALSE(app::LoadWindowPlacement(store));
+}
+
+// A size from the command line is the size asked for, but the kept place is used only where
+// the whole window fits on a display; elsewhere the system centres it.
+TEST(WindowPlacement, ACommandLineSizeOpensWhollyOnADisplay) {
+    struct Case {
+        const char* what;
+        int keptX, keptY, width, height;
+        std::optional<int> x, y;
+    };
+    const Case cases[] = {
+        {"kept on the first display", 100, 50, 800, 600, 100, 50},
+        {"kept on the second display", 2000, 300, 800, 600, 2000, 300},
+        {"kept where no display is", 100000, 100000, 800, 600, std::nullopt, std::nullopt},
+        {"kept above and left of every display", -5000, -5000, 800, 600, std::nullopt,
+         std::nullopt},
+        {"kept near the edge: moved in", 1800, 900, 640, 480, 1280, 600},
+        {"larger than the display: shrunk by the window, centred", 100, 50, 16384, 16384,
+         std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Log log;
+        engine::Store store({}, log);
+        app::SaveWindowPlacement(store, {{c.keptX, c.keptY, 1000, 600}, false});
+        app::Options options;
+        options.sizeGiven = true;
+        options.width = c.width;
+        options.height = c.height;
+        const auto opened = app::RememberedWindowOptions(options, store, kDisplays);
+        EXPECT_EQ(opened.x, c.x);
+        EXPECT_EQ(opened.y, c.y);
+        EXPECT_EQ(opened.width, c.width);
+        EXPECT_EQ(opened.height, c.height);
+    }
 }
 
 // The real game in a window on the dummy driver keeps its window at the end and opens with it

@@ -34,7 +34,6 @@ protected:
         "level_1", "level_2", "level_3", "level_4", "level_5", "Workshop", "PlayerRoom"};
 
     void SetUp() override {
-        GameStats::Stats::ResetForNewProcess();
         const fs::path source = EGGCHUTE_SOURCE_ASSETS;
         for (const char* shared : {"prefabs", "sprites", "voices"}) {
             fs::create_directory_symlink(source / shared, dir_.path() / shared);

@@ -155,7 +155,7 @@ TEST_F(DirectorTest, FirstGameOnTheDeviceSaysNoRecordButKeepsIt) {
     BootIn("level_1");
     ASSERT_FALSE(engine().store().HasKey(GameStats::Keys::Record));
     for (int score : {1, 2, 3}) {
-        Stats::scores = score;
+        Stats::Of(engine()).scores = score;
         Frames(1);
         EXPECT_EQ(engine().store().GetInt(GameStats::Keys::Record), score);
         EXPECT_NE(Text(), kRussianRecord);
@@ -166,12 +166,12 @@ TEST_F(DirectorTest, FirstGameOnTheDeviceSaysNoRecordButKeepsIt) {
 TEST_F(DirectorTest, BeatingTheStoredRecordSaysTheLineOncePerScene) {
     Boot();
     StoreRecord(10);
-    Stats::scores = 10;
+    Stats::Of(engine()).scores = 10;
     Load("level_1");
     Frames(1);
     EXPECT_EQ(Text(), "") << "equal is no record";
 
-    Stats::scores = 11;
+    Stats::Of(engine()).scores = 11;
     Frames(1);
     EXPECT_EQ(Text(), kRussianRecord);
     EXPECT_EQ(Balloon(), "RabbitBalloon");
@@ -179,12 +179,12 @@ TEST_F(DirectorTest, BeatingTheStoredRecordSaysTheLineOncePerScene) {
     EXPECT_EQ(engine().store().GetInt(GameStats::Keys::Record), 11);
 
     Seconds(1.6f);
-    Stats::scores = 12;
+    Stats::Of(engine()).scores = 12;
     Frames(1);
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(engine().store().GetInt(GameStats::Keys::Record), 12);
 
-    Stats::scores = 13;
+    Stats::Of(engine()).scores = 13;
     Load("level_2");
     Frames(1);
     EXPECT_EQ(Text(), kRussianRecord) << "the next level scene says it again";
@@ -193,18 +193,18 @@ TEST_F(DirectorTest, BeatingTheStoredRecordSaysTheLineOncePerScene) {
 TEST_F(DirectorTest, RecordWhileBusyRetriesAtTheNextScore) {
     Boot();
     StoreRecord(10);
-    Stats::scores = 10;
+    Stats::Of(engine()).scores = 10;
     Load("level_4");
     Frames(1);
     director().PickedBomb();
-    Stats::scores = 11;
+    Stats::Of(engine()).scores = 11;
     Frames(1);
     EXPECT_TRUE(In(director().pickedBomb, Text()));
     EXPECT_FALSE(director().isRecord);
     EXPECT_EQ(engine().store().GetInt(GameStats::Keys::Record), 11);
 
     Seconds(1.6f);
-    Stats::scores = 12;
+    Stats::Of(engine()).scores = 12;
     Frames(1);
     EXPECT_EQ(Text(), kRussianRecord);
 }
@@ -225,7 +225,7 @@ TEST_F(DirectorTest, MilestoneRowsStartOnlyInTheirScenes) {
     Boot();
     StoreRecord(5000);
     for (const Case& c : cases) {
-        Stats::scores = c.score;  // carried over from the level before
+        Stats::Of(engine()).scores = c.score;  // carried over from the level before
         Load(c.scene);
         Frames(1);
         const std::string context = std::to_string(c.score) + " in " + c.scene;
@@ -250,11 +250,11 @@ TEST_F(DirectorTest, ExchangeTurnsKeepTheGapWhateverTheGameSpeed) {
     for (const Case c : {Case{3, 0, 1.0f, 2}, Case{910, 10, 2.0f, 3}, Case{550, 5, 0.5f, 2}}) {
         Boot();
         StoreRecord(5000);
-        Stats::scores = c.score - 1;
+        Stats::Of(engine()).scores = c.score - 1;
         Load("level_3");
         Frames(1);
         engine().time().SetTimeScale(c.timeScale);
-        Stats::scores = c.score;
+        Stats::Of(engine()).scores = c.score;
         const auto lines = Transcript(10);
         const auto& row = director().dialogs[std::size_t(c.row)];
         ASSERT_EQ(lines.size(), c.turns) << "row " << c.row;
@@ -274,12 +274,12 @@ TEST_F(DirectorTest, ExchangeTurnsKeepTheGapWhateverTheGameSpeed) {
 
 TEST_F(DirectorTest, NothingMovesAtTimeScaleZero) {
     BootIn("level_1");
-    Stats::scores = 2;
+    Stats::Of(engine()).scores = 2;
     Frames(1);
     director().PickedBomb();
     const std::string line = Text();
     engine().time().SetTimeScale(0);
-    Stats::scores = 3;
+    Stats::Of(engine()).scores = 3;
     Seconds(4);
     EXPECT_EQ(Text(), line) << "the line stays up while paused";
     EXPECT_EQ(director().scores, 2) << "the score is not looked at";
@@ -305,7 +305,7 @@ TEST_F(DirectorTest, RobotBalloonTakesEveryRabbitLineInLevel5) {
         const std::string expected = robot ? "RoboRabbitBalloon" : "RabbitBalloon";
         Boot();
         StoreRecord(5000);
-        Stats::scores = 800;
+        Stats::Of(engine()).scores = 800;
         Load(scene);
         Frames(1);
         Phrases& d = director();
@@ -331,7 +331,7 @@ TEST_F(DirectorTest, RobotBalloonTakesEveryRabbitLineInLevel5) {
 
         Seconds(1.6f);
         StoreRecord(800);
-        Stats::scores = 801;
+        Stats::Of(engine()).scores = 801;
         Frames(1);
         EXPECT_EQ(Text(), kRussianRecord);
         EXPECT_EQ(Balloon(), expected) << "the record line";
@@ -381,7 +381,7 @@ TEST_F(DirectorTest, LanguageRulePicksTheTables) {
                          Case{"German", false}}) {
         Boot(c.language);
         StoreRecord(1);
-        Stats::scores = 0;
+        Stats::Of(engine()).scores = 0;
         Load("level_1");
         Frames(1);
         Phrases& d = director();
@@ -395,7 +395,7 @@ TEST_F(DirectorTest, LanguageRulePicksTheTables) {
         EXPECT_EQ(d.emotion, want.emotion) << c.language;
 
         engine().log().TakeLines();
-        Stats::scores = 2;
+        Stats::Of(engine()).scores = 2;
         Frames(1);
         const std::string record = c.russian ? kRussianRecord : "New record!";
         EXPECT_EQ(Text(), record) << c.language;
@@ -408,14 +408,14 @@ TEST_F(DirectorTest, LanguageRulePicksTheTables) {
 TEST_F(DirectorTest, IdleExclamationsComeRarelyAndNotEarlyInARun) {
     Boot();
     StoreRecord(5000);
-    Stats::scores = 5;
+    Stats::Of(engine()).scores = 5;
     Load("level_1");
     Frames(1);
     const float quiet = director().time;
     Seconds(300);
     EXPECT_EQ(director().time, quiet) << "nothing at a score of 5";
 
-    Stats::scores = 6;
+    Stats::Of(engine()).scores = 6;
     int frames = 0;
     while (director().time == quiet && frames < 60 * 3600) {
         Frames(1);

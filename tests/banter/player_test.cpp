@@ -20,7 +20,7 @@ TEST_F(PlayerTest, TemplateClipsFollowTheVoiceMap) {
     EXPECT_EQ(object->transform().position(), (engine::Vec3{0, 0, 0}));
     PhrasePlayer* player = object->GetComponent<PhrasePlayer>();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(PhrasePlayer::Instance(), player);
+    EXPECT_EQ(PhrasePlayer::Instance(engine().services()), player);
     EXPECT_EQ(director().phrasePlayer.get(), player);
     EXPECT_TRUE(player->audioSource);
 
@@ -55,15 +55,15 @@ TEST_F(PlayerTest, TemplateClipsFollowTheVoiceMap) {
 
 TEST_F(PlayerTest, InstanceIsFoundOrMadeAgainInEachScene) {
     BootIn("level_1");
-    PhrasePlayer* first = PhrasePlayer::Instance();
+    PhrasePlayer* first = PhrasePlayer::Instance(engine().services());
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(PhrasePlayer::Instance(), first);
+    EXPECT_EQ(PhrasePlayer::Instance(engine().services()), first);
     const engine::ObjectRef firstObject = &first->gameObject();
 
     Load("level_2");
     Frames(1);
     EXPECT_FALSE(firstObject) << "the player does not outlive its scene";
-    PhrasePlayer* second = PhrasePlayer::Instance();
+    PhrasePlayer* second = PhrasePlayer::Instance(engine().services());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->gameObject().name(), "PhrasePlayer");
     EXPECT_EQ(director().phrasePlayer.get(), second);
@@ -71,7 +71,7 @@ TEST_F(PlayerTest, InstanceIsFoundOrMadeAgainInEachScene) {
     // A scene that places its own player gets that one, and no copy of the template.
     Load("PlayerRoom");
     Frames(1);
-    PhrasePlayer* placed = PhrasePlayer::Instance();
+    PhrasePlayer* placed = PhrasePlayer::Instance(engine().services());
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->gameObject().name(), "PlacedPlayer");
     EXPECT_EQ(engine().world().Find("PhrasePlayer"), nullptr);
@@ -97,7 +97,7 @@ TEST_F(PlayerTest, OnlyTheExactTextOfTheSpeakersLinePlays) {
         {false, " ", false},
     };
     BootIn("Workshop");
-    PhrasePlayer* player = PhrasePlayer::Instance();
+    PhrasePlayer* player = PhrasePlayer::Instance(engine().services());
     ASSERT_NE(player, nullptr);
     const auto& wolf = player->wolfPhrasesToClip;
     const auto& rabbit = player->rabbitPhrasesToClip;
@@ -125,7 +125,7 @@ TEST_F(PlayerTest, OnlyTheExactTextOfTheSpeakersLinePlays) {
 
 TEST_F(PlayerTest, TwoRequestsInQuickSuccessionOverlap) {
     BootIn("Workshop");
-    PhrasePlayer* player = PhrasePlayer::Instance();
+    PhrasePlayer* player = PhrasePlayer::Instance(engine().services());
     ASSERT_NE(player, nullptr);
     audio_->starts.clear();
     player->PlayRabbitPhrase("Это ты о чем?");

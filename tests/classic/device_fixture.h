@@ -38,11 +38,10 @@ struct Options {
 
 class DeviceTest : public ::testing::Test, protected support::FrameLoop {
 protected:
-    ~DeviceTest() override {
-        GameStats::SoundPlayer::sounds = {};
-        engine_.reset();
-        Stats::ResetForNewProcess();
-    }
+    ~DeviceTest() override { engine_.reset(); }
+
+    // The run the next StartEngine's engine starts with (each engine has its own).
+    GameStats::Stats startRun;
 
     // A fresh engine with no scene yet (write the store before loading, if a test needs to).
     void StartEngine(const Options& options) {
@@ -57,10 +56,10 @@ protected:
         engine::EngineBackends backends;
         backends.movie = std::move(movie);
         engine_ = support::StartGame(config, std::move(backends));
+        Stats::Of(*engine_) = startRun;
         Attach(*engine_);
     }
-    // Loads the device scene at `index` and runs its first frame. Stats set before the call are
-    // what the scene starts with.
+    // Loads the device scene at `index` and runs its first frame.
     void LoadDevice(int index) {
         ASSERT_TRUE(support::LoadSceneNow(*engine_, "classic", index));
         Frames(1);

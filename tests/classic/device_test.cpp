@@ -37,10 +37,10 @@ protected:
 };
 
 TEST_F(Device, TheMissesDisplayBlinksAnIconForTwoSecondsPerMiss) {
-    Stats::fouls = 1;
+    startRun.fouls = 1;
     Running();
-    EXPECT_EQ(Icons(), "110");  // shown at once on the first frame, no blink
-    Stats::fouls = 3;           // two misses at once: icon 1 blinks out, then icon 0
+    EXPECT_EQ(Icons(), "110");      // shown at once on the first frame, no blink
+    Stats::Of(engine()).fouls = 3;  // two misses at once: icon 1 blinks out, then icon 0
     const struct {
         float after;
         const char* icons;
@@ -53,20 +53,20 @@ TEST_F(Device, TheMissesDisplayBlinksAnIconForTwoSecondsPerMiss) {
         EXPECT_EQ(Icons(), step.icons) << at;
     }
     // Misses taken back show again at once.
-    Stats::fouls = 0;
+    Stats::Of(engine()).fouls = 0;
     Frames(1);
     EXPECT_EQ(Icons(), "111");
 }
 
 TEST_F(Device, WithThreeMissesAtTheStartTheIconsStayOut) {
-    Stats::fouls = 3;
+    startRun.fouls = 3;
     StartDevice(0);
     Frames(5);
     EXPECT_EQ(Icons(), "000");
 }
 
 TEST_F(Device, TheThirdMissEndsTheRunAndGameAStartsANewOne) {
-    Stats::fouls = 2;
+    startRun.fouls = 2;
     Running();
     store().SetInt("Level", 3);  // as a heart would have saved it
     OnlyLaunch({"classic_egg"});
@@ -74,7 +74,7 @@ TEST_F(Device, TheThirdMissEndsTheRunAndGameAStartsANewOne) {
     Frames(1);
     NoLaunches();
     ASSERT_EQ(ActiveCopies("classic_egg").size(), 1u);
-    Stats::fouls = 3;
+    Stats::Of(engine()).fouls = 3;
     Frames(1);
     EXPECT_TRUE(Shown("GameOver"));
     EXPECT_TRUE(Played(Sounds(), "Fail"));
@@ -90,16 +90,16 @@ TEST_F(Device, TheThirdMissEndsTheRunAndGameAStartsANewOne) {
     Frames(1);
     EXPECT_EQ(store().GetInt("Level", -1), 0);  // a new run clears the resume point
     EXPECT_EQ(buildIndex(), 0);
-    EXPECT_EQ(Stats::scores, 0);
-    EXPECT_EQ(Stats::fouls, 0);
-    EXPECT_TRUE(Stats::isGameModeA);
+    EXPECT_EQ(Stats::Of(engine()).scores, 0);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 0);
+    EXPECT_TRUE(Stats::Of(engine()).isGameModeA);
     EXPECT_FALSE(Shown("GameOver"));
     EXPECT_TRUE(Shown("WhatToDo"));
 }
 
 TEST_F(Device, ThePauseButtonStillPausesAndResumesAfterTheRunHasEnded) {
     Running();
-    Stats::fouls = 3;
+    Stats::Of(engine()).fouls = 3;
     Frames(1);
     Tap("Pause_ButtonOff");
     EXPECT_EQ(clock().timeScale(), 0.0f);
@@ -134,7 +134,7 @@ TEST_F(Device, TheWolfTurnsByKeysAndTheBasketFollows) {
         wolf().SetPose(c.from);
         KeyDown(c.key);
         EXPECT_EQ(wolf().pose(), c.to) << c.what << " from " << names[c.from];
-        EXPECT_EQ(Stats::wolfPose, names[c.to]) << c.what;
+        EXPECT_EQ(Stats::Of(engine()).wolfPose, names[c.to]) << c.what;
         for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(Shown(poses[p]), p == c.to) << c.what;
         }
@@ -190,15 +190,15 @@ TEST_F(Device, TheWolfStaysPutWhileTheGameIsHeld) {
 
 TEST_F(Device, PauseHoldsTheGameAndResumesAtItsSpeed) {
     Running();
-    Stats::scores = 301;
+    Stats::Of(engine()).scores = 301;
     clock().SetTimeScale(1.4f);
-    Stats::gameSpeed = 1.4f;
+    Stats::Of(engine()).gameSpeed = 1.4f;
     Tap("Pause_ButtonOff");
     EXPECT_TRUE(Played(Sounds(), "Button"));
-    EXPECT_TRUE(Stats::isPaused);
-    EXPECT_FALSE(Stats::isControlsOn);
+    EXPECT_TRUE(Stats::Of(engine()).isPaused);
+    EXPECT_FALSE(Stats::Of(engine()).isControlsOn);
     EXPECT_EQ(clock().timeScale(), 0.0f);
-    EXPECT_EQ(Stats::gameSpeed, 0.0f);
+    EXPECT_EQ(Stats::Of(engine()).gameSpeed, 0.0f);
     for (const char* part : {"PausePanel", "PauseWord", "PauseHint"}) {
         EXPECT_TRUE(Shown(std::string("Pause_ButtonOff/") + part)) << part;
     }
@@ -210,9 +210,9 @@ TEST_F(Device, PauseHoldsTheGameAndResumesAtItsSpeed) {
     EXPECT_FALSE(Shown("Buttons/DialogGround"));
 
     Tap("Pause_ButtonOff");
-    EXPECT_FALSE(Stats::isPaused);
+    EXPECT_FALSE(Stats::Of(engine()).isPaused);
     EXPECT_FLOAT_EQ(clock().timeScale(), 1.4f);
-    EXPECT_FLOAT_EQ(Stats::gameSpeed, 1.4f);
+    EXPECT_FLOAT_EQ(Stats::Of(engine()).gameSpeed, 1.4f);
     EXPECT_FALSE(Shown("Pause_ButtonOff/PausePanel"));
     Frames(1);
     EXPECT_FLOAT_EQ(music->volume, 0.3f);
@@ -229,13 +229,13 @@ TEST_F(Device, UnderTheStartPanelThePauseButtonDoesNotStartTheGame) {
 TEST_F(Device, LosingFocusPausesARunningGameWithoutASound) {
     Running();
     Focus(false);
-    EXPECT_TRUE(Stats::isPaused);
+    EXPECT_TRUE(Stats::Of(engine()).isPaused);
     EXPECT_EQ(clock().timeScale(), 0.0f);
     EXPECT_TRUE(Shown("Pause_ButtonOff/PausePanel"));
     EXPECT_FALSE(Played(Sounds(), "Button"));
     Focus(true);  // coming back leaves it paused
     Focus(false);
-    EXPECT_TRUE(Stats::isPaused);
+    EXPECT_TRUE(Stats::Of(engine()).isPaused);
     Tap("Pause_ButtonOff");
     EXPECT_EQ(clock().timeScale(), 1.0f);
 }
@@ -248,13 +248,13 @@ TEST_F(Device, EscapeAsksToLeaveAndNoLeavesThePanelUp) {
     EXPECT_TRUE(Shown("Buttons/DialogGround"));
     EXPECT_EQ(ScaleX("adv"), 1.0f);
     EXPECT_EQ(clock().timeScale(), 0.0f);
-    EXPECT_FALSE(Stats::isPaused);  // the music keeps its volume under the question
+    EXPECT_FALSE(Stats::Of(engine()).isPaused);  // the music keeps its volume under the question
     // Escape again answers No (the question's own button): back to a paused game.
     Key(engine::Key::Escape);
     EXPECT_FALSE(Shown("Pause_ButtonOff/ExitQuestion"));
     EXPECT_FALSE(Shown("Buttons/DialogGround"));
     EXPECT_EQ(ScaleX("adv"), 0.0f);
-    EXPECT_TRUE(Stats::isPaused);
+    EXPECT_TRUE(Stats::Of(engine()).isPaused);
     EXPECT_TRUE(Shown("Pause_ButtonOff/PausePanel"));
     EXPECT_EQ(clock().timeScale(), 0.0f);
     // Escape while paused does nothing.
@@ -289,7 +289,7 @@ TEST_F(Device, TheCameraKeepsTheWholeDeviceOnNarrowScreens) {
         options.width = s.width;
         options.height = s.height;
         StartDevice(0, options);
-        EXPECT_NEAR(engine::Camera::main()->orthographicSize, s.size, 1e-3f) << s.width;
+        EXPECT_NEAR(engine().world().mainCamera()->orthographicSize, s.size, 1e-3f) << s.width;
     }
 }
 
@@ -324,9 +324,9 @@ TEST_F(Device, ASavedRunResumesAtItsLevelOnceTheMusicStarts) {
     GameSeconds(0.15f);
     Frames(1);
     EXPECT_EQ(buildIndex(), 3);
-    EXPECT_EQ(Stats::scores, 600);
-    EXPECT_EQ(Stats::fouls, 1);
-    EXPECT_FALSE(Stats::isGameModeA);
+    EXPECT_EQ(Stats::Of(engine()).scores, 600);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
+    EXPECT_FALSE(Stats::Of(engine()).isGameModeA);
     EXPECT_EQ(store().GetInt("Level", -1), 3);
     // One music source for the run: the level's own went, the check does not run again.
     Frames(1);
@@ -357,7 +357,6 @@ TEST_F(Device, TheResumeCheckLooksAtTheSavedLevelAndMisses) {
     } cases[] = {{0, 0, -1, 0}, {2, 3, -1, 0}, {7, 2, 4, 800}, {-2, 0, -1, 0}, {1, 2, 1, 200}};
     for (const auto& c : cases) {
         StartEngine(Options());
-        Stats::ResetForNewProcess();
         store().SetInt("Level", c.level);
         store().SetInt("Fouls", c.fouls);
         LoadDevice(0);
@@ -365,7 +364,7 @@ TEST_F(Device, TheResumeCheckLooksAtTheSavedLevelAndMisses) {
         GameSeconds(3.6f);
         Frames(1);
         EXPECT_EQ(buildIndex(), c.index < 0 ? 0 : c.index) << c.level << "/" << c.fouls;
-        EXPECT_EQ(Stats::scores, c.scores) << c.level;
+        EXPECT_EQ(Stats::Of(engine()).scores, c.scores) << c.level;
         if (c.index < 0) {
             EXPECT_FALSE(Shown("Pause_ButtonOff/Ready")) << c.level;
             // A run that starts at 0 clears the resume point once the check is done.
@@ -381,7 +380,7 @@ TEST_F(Device, ALevelSceneMarksTheLevelReached) {
     } cases[] = {{400, 2}, {800, 4}, {1001, -1}, {437, -1}};
     for (const auto& c : cases) {
         StartEngine(Options());
-        Stats::scores = c.scores;
+        Stats::Of(engine()).scores = c.scores;
         LoadDevice(2);
         EXPECT_EQ(store().GetInt("Level", -1), c.saved) << c.scores;
     }
@@ -394,7 +393,7 @@ TEST_F(Device, TheWolfsLinesComeInThePlayersLanguage) {
         StartDevice(0, options);
         ReleaseStartPanel();
         NoLaunches();
-        Stats::scores = 1;
+        Stats::Of(engine()).scores = 1;
         Frames(1);
         EXPECT_EQ(ScaleX("WolfBalloon"), 1.0f);
         const std::string line = Text("WolfBalloon/WolfLine");

@@ -42,7 +42,7 @@ protected:
     }
     void SetSpeed(float speed) {
         clock().SetTimeScale(speed);
-        Stats::gameSpeed = speed;
+        Stats::Of(engine()).gameSpeed = speed;
     }
 };
 
@@ -52,8 +52,8 @@ TEST_F(Items, APlainEggIsCaughtInTheBasketOrBreaksOnTheGround) {
     engine::GameObject& caught = Launch("classic_egg", kChuteLU);
     GameSeconds(kToBasket);
     auto sounds = Sounds();
-    EXPECT_EQ(Stats::scores, 1);
-    EXPECT_EQ(Stats::fouls, 0);
+    EXPECT_EQ(Stats::Of(engine()).scores, 1);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 0);
     EXPECT_TRUE(Played(sounds, "Pick"));
     EXPECT_EQ(Text("Scores"), "1");
     EXPECT_TRUE(Pooled(caught));
@@ -61,18 +61,18 @@ TEST_F(Items, APlainEggIsCaughtInTheBasketOrBreaksOnTheGround) {
     engine::GameObject& missed = Launch("classic_egg", kChuteLD);
     GameSeconds(kToGround);
     sounds = Sounds();
-    EXPECT_EQ(Stats::fouls, 1);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
     EXPECT_TRUE(Played(sounds, "Fall"));
     EXPECT_FALSE(missed.child(0).activeSelf());
     EXPECT_TRUE(missed.child(1).activeSelf());
     // Turning to a broken egg catches nothing.
     wolf().SetPose(kChuteLD);
     GameSeconds(0.5f);
-    EXPECT_EQ(Stats::scores, 1);
+    EXPECT_EQ(Stats::Of(engine()).scores, 1);
     EXPECT_FALSE(Pooled(missed));
     GameSeconds(0.6f);
     EXPECT_TRUE(Pooled(missed));
-    EXPECT_EQ(Stats::fouls, 1);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
 }
 
 TEST_F(Items, OnlyTheFacedChuteReachesTheBasket) {
@@ -80,15 +80,15 @@ TEST_F(Items, OnlyTheFacedChuteReachesTheBasket) {
     Object("Run").GetComponent<classic::GameOverWatch>()->SetEnabled(false);  // misses pile up
     for (const int faced : {kChuteLD, kChuteLU, kChuteRU, kChuteRD}) {
         wolf().SetPose(faced);
-        const int before = Stats::scores;
-        const int foulsBefore = Stats::fouls;
+        const int before = Stats::Of(engine()).scores;
+        const int foulsBefore = Stats::Of(engine()).fouls;
         for (int chute = 0; chute < 4; ++chute) {
             Launch("classic_egg", chute);
         }
         GameSeconds(kToGround + 0.1f);
-        EXPECT_EQ(Stats::scores, before + 1) << faced;
-        EXPECT_EQ(Stats::fouls, foulsBefore + 3) << faced;
-        Stats::fouls = 0;  // keep the run going
+        EXPECT_EQ(Stats::Of(engine()).scores, before + 1) << faced;
+        EXPECT_EQ(Stats::Of(engine()).fouls, foulsBefore + 3) << faced;
+        Stats::Of(engine()).fouls = 0;  // keep the run going
         GameSeconds(1.1f);
     }
 }
@@ -98,7 +98,7 @@ TEST_F(Items, ABombCaughtCostsAMissAndOneLetGoCostsNothing) {
     wolf().SetPose(kChuteRU);
     engine::GameObject& caught = Launch("classic_bomb", kChuteRU);
     GameSeconds(kToBasket);
-    EXPECT_EQ(Stats::fouls, 1);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
     EXPECT_TRUE(Played(Sounds(), "Explosion"));
     EXPECT_TRUE(caught.child(0).child(1).activeSelf());  // the blast
     GameSeconds(0.9f);
@@ -106,16 +106,16 @@ TEST_F(Items, ABombCaughtCostsAMissAndOneLetGoCostsNothing) {
 
     engine::GameObject& missed = Launch("classic_bomb", kChuteLD);
     GameSeconds(kToGround);
-    EXPECT_EQ(Stats::fouls, 1);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
     EXPECT_TRUE(Sounds().empty());
     EXPECT_TRUE(Pooled(missed));
 }
 
 TEST_F(Items, AHeartTakesAMissBackAndSavesTheRun) {
-    Stats::fouls = 2;
-    Stats::isGameModeA = false;
+    startRun.fouls = 2;
+    startRun.isGameModeA = false;
     SetUpDevice();
-    Stats::scores = 437;
+    Stats::Of(engine()).scores = 437;
     Seconds(0.1f);  // the misses display settles
     EXPECT_TRUE(Shown("Fouls/Foul1"));
     EXPECT_FALSE(Shown("Fouls/Foul2"));
@@ -124,7 +124,7 @@ TEST_F(Items, AHeartTakesAMissBackAndSavesTheRun) {
     EXPECT_EQ(Text("Scores"), "437");  // a launched bonus item refreshes the score
     GameSeconds(kToBasket);
     EXPECT_TRUE(Played(Sounds(), "Life"));
-    EXPECT_EQ(Stats::fouls, 1);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
     EXPECT_EQ(store().GetInt("Level", -1), 2);
     // The device's own misses and mode: the field's saved run is not the device's to change.
     EXPECT_EQ(store().GetInt("ClassicFouls", -1), 1);
@@ -139,11 +139,11 @@ TEST_F(Items, AHeartTakesAMissBackAndSavesTheRun) {
     EXPECT_FALSE(Shown("Fouls/Foul3"));
 
     // With no miss left it still saves, and takes nothing below 0.
-    Stats::fouls = 0;
+    Stats::Of(engine()).fouls = 0;
     store().DeleteKey("ClassicFouls");
     Launch("classic_heart", kChuteLD);
     GameSeconds(kToBasket);
-    EXPECT_EQ(Stats::fouls, 0);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 0);
     EXPECT_EQ(store().GetInt("ClassicFouls", -1), 0);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Items, AHeartLetFallBreaksAndGoesBackASecondLater) {
     engine::GameObject& heart = Launch("classic_heart", kChuteRD);
     GameSeconds(kToGround);
     EXPECT_TRUE(Played(Sounds(), "Fall"));
-    EXPECT_EQ(Stats::fouls, 0);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 0);
     EXPECT_TRUE(heart.child(1).activeSelf());
     GameSeconds(1.05f);
     EXPECT_TRUE(Pooled(heart));
@@ -161,7 +161,7 @@ TEST_F(Items, AHeartLetFallBreaksAndGoesBackASecondLater) {
 
 TEST_F(Items, AGlueJarSlowsTheGameForSevenAndAHalfRealSeconds) {
     SetUpDevice();
-    Stats::scores = 301;  // no row of its own: nothing forces the speed
+    Stats::Of(engine()).scores = 301;  // no row of its own: nothing forces the speed
     SetSpeed(1.4f);
     wolf().SetPose(kChuteRD);
     engine::GameObject& jar = Launch("classic_glue", kChuteRD);
@@ -170,21 +170,21 @@ TEST_F(Items, AGlueJarSlowsTheGameForSevenAndAHalfRealSeconds) {
     }
     EXPECT_TRUE(Played(Sounds(), "Glue"));
     EXPECT_FLOAT_EQ(clock().timeScale(), 0.85f);
-    EXPECT_FLOAT_EQ(Stats::gameSpeed, 0.85f);
+    EXPECT_FLOAT_EQ(Stats::Of(engine()).gameSpeed, 0.85f);
     EXPECT_TRUE(jar.child(2).activeSelf());  // stuck on the wolf
     EXPECT_EQ(jar.transform().position(), (engine::Vec3{0, 0, 0}));
     Seconds(7.4f);
     EXPECT_FLOAT_EQ(clock().timeScale(), 0.85f);
     Seconds(0.2f);
     EXPECT_FLOAT_EQ(clock().timeScale(), 1.4f);
-    EXPECT_FLOAT_EQ(Stats::gameSpeed, 1.4f);
+    EXPECT_FLOAT_EQ(Stats::Of(engine()).gameSpeed, 1.4f);
     EXPECT_TRUE(Pooled(jar));
 }
 
 // At speed 1 the jar takes nothing, so it gives nothing back: the game must not end up faster.
 TEST_F(Items, AGlueJarAtSpeedOneLeavesTheSpeedAlone) {
     SetUpDevice();
-    Stats::scores = 7;
+    Stats::Of(engine()).scores = 7;
     wolf().SetPose(kChuteLU);
     engine::GameObject& jar = Launch("classic_glue", kChuteLU);
     while (!Played(Sounds(), "Glue")) {
@@ -196,14 +196,14 @@ TEST_F(Items, AGlueJarAtSpeedOneLeavesTheSpeedAlone) {
     GameSeconds(0.2f);
     EXPECT_TRUE(Pooled(jar));  // returned after (1 - 0.55) x 7.5 game seconds
     EXPECT_EQ(clock().timeScale(), 1.0f);
-    EXPECT_EQ(Stats::gameSpeed, 1.0f);
+    EXPECT_EQ(Stats::Of(engine()).gameSpeed, 1.0f);
 }
 
 // The jar stuck at the centre touches nothing: a second jar is caught once, and each gives
 // back what it took.
 TEST_F(Items, TwoJarsInARowEachTakeAndGiveTheirOwn) {
     SetUpDevice();
-    Stats::scores = 301;
+    Stats::Of(engine()).scores = 301;
     SetSpeed(2.0f);
     wolf().SetPose(kChuteLD);
     engine::GameObject& first = Launch("classic_glue", kChuteLD);
@@ -216,7 +216,7 @@ TEST_F(Items, TwoJarsInARowEachTakeAndGiveTheirOwn) {
     Seconds(16);
     EXPECT_EQ(Count(Sounds(), "Glue"), 2);
     EXPECT_FLOAT_EQ(clock().timeScale(), 2.0f);
-    EXPECT_FLOAT_EQ(Stats::gameSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(Stats::Of(engine()).gameSpeed, 2.0f);
     EXPECT_TRUE(Pooled(first));
     EXPECT_TRUE(Pooled(second));
 }
@@ -229,7 +229,7 @@ TEST_F(Items, EveryKindRollsEveryChuteWithoutComplaint) {
         for (int chute = 0; chute < 4; ++chute) {
             Launch(prefab, chute);
             GameSeconds(kToGround);
-            Stats::fouls = 0;  // no game over halfway
+            Stats::Of(engine()).fouls = 0;  // no game over halfway
             // Read as it goes: the launcher's per-frame lines would soon push a warning out.
             for (const std::string& line : engine().log().TakeLines()) {
                 EXPECT_EQ(line.find("animation"), std::string::npos) << prefab << ": " << line;
@@ -239,7 +239,7 @@ TEST_F(Items, EveryKindRollsEveryChuteWithoutComplaint) {
 }
 
 TEST_F(Items, AReusedItemRollsTheChuteDrawnForIt) {
-    Stats::isGameModeA = false;  // Game B switches a pooled item on before naming its chute
+    startRun.isGameModeA = false;  // Game B switches a pooled item on before naming its chute
     SetUpDevice();
     OnlyLaunch({"classic_heart"});
     LaunchNow();

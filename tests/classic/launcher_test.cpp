@@ -42,24 +42,24 @@ TEST_F(Launcher, WaitsItsDelayByTheScoreAndHoldsWhileTheStartPanelIsUp) {
     EXPECT_NEAR(opening[1] - opening[0], 6.0f, 0.06f);
 
     // At 85 the delay is 1.5 s; at 100 the speed is forced back to 1 on every frame.
-    Stats::scores = 85;
+    Stats::Of(engine()).scores = 85;
     Frames(1);
     EXPECT_EQ(launcher().delay, 1.5f);
-    Stats::scores = 100;
+    Stats::Of(engine()).scores = 100;
     clock().SetTimeScale(0.7f);
-    Stats::gameSpeed = 0.7f;
+    Stats::Of(engine()).gameSpeed = 0.7f;
     Frames(1);
     EXPECT_EQ(launcher().delay, 2.5f);
     EXPECT_EQ(clock().timeScale(), 1.0f);
-    EXPECT_EQ(Stats::gameSpeed, 1.0f);
+    EXPECT_EQ(Stats::Of(engine()).gameSpeed, 1.0f);
 }
 
 TEST_F(Launcher, GameABarsTheChuteOfItsMissCountForPlainItemsOnly) {
-    Stats::isGameModeA = true;
+    startRun.isGameModeA = true;
     StartDevice(0);
     ReleaseStartPanel();
     OnlyLaunch({"classic_egg", "classic_bomb"});
-    Stats::fouls = 2;  // bars chute 3, RD
+    Stats::Of(engine()).fouls = 2;  // bars chute 3, RD
     std::multiset<std::string> eggs, bombs;
     for (int i = 0; i < 120; ++i) {
         launcher().delay = 0;
@@ -78,7 +78,7 @@ TEST_F(Launcher, GameABarsTheChuteOfItsMissCountForPlainItemsOnly) {
 }
 
 TEST_F(Launcher, GameBSendsOneOrTwoBombsOnDistinctChutes) {
-    Stats::isGameModeA = false;
+    startRun.isGameModeA = false;
     StartDevice(0);
     ReleaseStartPanel();
     OnlyLaunch({"classic_bomb"});
@@ -158,23 +158,23 @@ TEST_F(Launcher, At200TheFirstLevelSpeedsUpFadesOutWithWinAndLoadsTheNext) {
     StartDevice(0);
     ReleaseStartPanel();
     Sounds();
-    Stats::scores = 200;
+    Stats::Of(engine()).scores = 200;
     Frames(1);
     EXPECT_EQ(clock().timeScale(), 1.3f);
-    EXPECT_EQ(Stats::gameSpeed, 1.3f);
+    EXPECT_EQ(Stats::Of(engine()).gameSpeed, 1.3f);
     EXPECT_EQ(launcher().delta, -1.0f);
     EXPECT_EQ(buildIndex(), 0);
     Frames(1);  // the overlay shows, "Win" plays, the next level loads at the end of the frame
     EXPECT_TRUE(Played(Sounds(), "Win"));
     EXPECT_EQ(buildIndex(), 1);
     EXPECT_EQ(world().activeScene().name, "level_2");
-    EXPECT_EQ(Stats::scores, 200);
+    EXPECT_EQ(Stats::Of(engine()).scores, 200);
     EXPECT_EQ(clock().timeScale(), 1.3f);
     // A level reached in play goes on at once, with no start panel.
     EXPECT_FALSE(Shown("WhatToDo"));
 
     // At 200 in the second level only the delay changes.
-    Stats::gameSpeed = 1.1f;
+    Stats::Of(engine()).gameSpeed = 1.1f;
     clock().SetTimeScale(1.1f);
     Frames(2);
     EXPECT_EQ(launcher().delay, 3.0f);
@@ -195,35 +195,35 @@ TEST_F(Launcher, TheLevelFadesInFromAnOpaqueOverlay) {
 }
 
 TEST_F(Launcher, At1000TheGameEndsOnceWithThePausePanelAndTheMovie) {
-    Stats::scores = 800;
+    startRun.scores = 800;
     StartDevice(4);
     EXPECT_FALSE(Shown("WhatToDo"));
-    Stats::scores = 1000;
+    Stats::Of(engine()).scores = 1000;
     Frames(1);
-    EXPECT_EQ(Stats::scores, 1001);
-    EXPECT_TRUE(Stats::isPaused);
+    EXPECT_EQ(Stats::Of(engine()).scores, 1001);
+    EXPECT_TRUE(Stats::Of(engine()).isPaused);
     EXPECT_EQ(clock().timeScale(), 0.0f);
     EXPECT_TRUE(Shown("Pause_ButtonOff/PausePanel"));
     EXPECT_EQ(movie().played, std::vector<std::string>{"Clip.mp4"});
     Tap("Pause_ButtonOff");  // play on past the end: nothing more happens
     Seconds(2);
     EXPECT_EQ(movie().played.size(), 1u);
-    EXPECT_EQ(Stats::scores, 1001);
+    EXPECT_EQ(Stats::Of(engine()).scores, 1001);
 }
 
 TEST_F(Launcher, TheRabbitComesAtTheScoresOfThePhraseTable) {
     StartDevice(0);
     ReleaseStartPanel();
     NoLaunches();
-    const auto& phrases = GameStats::Localization::phrases;
+    const auto& phrases = GameStats::Localization::Of(engine().services()).phrases;
     ASSERT_FALSE(phrases.empty());
     const int phraseScore = phrases.begin()->first;
     ASSERT_FALSE(phrases.contains(phraseScore + 1));
-    Stats::scores = phraseScore + 1;
+    Stats::Of(engine()).scores = phraseScore + 1;
     Frames(2);
     EXPECT_TRUE(ActiveCopies("classic_rabbit").empty());
     EXPECT_EQ(launcher().rabbitScores, -1);
-    Stats::scores = phraseScore;
+    Stats::Of(engine()).scores = phraseScore;
     Frames(2);
     EXPECT_EQ(ActiveCopies("classic_rabbit").size(), 1u);
     EXPECT_EQ(launcher().rabbitScores, phraseScore);
@@ -240,12 +240,12 @@ TEST_F(Launcher, TheTestVariantStartsQuicklyAndNeverChangesTheScene) {
     EXPECT_NEAR(times[2] - times[1], 0.3f, 0.06f);
 
     Sounds();
-    Stats::scores = 200;
+    Stats::Of(engine()).scores = 200;
     Frames(3);
     EXPECT_EQ(launcher().delay, 3.0f);
     EXPECT_FALSE(Played(Sounds(), "Win"));
     EXPECT_EQ(buildIndex(), testIndex);
-    Stats::scores = 300;
+    Stats::Of(engine()).scores = 300;
     Frames(1);
     EXPECT_EQ(clock().timeScale(), 1.4f);
 }

@@ -20,13 +20,13 @@ protected:
     bool WolfLineUp() { return ScaleX("WolfBalloon") == 1.0f; }
     bool ReplicaUp() { return ScaleX("RabbitBaloon") == 1.0f && !Text("RabbitsPhrase").empty(); }
     int PhraseScore() {
-        const auto& phrases = GameStats::Localization::phrases;
+        const auto& phrases = GameStats::Localization::Of(engine().services()).phrases;
         EXPECT_FALSE(phrases.empty());
         return phrases.empty() ? 10 : phrases.begin()->first;
     }
     // The score moves to one of the phrase table: the launcher sends its rabbit.
     engine::GameObject& SendRabbit() {
-        Stats::scores = PhraseScore();
+        Stats::Of(engine()).scores = PhraseScore();
         Frames(1);
         const auto rabbits = ActiveCopies("classic_rabbit");
         EXPECT_EQ(rabbits.size(), 1u);
@@ -36,16 +36,16 @@ protected:
 
 TEST_F(Lines, EachWolfLineHidesFiveGameSecondsAfterItsOwnStart) {
     SetUpDevice();
-    Stats::scores = 1;
+    Stats::Of(engine()).scores = 1;
     Frames(1);
     ASSERT_TRUE(WolfLineUp());
     const std::string first = Text("WolfBalloon/WolfLine");
     GameSeconds(1);
-    Stats::scores = 2;  // no line: the first stays
+    Stats::Of(engine()).scores = 2;  // no line: the first stays
     Frames(1);
     EXPECT_EQ(Text("WolfBalloon/WolfLine"), first);
     GameSeconds(1);
-    Stats::scores = 5;  // a line two seconds after the first
+    Stats::Of(engine()).scores = 5;  // a line two seconds after the first
     Frames(1);
     EXPECT_NE(Text("WolfBalloon/WolfLine"), first);
     GameSeconds(2.9f);
@@ -56,7 +56,7 @@ TEST_F(Lines, EachWolfLineHidesFiveGameSecondsAfterItsOwnStart) {
 
 TEST_F(Lines, AWolfLineStaysUpWhileTheGameIsPaused) {
     SetUpDevice();
-    Stats::scores = 1;
+    Stats::Of(engine()).scores = 1;
     Frames(1);
     Tap("Pause_ButtonOff");
     Seconds(8);
@@ -78,7 +78,9 @@ TEST_F(Lines, TheRabbitSpeaksOnceItHasArrivedAndLeavesAfterItsDelay) {
     }
     Frames(1);
     EXPECT_TRUE(ReplicaUp());
-    EXPECT_EQ(Text("RabbitsPhrase"), GameStats::Localization::phrases.at(Stats::scores));
+    EXPECT_EQ(
+        Text("RabbitsPhrase"),
+        GameStats::Localization::Of(engine().services()).phrases.at(Stats::Of(engine()).scores));
     EXPECT_TRUE(Played(Sounds(), "RabbitSpeak"));
     // Real seconds, whatever the game's speed.
     clock().SetTimeScale(2.0f);
@@ -112,7 +114,7 @@ TEST_F(Lines, APauseStretchesTheReplica) {
 TEST_F(Lines, ARabbitWithoutArrivalSpeaksAtOnceAndOneArrivingTooLongSaysNothing) {
     SetUpDevice();
     launcher().rabbitScores = 1 << 20;  // only this test's own rabbit
-    Stats::scores = PhraseScore();
+    Stats::Of(engine()).scores = PhraseScore();
     engine::GameObject& quick = world().CreateObject("QuickRabbit");
     quick.AddComponent<engine::Animation>();
     quick.AddComponent<classic::Rabbit>();

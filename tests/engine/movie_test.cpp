@@ -20,6 +20,7 @@ extern "C" {
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,13 +53,54 @@ bool HaveFfmpeg() {
 
 // A clip of solid `colour` with a tone, made by the ffmpeg tool.
 bool MakeClip(const fs::path& file, const std::string& colour, const std::string& size, int fps,
-              double seconds) {
+              double seconds, const std::string& extra = "") {
     const std::string d = std::to_string(seconds);
     const std::string command =
         "ffmpeg -v error -y -f lavfi -i color=c=" + colour + ":size=" + size +
         ":rate=" + std::to_string(fps) + ":d=" + d + " -f lavfi -i sine=frequency=440:d=" + d +
-        " -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest '" + file.string() + "'";
+        " -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest " + extra + " '" + file.string() + "'";
     return std::system(command.c_str()) == 0 && fs::exists(file);
+}
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        value = value << 8 | std::uint8_t(bytes[i]);
+    }
+    return value;
+}
+
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 3; i >= 0; --i, value >>= 8) {
+        bytes[at + std::size_t(i)] = char(value & 0xff);
+    }
+}
+
+// Rewrites an MP4 clip (made without an edit list) so its sound track states 2^32-1 seconds:
+// the track counts in whole seconds and each of its samples lasts that long over their number.
+// The pictures and the coded sound are left as they are.
+bool ClaimEndlessSound(const fs::path& file, std::uint32_t sampleRate) {
+    std::string bytes = support::ReadWholeFile(file);
+    std::size_t header = 0;
+    while ((header = bytes.find("mdhd", header + 1)) != std::string::npos &&
+           BigEndian(bytes, header + 16) != sampleRate) {
+    }
+    const std::size_t table = bytes.find("stts", header);
+    if (header == std::string::npos || table == std::string::npos) {
+        return false;
+    }
+    PutBigEndian(bytes, header + 16, 1);  // time scale
+    PutBigEndian(bytes, header + 20, 0xffffffff);
+    const std::uint32_t entries = BigEndian(bytes, table + 8);
+    std::uint32_t samples = 0;
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        samples += BigEndian(bytes, table + 12 + 8 * i);
+    }
+    for (std::uint32_t i = 0; i < entries && samples > 0; ++i) {
+        PutBigEndian(bytes, table + 16 + 8 * i, 0xffffffffu / samples);
+    }
+    std::ofstream(file, std::ios::binary) << bytes;
+    return true;
 }
 
 // Pictures the container says the video stream holds.
@@ -242,6 +284,41 @@ TEST_F(MovieTest, AMissingPlayerModuleIsSaidOnceAndItsMoviesEndAtOnce) {
         player.Advance(0.02f);
         EXPECT_EQ(Logged("did not load"), i == 0);
     }
+}
+
+// A cut module faulted inside the loader (SIGBUS) on pages past the file's end; it is a
+// missing module now: one line, and its movies end at once.
+TEST_F(MovieTest, ACutPlayerModuleIsAMissingOne) {
+    const std::string whole = support::ReadWholeFile(EGGCHUTE_BUILD_MOVIE_MODULE);
+    ASSERT_GT(whole.size(), 8192u);
+    for (const std::size_t size : {std::size_t(4096), whole.size() / 2}) {
+        SCOPED_TRACE(size);
+        const fs::path cut = dir_ / ("cut-" + std::to_string(size) + ".so");
+        std::ofstream(cut, std::ios::binary) << whole.substr(0, size);
+        engine::MoviePlayer& player = Player(dir_ / "movies", cut);
+        for (int i = 0; i < 2; ++i) {
+            player.Play("Clip.mp4", {0, 0, 0, 1});
+            EXPECT_FALSE(player.isPlaying());
+            player.Advance(0.02f);
+            EXPECT_EQ(Logged("cut short"), i == 0);
+        }
+    }
+}
+
+// The sound was reserved for the length the file states: 2^32-1 seconds asked 1.5 PB at once.
+TEST_F(MovieTest, ASoundTrackStatingAnEndlessLengthPlaysWhatItHolds) {
+    if (!HaveFfmpeg()) {
+        GTEST_SKIP() << "no ffmpeg";
+    }
+    const fs::path clip = dir_ / "movies" / "endless.mp4";
+    ASSERT_TRUE(MakeClip(clip, "red", "32x32", 24, 0.5, "-use_editlist 0 -ar 44100"));
+    ASSERT_TRUE(ClaimEndlessSound(clip, 44100));
+    engine::MoviePlayer& player = Player(dir_ / "movies");
+    player.Play("endless.mp4", {0, 0, 0, 1});
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_NEAR(PlayOut(player, 1.0f / 60), 30, 3);
+    ASSERT_EQ(played_.size(), 1u);
+    EXPECT_NEAR(played_[0].length, 0.5, 0.1);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ protected:
 
     // The screen pixel of a world point through the main camera.
     Rgb PixelAt(engine::Vec2 world) {
-        const engine::Vec2 p = engine::Camera::main()->WorldToScreenPoint(world);
+        const engine::Vec2 p = engine_->world().mainCamera()->WorldToScreenPoint(world);
         return Pixel(int(p.x), int(p.y));
     }
 

@@ -56,7 +56,7 @@ TEST_F(ScreenTest, ScreenAndWorldRoundTripOnWideAndSquareScreens) {
     for (const Case& c : cases) {
         Open(c.width, c.height);
         engine::Camera& camera = AddCamera(c.orthographicSize, c.camera);
-        ASSERT_EQ(engine::Camera::main(), &camera);
+        ASSERT_EQ(engine_->world().mainCamera(), &camera);
         const float w = float(c.width), h = float(c.height);
         ExpectNear(camera.WorldToScreenPoint(c.camera), {w / 2, h / 2}, "camera at the centre");
         ExpectNear(camera.WorldToScreenPoint(c.rightEdgeWorld), {w, h / 2}, "right edge");
@@ -78,9 +78,9 @@ TEST_F(ScreenTest, MainCameraIsTheFirstActiveEnabledOne) {
     engine::Camera& disabled = AddCamera(5.4f, {0, 0});
     disabled.SetEnabled(false);
     engine::Camera& live = AddCamera(5.4f, {0, 0});
-    EXPECT_EQ(engine::Camera::main(), &live);
+    EXPECT_EQ(engine_->world().mainCamera(), &live);
     live.gameObject().SetActive(false);
-    EXPECT_EQ(engine::Camera::main(), nullptr);
+    EXPECT_EQ(engine_->world().mainCamera(), nullptr);
 }
 
 // A fitted view keeps the height on wide screens and the width on narrow ones, and follows
@@ -102,7 +102,7 @@ TEST_F(ScreenTest, AFittedViewFollowsTheScreenAndTheCanvasWithIt) {
         const float left = std::max(0.0f, float(s.width) / 2 - 9.6f * float(s.height) / 10.8f);
         const float middle = float(s.height) / 2;
         ExpectNear(camera.WorldToScreenPoint({-9.6f, 0}), {left, middle}, "the view's edge");
-        ExpectNear(engine::CanvasMapping(s.width, s.height).ToScreen({-9.6f, 0}),
+        ExpectNear(engine::CanvasMapping(&engine_->world(), s.width, s.height).ToScreen({-9.6f, 0}),
                    camera.WorldToScreenPoint({-9.6f, 0}), "the canvas's left edge");
     }
 }

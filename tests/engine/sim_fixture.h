@@ -25,7 +25,7 @@ protected:
     ~SimTest() override { engine_.reset(); }
 
     engine::Engine& engine() { return *engine_; }
-    // A fresh engine on this audio backend, null for none (there is one engine at a time).
+    // A fresh engine on this audio backend, null for none.
     void RestartWithAudio(std::unique_ptr<engine::AudioBackend> audio) {
         engine_.reset();
         engine::EngineBackends backends;

@@ -79,11 +79,12 @@ TEST(Kill, ASavePointIsNeverTorn) {
             ::close(report[0]);
             engine::Log log;
             engine::Store store(data.path(), log);
+            GameStats::Stats stats;
             for (int i = 1;; ++i) {
-                GameStats::Stats::scores = i;
-                GameStats::Stats::fouls = i % 3;
-                GameStats::Stats::isGameModeA = i % 2 == 0;
-                GameStats::SavePoint(store);
+                stats.scores = i;
+                stats.fouls = i % 3;
+                stats.isGameModeA = i % 2 == 0;
+                GameStats::SavePoint(stats, store);
                 if (::write(report[1], &i, sizeof i) != sizeof i) {
                     ::_exit(1);
                 }

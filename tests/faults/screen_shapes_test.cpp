@@ -35,14 +35,10 @@ struct Rect {
 // A real scene of the game in-process at a chosen screen size.
 class ScreenShape : public ::testing::Test, protected support::FrameLoop {
 protected:
-    ~ScreenShape() override {
-        engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
-    }
+    ~ScreenShape() override { engine_.reset(); }
 
     void Start(Screen screen, const std::string& roster, int buildIndex) {
         engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
         engine::EngineConfig config;
         config.language = "English";
         config.seed = 5;
@@ -87,7 +83,7 @@ protected:
         } else if (auto* button = object.GetComponent<engine::UIButton>()) {
             engine::UIRect ui;
             engine::UIElementRect(*button, ui);
-            const engine::ViewMapping canvas = engine::CanvasMapping(w, h);
+            const engine::ViewMapping canvas = engine::CanvasMapping(&engine_->world(), w, h);
             const engine::Vec2 a = canvas.ToScreen(ui.centre - ui.size * 0.5f);
             const engine::Vec2 b = canvas.ToScreen(ui.centre + ui.size * 0.5f);
             rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -96,7 +92,7 @@ protected:
         } else {
             return false;
         }
-        const engine::Camera* camera = engine::Camera::main();
+        const engine::Camera* camera = engine_->world().mainCamera();
         if (!camera) {
             return false;
         }
@@ -135,8 +131,8 @@ protected:
         for (const std::string& name : names) {
             engine::GameObject* object = Active(name);
             ASSERT_NE(object, nullptr) << name;
-            const engine::Vec2 picture =
-                engine::Camera::main()->WorldToScreenPoint(object->transform().position().xy());
+            const engine::Vec2 picture = engine_->world().mainCamera()->WorldToScreenPoint(
+                object->transform().position().xy());
             const engine::Vec2 press =
                 engine::UIElementScreenCentre(*object->GetComponent<engine::UIButton>(), w, h);
             EXPECT_NEAR(press.x, picture.x, 0.5f) << name;
@@ -153,7 +149,7 @@ protected:
             const char* zone;
         } corners[] = {
             {0.02f, 0.25f, "LU"}, {0.98f, 0.25f, "RU"}, {0.02f, 0.98f, "LD"}, {0.98f, 0.98f, "RD"}};
-        ASSERT_NE(engine::Camera::main(), nullptr);
+        ASSERT_NE(engine_->world().mainCamera(), nullptr);
         for (const auto& c : corners) {
             const engine::GameObject* hit =
                 engine::ObjectAtScreen(engine_->services(), {c.x * w, c.y * h});

@@ -150,6 +150,45 @@ TEST(StoreFaults, ASecondCopyOnTheSameDataStopsAtOnce) {
     EXPECT_EQ(after.lines[0]["prefs"]["Record"], 113);
 }
 
+// A lock path that is no plain file could not be locked, and every copy ran on unlocked. It is
+// set aside, the first copy locks a fresh file and a second one stops; what a symlink led to
+// is left alone.
+TEST(StoreFaults, ALockThatIsNoPlainFileIsSetAsideAndHeld) {
+    enum class Odd { Folder, Symlink, DanglingSymlink };
+    for (const Odd odd : {Odd::Folder, Odd::Symlink, Odd::DanglingSymlink}) {
+        SCOPED_TRACE(int(odd));
+        TempFolder data, elsewhere;
+        const fs::path lock = data.path() / "eggchute.lock";
+        const fs::path target = elsewhere.path() / "target";
+        if (odd == Odd::Folder) {
+            fs::create_directory(lock);
+        } else {
+            if (odd == Odd::Symlink) {
+                std::ofstream(target) << "kept";
+            }
+            fs::create_symlink(target, lock);
+        }
+        LiveGame first({"--data", data.path().string()});
+        first.Send("setpref Accepted int 1\nstate\n");
+        ASSERT_TRUE(first.WaitForLines(1));
+        const DriverResult second = Launch("setpref Record int 4\nstate\nquit\n", data.path());
+        EXPECT_EQ(second.exitCode, 1) << second.err;
+        EXPECT_TRUE(Mentions(second.err, "another copy")) << second.err;
+        first.Send("quit\n");
+        const DriverResult r = first.Finish();
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(Mentions(r.err, "moved to eggchute.lock.corrupt-1")) << r.err;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+        const fs::file_status aside = fs::symlink_status(data.path() / "eggchute.lock.corrupt-1");
+        EXPECT_EQ(aside.type(),
+                  odd == Odd::Folder ? fs::file_type::directory : fs::file_type::symlink);
+        EXPECT_EQ(fs::exists(target), odd == Odd::Symlink);
+        if (odd == Odd::Symlink) {
+            EXPECT_EQ(support::ReadWholeFile(target), "kept");
+        }
+    }
+}
+
 // prefs.sqlite or a journal that is not a regular file (a FIFO would hold the start for ever)
 // is set aside with one warning, and the game starts on a fresh store.
 TEST(StoreFaults, AStoreThatIsNoRegularFileIsSetAside) {

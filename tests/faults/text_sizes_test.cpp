@@ -12,7 +12,6 @@
 #include "engine/Render.h"
 #include "engine/ScreenSpace.h"
 #include "localization/KeyboardOnly.h"
-#include "state/Stats.h"
 #include "support/FrameLoop.h"
 #include "support/GameEngine.h"
 
@@ -41,14 +40,10 @@ float ShownScale(const engine::GameObject& object) {
 
 class TextSizes : public ::testing::Test, protected support::FrameLoop {
 protected:
-    ~TextSizes() override {
-        engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
-    }
+    ~TextSizes() override { engine_.reset(); }
 
     void Start(const std::string& roster, int buildIndex) {
         engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
         engine::EngineConfig config;
         config.language = "English";
         config.seed = 5;
@@ -62,10 +57,11 @@ protected:
 
     // The font size in CSS px of every text of the scene, shown or not.
     void ExpectReadable() {
-        const engine::Camera* camera = engine::FindMainCamera(engine_->world());
+        const engine::Camera* camera = engine_->world().mainCamera();
         ASSERT_NE(camera, nullptr);
         const float worldPx = engine::CameraMapping(*camera, kWidth, kHeight).pixelsPerUnit;
-        const float canvasPx = engine::CanvasMapping(kWidth, kHeight).pixelsPerUnit;
+        const float canvasPx =
+            engine::CanvasMapping(&engine_->world(), kWidth, kHeight).pixelsPerUnit;
         engine_->world().ForEachObject([&](engine::GameObject& o) {
             if (o.GetComponent<localization::KeyboardOnly>()) {
                 return;

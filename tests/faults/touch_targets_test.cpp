@@ -14,7 +14,6 @@
 #include "engine/Render.h"
 #include "engine/ScreenPlacement.h"
 #include "engine/UILayout.h"
-#include "state/Stats.h"
 #include "support/FrameLoop.h"
 #include "support/GameEngine.h"
 
@@ -63,14 +62,10 @@ bool IsButton(const engine::GameObject& object) {
 
 class TouchTargets : public ::testing::Test, protected support::FrameLoop {
 protected:
-    ~TouchTargets() override {
-        engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
-    }
+    ~TouchTargets() override { engine_.reset(); }
 
     void Start(const Phone& phone, const std::string& roster, int buildIndex) {
         engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
         engine::EngineConfig config;
         config.language = "English";
         config.seed = 5;

@@ -25,8 +25,8 @@ TEST_F(ExitNoteTest, SaysTheLevelTheRunResumesAtOrThatItIsNotKept) {
         {1001, 5, "Russian", "Игра сохранена: продолжите с уровня 5", "field/extra/plaque.svg"},
     };
     for (const Case& c : cases) {
-        Stats::ResetForNewProcess();
-        Stats::scores = c.scores;
+        startRun = {};
+        startRun.scores = c.scores;
         StartLevel(c.level, c.language);
         CloseInstructions();
         Frames(1);
@@ -39,7 +39,7 @@ TEST_F(ExitNoteTest, SaysTheLevelTheRunResumesAtOrThatItIsNotKept) {
 }
 
 TEST_F(ExitNoteTest, FollowsTheRunWhenTheQuestionOpensAgain) {
-    Stats::scores = 199;
+    startRun.scores = 199;
     StartLevel(1);
     CloseInstructions();
     Frames(1);
@@ -47,7 +47,7 @@ TEST_F(ExitNoteTest, FollowsTheRunWhenTheQuestionOpensAgain) {
     ASSERT_EQ(Text("Adv/Note"), "Below 200 points the game is not saved");
     KeyDown(engine::Key::Escape);
     ASSERT_FALSE(Shown("Adv"));
-    Stats::scores = 200;  // as the catch that reaches the next level leaves it
+    Stats::Of(engine()).scores = 200;  // as the catch that reaches the next level leaves it
     KeyDown(engine::Key::Escape);
     EXPECT_EQ(Text("Adv/Note"), "Saved: next time you start at level 2");
 }

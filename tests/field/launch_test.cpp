@@ -52,8 +52,8 @@ LaunchTally LaunchMany(field::MainScript& f, int launches) {
 TEST_F(LaunchTest, GameAKeepsTheChuteOfTheMissCountFreeOfEggsButNotOfBombs) {
     for (int fouls = 0; fouls < 3; ++fouls) {
         SCOPED_TRACE("misses " + std::to_string(fouls));
-        Stats::isGameModeA = true;
-        Stats::fouls = fouls;
+        startRun.isGameModeA = true;
+        startRun.fouls = fouls;
         StartLevel(1);
         const std::string barred(field::kChuteNames[std::size_t(fouls)]);
         const LaunchTally tally = LaunchMany(field(), 1500);
@@ -68,14 +68,14 @@ TEST_F(LaunchTest, GameAKeepsTheChuteOfTheMissCountFreeOfEggsButNotOfBombs) {
 }
 
 TEST_F(LaunchTest, GameBUsesEveryChuteForEggs) {
-    Stats::isGameModeA = false;
+    startRun.isGameModeA = false;
     StartLevel(1);
     const LaunchTally tally = LaunchMany(field(), 400);
     EXPECT_EQ(tally.chutesByKind.at("Egg(Clone)").size(), 4u);
 }
 
 TEST_F(LaunchTest, GameASometimesLaunchesBombsInPairs) {
-    Stats::isGameModeA = true;
+    startRun.isGameModeA = true;
     StartLevel(5);
     field::MainScript& f = field();
     int pairs = 0;
@@ -125,7 +125,7 @@ TEST_F(LaunchTest, APressTakesItsFrameAndTheBackKeyBesideItIsIgnored) {
         EXPECT_FALSE(field().isDialogOpened);
         EXPECT_FALSE(Shown("Dialog")) << "no exit question";
         EXPECT_EQ(Shown("PausePanel"), c.paused);
-        EXPECT_EQ(Stats::wolfPose, c.pose);
+        EXPECT_EQ(Stats::Of(engine()).wolfPose, c.pose);
     }
 }
 
@@ -144,21 +144,21 @@ TEST_F(LaunchTest, KeysTurnTheWolfAsATapOnTheChuteDoesAndOnlyWhileItemsFall) {
     StartLevel(1);
     NoLaunches();
     KeyDown(K::Q);
-    EXPECT_EQ(Stats::wolfPose, "RD") << "the instructions are still up";
+    EXPECT_EQ(Stats::Of(engine()).wolfPose, "RD") << "the instructions are still up";
     CloseInstructions();
     Frames(1);
     for (const Case& c : cases) {
         Tap(c.from);
-        ASSERT_EQ(Stats::wolfPose, c.from);
+        ASSERT_EQ(Stats::Of(engine()).wolfPose, c.from);
         Sounds();
         KeyDown(c.key);
-        EXPECT_EQ(Stats::wolfPose, c.to) << "from " << c.from << " key " << int(c.key);
+        EXPECT_EQ(Stats::Of(engine()).wolfPose, c.to) << "from " << c.from << " key " << int(c.key);
         EXPECT_TRUE(Shown(std::string("Wolf_") + c.to));
         EXPECT_TRUE(Played(Sounds(), "Button"));
     }
     Tap("Pause");
     KeyDown(K::Q);
-    EXPECT_EQ(Stats::wolfPose, "LD") << "paused";
+    EXPECT_EQ(Stats::Of(engine()).wolfPose, "LD") << "paused";
 }
 
 }  // namespace

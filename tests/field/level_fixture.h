@@ -26,13 +26,13 @@ inline constexpr int kLevelBuildIndexOffset = 2;  // "level_1" is build index 3 
 
 class LevelTest : public ::testing::Test, protected support::FrameLoop {
 protected:
-    ~LevelTest() override {
-        engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
-    }
+    ~LevelTest() override { engine_.reset(); }
 
-    // Loads level_N and runs its first frame: the field is set up, the instructions are open.
-    // Stats set before the call are what the level starts with.
+    // The run the next StartLevel's engine starts with (each engine has its own).
+    GameStats::Stats startRun;
+
+    // Loads level_N in a fresh engine and runs its first frame: the field is set up, the
+    // instructions are open.
     void StartLevel(int level, const std::string& language = "English") {
         engine_.reset();
         engine::EngineConfig config;
@@ -43,6 +43,7 @@ protected:
         engine::EngineBackends backends;
         backends.movie = std::move(movie);
         engine_ = support::StartGame(config, std::move(backends));
+        GameStats::Stats::Of(*engine_) = startRun;
         Attach(*engine_);
         BeforeLevelLoads();
         ASSERT_TRUE(support::LoadSceneNow(*engine_, "main", kLevelBuildIndexOffset + level));

@@ -28,7 +28,7 @@ TEST_F(LevelPicturesTest, TheNextLevelIsPreparedAFewPointsBeforeItLoads) {
     // Far from the change nothing is made yet (no memory held for a level minutes away);
     // five points before it, the next level's first frame has every picture.
     for (const Case c : {Case{0, false}, Case{195, true}}) {
-        GameStats::Stats::scores = c.scores;
+        startRun.scores = c.scores;
         StartLevel(1);
         DrawnFrame();
         backend().WaitForPictures();

@@ -18,12 +18,12 @@ protected:
     }
     // Rolls an egg down a chute the wolf does not face and runs until it is missed.
     void MissAnEgg() {
-        const int before = Stats::fouls;
+        const int before = Stats::Of(engine()).fouls;
         Roll("Egg", LD);
-        for (int frame = 0; frame < 600 && Stats::fouls == before; ++frame) {
+        for (int frame = 0; frame < 600 && Stats::Of(engine()).fouls == before; ++frame) {
             Frames(1);
         }
-        ASSERT_EQ(Stats::fouls, before + 1);
+        ASSERT_EQ(Stats::Of(engine()).fouls, before + 1);
     }
     engine::GameObject& AnyCopy(const std::string& kind) {
         for (auto& item : field().eggsOnScene) {
@@ -45,8 +45,8 @@ TEST_F(OutcomeTest, MissHoldsTwoSecondsThenEndsTheRunOnceThreeOrMoreMissesStand)
     for (const Case c :
          {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}, Case{4, true}}) {
         SCOPED_TRACE("misses before " + std::to_string(c.missesBefore));
-        Stats::fouls = c.missesBefore;
-        Stats::scores = 37;
+        startRun.fouls = c.missesBefore;
+        startRun.scores = 37;
         StartPlaying();
         MissAnEgg();
         EXPECT_FALSE(field().isEggsFalling);
@@ -69,7 +69,7 @@ TEST_F(OutcomeTest, MissHoldsTwoSecondsThenEndsTheRunOnceThreeOrMoreMissesStand)
 }
 
 TEST_F(OutcomeTest, PauseTapDuringTheLastHoldDoesNotKeepALostRunFalling) {
-    Stats::fouls = 2;
+    startRun.fouls = 2;
     StartPlaying();
     MissAnEgg();
     Tap("Pause");  // resumes falling during the hold
@@ -92,8 +92,8 @@ TEST_F(OutcomeTest, LosePanelAnswersOnlyOnceScaledInAndStartsOverOrLeaves) {
     for (const Case c :
          {Case{"LosePanel/Yes", "level_1", 0}, Case{"LosePanel/No", "ChooseTheGame", 52}}) {
         SCOPED_TRACE(c.answer);
-        Stats::scores = 52;
-        Stats::fouls = 2;
+        startRun.scores = 52;
+        startRun.fouls = 2;
         StartPlaying(1);
         MissAnEgg();
         Seconds(2.05f);
@@ -109,8 +109,8 @@ TEST_F(OutcomeTest, LosePanelAnswersOnlyOnceScaledInAndStartsOverOrLeaves) {
             Frames(1);
         }
         EXPECT_EQ(world().activeScene().name, c.scene);
-        EXPECT_EQ(Stats::scores, c.scoresAfter);
-        EXPECT_EQ(Stats::fouls, c.scoresAfter == 0 ? 0 : 3);
+        EXPECT_EQ(Stats::Of(engine()).scores, c.scoresAfter);
+        EXPECT_EQ(Stats::Of(engine()).fouls, c.scoresAfter == 0 ? 0 : 3);
         EXPECT_FLOAT_EQ(clock().timeScale(), 1.0f);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(OutcomeTest, LosePanelAnswersOnlyOnceScaledInAndStartsOverOrLeaves) {
 TEST_F(OutcomeTest, BackOnTheLosePanelDoesNothingButDeclinesAShownOffer) {
     for (const bool offerShown : {false, true}) {
         SCOPED_TRACE(offerShown ? "offer shown" : "no offer");
-        Stats::fouls = 2;
+        startRun.fouls = 2;
         StartPlaying();
         MissAnEgg();
         Seconds(2.5f);
@@ -136,7 +136,7 @@ TEST_F(OutcomeTest, BackOnTheLosePanelDoesNothingButDeclinesAShownOffer) {
 }
 
 TEST_F(OutcomeTest, GlueLayersStackAndComeOffByHalfEach) {
-    Stats::scores = 10;  // not on the pace schedule
+    startRun.scores = 10;  // not on the pace schedule
     StartPlaying();
     field::MainScript& f = field();
     f.gameSpeed = 1.6f;
@@ -162,29 +162,29 @@ TEST_F(OutcomeTest, GlueLayersStackAndComeOffByHalfEach) {
     EXPECT_NEAR(f.gameSpeed, 1.6f, 1e-5f);
     EXPECT_EQ(f.glueLayers, 0);
     EXPECT_FALSE(Shown("GlueOverlay"));
-    EXPECT_EQ(Stats::scores, 10);
+    EXPECT_EQ(Stats::Of(engine()).scores, 10);
 }
 
 TEST_F(OutcomeTest, HeartTakesBackOneMissButNeverGoesBelowNone) {
     for (const auto& [before, after] : {std::pair{0, 0}, std::pair{2, 1}}) {
-        Stats::fouls = before;
+        startRun.fouls = before;
         StartPlaying();
         field().Picked(AnyCopy("Heart"));
-        EXPECT_EQ(Stats::fouls, after);
+        EXPECT_EQ(Stats::Of(engine()).fouls, after);
         EXPECT_TRUE(Played(Sounds(), "Life"));
         EXPECT_TRUE(field().isEggsFalling);
     }
 }
 
 TEST_F(OutcomeTest, CatchesSpeedUpUntilTheTopSpeed) {
-    Stats::scores = 10;
+    startRun.scores = 10;
     StartPlaying();
     field::MainScript& f = field();
     engine::GameObject& egg = AnyCopy("Egg");
     for (int n = 0; n < 80; ++n) {
         f.Picked(egg);
     }
-    EXPECT_EQ(Stats::scores, 90);
+    EXPECT_EQ(Stats::Of(engine()).scores, 90);
     EXPECT_NEAR(f.gameSpeed, 2.36f, 0.011f);
 }
 

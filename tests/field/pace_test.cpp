@@ -29,9 +29,9 @@ TEST_F(PaceTest, EachLevelRowSavesAndLoadsTheNextLevelOnce) {
          {Case{1, 200, 3.0f, 1.3f, "level_2"}, Case{2, 400, 4.0f, 1.6f, "level_3"},
           Case{3, 600, 5.0f, 1.65f, "level_4"}, Case{4, 800, 2.5f, 1.8f, "level_5"}}) {
         SCOPED_TRACE(c.next);
-        Stats::isGameModeA = true;
-        Stats::scores = c.row - 1;
-        Stats::fouls = 1;
+        startRun.isGameModeA = true;
+        startRun.scores = c.row - 1;
+        startRun.fouls = 1;
         StartLevel(c.level);
         CloseInstructions();
         Frames(1);
@@ -41,7 +41,7 @@ TEST_F(PaceTest, EachLevelRowSavesAndLoadsTheNextLevelOnce) {
         EXPECT_EQ(engine().store().GetInt("Scores", -1), c.row);
         EXPECT_EQ(engine().store().GetInt("Fouls", -1), 1);
         EXPECT_EQ(engine().store().GetInt("GameMode", -1), 0);
-        EXPECT_EQ(Stats::scores, c.row);
+        EXPECT_EQ(Stats::Of(engine()).scores, c.row);
 
         // The new level applies the same row again without loading anything.
         Frames(1);
@@ -55,7 +55,7 @@ TEST_F(PaceTest, EachLevelRowSavesAndLoadsTheNextLevelOnce) {
 }
 
 TEST_F(PaceTest, ScoreOffTheScheduleKeepsThePace) {
-    Stats::scores = 41;
+    startRun.scores = 41;
     StartLevel(1);
     CloseInstructions();
     Frames(1);
@@ -67,13 +67,13 @@ TEST_F(PaceTest, ScoreOffTheScheduleKeepsThePace) {
 }
 
 TEST_F(PaceTest, ThousandPlaysTheEndingAndHoldsTheGameAt1001) {
-    Stats::scores = 999;
+    startRun.scores = 999;
     StartLevel(5);
     CloseInstructions();
     Frames(1);
     CatchOneEgg();
     Frames(1);
-    EXPECT_EQ(Stats::scores, 1001);
+    EXPECT_EQ(Stats::Of(engine()).scores, 1001);
     EXPECT_EQ(Text("Scores"), "1001");
     EXPECT_TRUE(Shown("PausePanel"));
     EXPECT_FALSE(field().isEggsFalling);

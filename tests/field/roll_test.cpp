@@ -29,7 +29,7 @@ TEST_F(RollTest, EggIsCaughtByATurnLateInTheWindow) {
     GameSeconds(kLateInWindow);
     EXPECT_TRUE(egg.activeSelf());
     Tap("LU");
-    EXPECT_EQ(Stats::scores, 1);
+    EXPECT_EQ(Stats::Of(engine()).scores, 1);
     EXPECT_FALSE(egg.activeSelf());
     EXPECT_EQ(Text("Scores"), "1");
     EXPECT_TRUE(Played(Sounds(), "Pick"));
@@ -39,8 +39,8 @@ TEST_F(RollTest, EggIsCaughtByATurnLateInTheWindow) {
 TEST_F(RollTest, EggTheWolfDoesNotFaceFallsBreaksAndHoldsTheGame) {
     engine::GameObject& egg = Roll("Egg", LD);
     GameSeconds(kPastTheRoll);
-    EXPECT_EQ(Stats::fouls, 1);
-    EXPECT_EQ(Stats::scores, 0);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
+    EXPECT_EQ(Stats::Of(engine()).scores, 0);
     EXPECT_TRUE(egg.activeSelf());
     EXPECT_FALSE(egg.child(0).activeSelf());
     EXPECT_TRUE(egg.child(1).activeSelf());
@@ -59,12 +59,12 @@ TEST_F(RollTest, CaughtBombClearsTheChutesAndShowsTheHitPose) {
     GameSeconds(kBeforeWindow);
     EXPECT_EQ(ActiveItems(), 3);
     GameSeconds(0.3f);
-    EXPECT_EQ(Stats::fouls, 1);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
     EXPECT_EQ(ActiveItems(), 0);
     EXPECT_FALSE(bomb.activeSelf());
     EXPECT_TRUE(Shown("WolfBomb"));
     EXPECT_FALSE(Shown("Wolf_RD"));
-    EXPECT_EQ(Stats::wolfPose, "");
+    EXPECT_EQ(Stats::Of(engine()).wolfPose, "");
     EXPECT_TRUE(Played(Sounds(), "Explosion"));
     EXPECT_FALSE(field().isEggsFalling);
 
@@ -73,7 +73,7 @@ TEST_F(RollTest, CaughtBombClearsTheChutesAndShowsTheHitPose) {
     Tap("LD");
     EXPECT_FALSE(Shown("WolfBomb"));
     EXPECT_TRUE(Shown("Wolf_LD"));
-    EXPECT_EQ(Stats::wolfPose, "LD");
+    EXPECT_EQ(Stats::Of(engine()).wolfPose, "LD");
 }
 
 TEST_F(RollTest, BombIsDodgedByLookingAwayWhenItArrives) {
@@ -84,7 +84,7 @@ TEST_F(RollTest, BombIsDodgedByLookingAwayWhenItArrives) {
     GameSeconds(0.6f);
     Tap("RU");  // too late: the bomb was dodged once it turned solid
     GameSeconds(1.0f);
-    EXPECT_EQ(Stats::fouls, 0);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 0);
     EXPECT_TRUE(bomb.activeSelf());
     EXPECT_TRUE(bomb.child(0).child(1).activeSelf()) << "broken form on the floor";
     EXPECT_TRUE(Played(Sounds(), "Fall"));
@@ -92,7 +92,7 @@ TEST_F(RollTest, BombIsDodgedByLookingAwayWhenItArrives) {
 }
 
 TEST_F(RollTest, FallenItemIsStillCaughtWhileItLiesBrokenIfItsBodyIsOutOfTheSimulation) {
-    Stats::fouls = 1;
+    Stats::Of(engine()).fouls = 1;
     engine::GameObject& heart = Roll("Heart", LD);  // no hold after a fallen heart
     GameSeconds(kPastTheRoll);
     ASSERT_TRUE(heart.child(1).activeSelf()) << "fallen";
@@ -103,14 +103,14 @@ TEST_F(RollTest, FallenItemIsStillCaughtWhileItLiesBrokenIfItsBodyIsOutOfTheSimu
     EXPECT_TRUE(heart.activeSelf());
     Tap("LD");
     EXPECT_TRUE(Played(Sounds(), "Life"));
-    EXPECT_EQ(Stats::fouls, 0);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 0);
     EXPECT_FALSE(heart.activeSelf());
 }
 
 TEST_F(RollTest, CaughtLightningPlaysItsThreeSoundsAndTheZapPose) {
     Roll("Lightning", RD);
     GameSeconds(kLateInWindow);
-    EXPECT_EQ(Stats::fouls, 1);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 1);
     EXPECT_TRUE(Shown("WolfLightning"));
     GameSeconds(0.7f);
     const auto sounds = Sounds();
@@ -135,15 +135,15 @@ TEST_F(RollTest, ARelaunchedItemStartsCleanAfterItsLastRollWasCaught) {
         ASSERT_FALSE(first.activeSelf()) << c.kind << " caught";
         GameSeconds(2.1f);    // past a hit's hold
         Tap(zones[c.chute]);  // the wolf back from a hit pose, facing the chute
-        const int scores = Stats::scores;
-        const int fouls = Stats::fouls;
+        const int scores = Stats::Of(engine()).scores;
+        const int fouls = Stats::Of(engine()).fouls;
         Sounds();
         engine::GameObject& again = Roll(c.kind, c.chute);
         ASSERT_EQ(&again, &first) << c.kind << ": the pool hands out the same item";
         Frames(1);
         EXPECT_TRUE(again.activeSelf()) << c.kind << " rolls on";
-        EXPECT_EQ(Stats::scores, scores) << c.kind;
-        EXPECT_EQ(Stats::fouls, fouls) << c.kind;
+        EXPECT_EQ(Stats::Of(engine()).scores, scores) << c.kind;
+        EXPECT_EQ(Stats::Of(engine()).fouls, fouls) << c.kind;
         EXPECT_FALSE(Played(Sounds(), c.outcomeSound)) << c.kind;
         GameSeconds(kPastTheRoll + 2.1f);
     }

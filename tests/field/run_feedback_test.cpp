@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(RunFeedbackTest, MarksFollowTheMissesOfTheRunAndAResumedRunShowsItsOwnAtOnce) {
-    Stats::fouls = 2;
+    startRun.fouls = 2;
     StartLevel(2);
     EXPECT_EQ(MarksShown(), 2);  // the first frame, no animation to wait for
 
@@ -38,7 +38,7 @@ TEST_F(RunFeedbackTest, MarksFollowTheMissesOfTheRunAndAResumedRunShowsItsOwnAtO
     // A heart lifts a mark out, a miss drops one in; more than three never shows more.
     const Step steps[] = {{1, 1}, {0, 0}, {1, 1}, {3, 3}, {5, 3}, {2, 2}, {-1, 0}};
     for (const Step& s : steps) {
-        Stats::fouls = s.fouls;
+        Stats::Of(engine()).fouls = s.fouls;
         Seconds(0.6f);
         EXPECT_EQ(MarksShown(), s.marks) << "fouls " << s.fouls;
     }
@@ -50,10 +50,10 @@ TEST_F(RunFeedbackTest, AMissedEggDropsAMarkAndFlashesTheScreen) {
     CloseInstructions();
     Roll("Egg", 0);  // the wolf starts facing RD
     bool flashed = false;
-    for (int frame = 0; frame < 600 && Stats::fouls == 0; ++frame) {
+    for (int frame = 0; frame < 600 && Stats::Of(engine()).fouls == 0; ++frame) {
         Frames(1);
     }
-    ASSERT_EQ(Stats::fouls, 1);
+    ASSERT_EQ(Stats::Of(engine()).fouls, 1);
     Frames(2);
     flashed = Shown("MissFlash");
     Seconds(1);
@@ -77,18 +77,17 @@ TEST_F(RunFeedbackTest, PassingTheBestScoreShowsTheBannerOnceARun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "record " << c.record << " start " << c.startScore);
         savedRecord = c.record;
-        Stats::scores = c.startScore;
+        startRun.scores = c.startScore;
         StartLevel(1);
         const int goal = std::max(c.record, c.startScore) + 1;
-        Stats::scores = goal;
+        Stats::Of(engine()).scores = goal;
         Frames(2);
         EXPECT_EQ(Shown("NewBestBanner"), c.banner);
         Seconds(3);
         EXPECT_FALSE(Shown("NewBestBanner"));
-        Stats::scores = goal + 1;
+        Stats::Of(engine()).scores = goal + 1;
         Frames(2);
         EXPECT_FALSE(Shown("NewBestBanner")) << "a second time";
-        Stats::ResetForNewProcess();
     }
 }
 
@@ -103,14 +102,13 @@ TEST_F(RunFeedbackTest, TheLosePanelShowsTheBestScoreAndABadgeWhenThisRunHoldsIt
         SCOPED_TRACE(testing::Message() << "record " << c.record << " score " << c.score);
         savedRecord = c.record;
         StartLevel(1);
-        Stats::scores = c.score;
+        Stats::Of(engine()).scores = c.score;
         engine().store().SetInt(GameStats::Keys::Record, std::max(c.record, c.score));
         Frames(1);
         Object("LosePanel").SetActive(true);
         Frames(2);
         EXPECT_EQ(Shown("LosePanel/NewBestBadge"), c.badge);
         EXPECT_EQ(Text("LosePanel/Best"), "Best: " + std::to_string(std::max(c.record, c.score)));
-        Stats::ResetForNewProcess();
     }
 }
 

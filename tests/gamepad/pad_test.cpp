@@ -25,7 +25,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 class PadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameStats::Stats::ResetForNewProcess();
         engine::EngineConfig config;
         config.language = "English";
         config.seed = 7;
@@ -56,7 +55,6 @@ protected:
         }
         window_.reset();
         engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
     }
 
     engine::World& world() { return engine_->world(); }
@@ -143,7 +141,7 @@ TEST_F(PadTest, FieldAimsTurnTheWolfThroughTheTapPath) {
     };
     for (const Case& c : cases) {
         c.act();
-        EXPECT_EQ(GameStats::Stats::wolfPose, c.pose) << c.what;
+        EXPECT_EQ(GameStats::Stats::Of(*engine_).wolfPose, c.pose) << c.what;
         EXPECT_TRUE(Shown(std::string("Wolf_") + c.pose)) << c.what;
     }
 }
@@ -161,7 +159,7 @@ TEST_F(PadTest, StartPausesAndBIsBack) {
     // While paused a direction does not turn the wolf.
     Press(SDL_CONTROLLER_BUTTON_START);
     Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-    EXPECT_EQ(GameStats::Stats::wolfPose, "RD");
+    EXPECT_EQ(GameStats::Stats::Of(*engine_).wolfPose, "RD");
     Press(SDL_CONTROLLER_BUTTON_START);
 
     Press(SDL_CONTROLLER_BUTTON_B);

@@ -30,51 +30,46 @@ TEST_F(LoadLanguageTest, ALanguageWithoutItsOwnResourceGetsTheEnglishTables) {
     WriteResource("Russian", R"(<r><menu name="Play">Играть</menu></r>)");
     for (const char* language : {"German", "Ukrainian", "Unknown"}) {
         StartEngine(language);
-        Localization::LoadLanguage();
-        EXPECT_EQ(Localization::phrases, EnglishPhrases()) << language;
-        EXPECT_EQ(Localization::menu, EnglishMenu()) << language;
+        EXPECT_FALSE(Localization::LoadLanguage(engine().services())) << language;
+        EXPECT_EQ(Localization::Of(engine().services()).phrases, EnglishPhrases()) << language;
+        EXPECT_EQ(Localization::Of(engine().services()).menu, EnglishMenu()) << language;
     }
     // A load replaces both tables, so loading again gives the same, and a language with a
     // resource of its own gets only that.
     StartEngine("German");
-    Localization::LoadLanguage();
-    Localization::LoadLanguage();
-    EXPECT_EQ(Localization::menu, EnglishMenu());
+    EXPECT_FALSE(Localization::LoadLanguage(engine().services()));
+    EXPECT_FALSE(Localization::LoadLanguage(engine().services()));
+    EXPECT_EQ(Localization::Of(engine().services()).menu, EnglishMenu());
     engine().platform().SetLanguageOverride("Russian");
-    Localization::LoadLanguage();
-    EXPECT_TRUE(Localization::phrases.empty());
-    EXPECT_EQ(Localization::menu.at("Play"), "Играть");
+    EXPECT_FALSE(Localization::LoadLanguage(engine().services()));
+    EXPECT_TRUE(Localization::Of(engine().services()).phrases.empty());
+    EXPECT_EQ(Localization::Of(engine().services()).menu.at("Play"), "Играть");
 }
 
 TEST_F(LoadLanguageTest, FailuresNameTheResourceAndKeepWhatWasRead) {
     StartEngine("German");
-    try {
-        Localization::LoadLanguage();
-        ADD_FAILURE() << "no English resource, yet no failure";
-    } catch (const LocalizationError& e) {
-        EXPECT_EQ(e.resource(), "Localization/English.xml");
-    }
+    const auto missing = Localization::LoadLanguage(engine().services());
+    ASSERT_TRUE(missing) << "no English resource, yet no failure";
+    EXPECT_EQ(missing->resource(), "Localization/English.xml");
 
     WriteResource("English", kEnglish);
     WriteResource("German",
                   "<r>\n<menu name=\"Play\">Spielen</menu>\n<menu>ohne Namen</menu>\n</r>");
     StartEngine("German");
-    try {
-        Localization::LoadLanguage();
-        ADD_FAILURE() << "malformed resource, yet no failure";
-    } catch (const LocalizationError& e) {
-        EXPECT_EQ(e.resource(), "Localization/German.xml");
-        EXPECT_EQ(e.line(), 3);
-        // Reported once however often the scenes load the tables.
-        GameStats::ReportLocalizationError(e, engine().log());
-        GameStats::ReportLocalizationError(e, engine().log());
-        int reports = 0;
-        for (const std::string& line : LogLines()) {
-            reports += line.find("Localization/German.xml:3") != std::string::npos;
-        }
-        EXPECT_EQ(reports, 1);
+    const auto malformed = Localization::LoadLanguage(engine().services());
+    ASSERT_TRUE(malformed) << "malformed resource, yet no failure";
+    EXPECT_EQ(malformed->resource(), "Localization/German.xml");
+    EXPECT_EQ(malformed->line(), 3);
+    // Reported once however often the scenes load the tables.
+    GameStats::ReportLocalizationError(*malformed, engine().services());
+    GameStats::ReportLocalizationError(*malformed, engine().services());
+    int reports = 0;
+    for (const std::string& line : LogLines()) {
+        reports += line.find("Localization/German.xml:3") != std::string::npos;
     }
-    EXPECT_EQ(Localization::menu, (std::map<std::string, std::string>{{"Play", "Spielen"}}));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Localization::Of(engine().services()).menu,
+              (std::map<std::string, std::string>{{"Play", "Spielen"}}));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(SceneElementsTest, EachLanguageGetsItsPicturesTextsAndSounds) {
     for (const Expected& e : kCases) {
         SCOPED_TRACE(e.language);
         StartEngine(e.language);
-        GameStats::Localization::LoadLanguage();
+        ASSERT_FALSE(GameStats::Localization::LoadLanguage(engine().services()));
         LoadObjects(Scene());
         // The two that act at creation have acted already; the others act at their start.
         EXPECT_EQ(Get<engine::UIText>("Loading/LoadingText").text, e.loading);
@@ -103,7 +103,7 @@ TEST_F(SceneElementsTest, EachLanguageGetsItsPicturesTextsAndSounds) {
 TEST_F(SceneElementsTest, AHiddenPanelShownDuringPlayIsInEnglishFromItsFirstFrame) {
     WriteContent();
     StartEngine("German");
-    GameStats::Localization::LoadLanguage();
+    ASSERT_FALSE(GameStats::Localization::LoadLanguage(engine().services()));
     LoadObjects(json::array(
         {Object("Panel", json::array(),
                 {{"active", false},
@@ -152,7 +152,7 @@ TEST_F(SceneElementsTest, ElementsWithoutWhatTheyChangeAreLeftAlone) {
     Frames(2);
     EXPECT_TRUE(Find("Bare").activeSelf());
     // Before any table is loaded a label keeps its text too.
-    GameStats::Localization::menu.clear();
+    GameStats::Localization::Of(engine().services()).menu.clear();
     LoadObjects(json::array({Object("PlayLabel", {{{"type", "TextMesh"}, {"text", "Играть"}},
                                                   {{"type", "LocalizeCurrentButton"}}})}));
     Frames();

@@ -32,17 +32,11 @@ protected:
     EngineTest() {
         config_.assets = assets_.path();
         config_.seed = 1;
-        GameStats::Stats::ResetForNewProcess();
     }
-    ~EngineTest() override {
-        // Static services keep handles into the engine that goes now.
-        GameStats::SoundPlayer::sounds = {};
-        engine_.reset();
-    }
+    ~EngineTest() override { engine_.reset(); }
 
     // Starts (or restarts) the engine; write assets first, they are read on demand.
     void StartEngine(const std::string& language = "English", int width = 1920, int height = 1080) {
-        GameStats::SoundPlayer::sounds = {};
         engine_.reset();
         config_.language = language;
         config_.width = width;

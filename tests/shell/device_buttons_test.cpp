@@ -74,13 +74,13 @@ TEST_F(ModeButtonsTest, LabelsTakeTurnsEachSecondAndGoDarkWhileHeld) {
 
 TEST_F(ModeButtonsTest, QuestionHoldsTheGameAndNoRestoresItsSpeed) {
     engine().time().SetTimeScale(1.4f);
-    Stats::gameSpeed = 1.4f;
+    Stats::Of(engine()).gameSpeed = 1.4f;
     gameA().OnPointerDown();
     EXPECT_TRUE(Shown("Buttons/Backdrop"));
     EXPECT_TRUE(QuestionOpen("GameA", "A"));
     EXPECT_EQ(engine().time().timeScale(), 0.0f);
-    EXPECT_EQ(Stats::gameSpeed, 0.0f);
-    EXPECT_FALSE(Stats::isControlsOn);
+    EXPECT_EQ(Stats::Of(engine()).gameSpeed, 0.0f);
+    EXPECT_FALSE(Stats::Of(engine()).isControlsOn);
 
     // A second question cannot open over the first, nor overwrite the saved speed.
     engine().time().SetTimeScale(1);
@@ -92,8 +92,8 @@ TEST_F(ModeButtonsTest, QuestionHoldsTheGameAndNoRestoresItsSpeed) {
     EXPECT_FALSE(Shown("Buttons/Backdrop"));
     EXPECT_FALSE(QuestionOpen("GameA", "A"));
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.4f);
-    EXPECT_FLOAT_EQ(Stats::gameSpeed, 1.4f);
-    EXPECT_TRUE(Stats::isControlsOn);
+    EXPECT_FLOAT_EQ(Stats::Of(engine()).gameSpeed, 1.4f);
+    EXPECT_TRUE(Stats::Of(engine()).isControlsOn);
 }
 
 TEST_F(ModeButtonsTest, BackAnswersNoToTheOpenQuestion) {
@@ -105,30 +105,30 @@ TEST_F(ModeButtonsTest, BackAnswersNoToTheOpenQuestion) {
 }
 
 TEST_F(ModeButtonsTest, PressIsIgnoredWhilePausedOrHeld) {
-    Stats::isPaused = true;
+    Stats::Of(engine()).isPaused = true;
     gameA().OnPointerDown();
     EXPECT_FALSE(QuestionOpen("GameA", "A"));
-    Stats::isPaused = false;
+    Stats::Of(engine()).isPaused = false;
     engine().time().SetTimeScale(0);
     gameA().OnPointerDown();
     EXPECT_FALSE(QuestionOpen("GameA", "A"));
 }
 
 TEST_F(ModeButtonsTest, YesStartsANewRunInTheFirstLevel) {
-    Stats::scores = 57;
-    Stats::fouls = 2;
-    Stats::isGameModeA = true;
+    Stats::Of(engine()).scores = 57;
+    Stats::Of(engine()).fouls = 2;
+    Stats::Of(engine()).isGameModeA = true;
     engine().time().SetTimeScale(1.4f);
-    Stats::gameSpeed = 1.4f;
+    Stats::Of(engine()).gameSpeed = 1.4f;
     gameB().OnPointerDown();
     Get<shell::Yes>("GameB/Yes").OnPointerDown();
     Frames();
     EXPECT_EQ(world().activeScene().name, "level_1");
-    EXPECT_EQ(Stats::scores, 0);
-    EXPECT_EQ(Stats::fouls, 0);
-    EXPECT_FALSE(Stats::isGameModeA);
-    EXPECT_EQ(Stats::gameSpeed, 1.0f);
-    EXPECT_TRUE(Stats::isControlsOn);
+    EXPECT_EQ(Stats::Of(engine()).scores, 0);
+    EXPECT_EQ(Stats::Of(engine()).fouls, 0);
+    EXPECT_FALSE(Stats::Of(engine()).isGameModeA);
+    EXPECT_EQ(Stats::Of(engine()).gameSpeed, 1.0f);
+    EXPECT_TRUE(Stats::Of(engine()).isControlsOn);
     EXPECT_EQ(engine().time().timeScale(), 1.0f);
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Platform.h"
-#include "state/Stats.h"
 #include "support/FrameLoop.h"
 #include "support/GameEngine.h"
 
@@ -16,14 +15,10 @@ namespace {
 
 class PageLinks : public ::testing::Test, protected support::FrameLoop {
 protected:
-    ~PageLinks() override {
-        engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
-    }
+    ~PageLinks() override { engine_.reset(); }
 
     void Start(bool inPage, int buildIndex) {
         engine_.reset();
-        GameStats::Stats::ResetForNewProcess();
         engine::EngineConfig config;
         config.language = "English";
         config.seed = 5;

@@ -39,9 +39,9 @@ protected:
 };
 
 TEST_F(SoundPlayerTest, FourEffectsSkipTheirLeadInTheOthersStartAtTheBeginning) {
-    SoundPlayer::PlaySound("Fall");
-    SoundPlayer::PlaySound("Pick");
-    SoundPlayer::PlaySound("Glue");
+    SoundPlayer::PlaySound(engine().services(), "Fall");
+    SoundPlayer::PlaySound(engine().services(), "Pick");
+    SoundPlayer::PlaySound(engine().services(), "Glue");
     ASSERT_EQ(audio().starts.size(), 3u);
     EXPECT_EQ(audio().starts[0].clip, "Fall");
     EXPECT_FLOAT_EQ(audio().starts[0].offset, 0.275f);
@@ -52,10 +52,10 @@ TEST_F(SoundPlayerTest, FourEffectsSkipTheirLeadInTheOthersStartAtTheBeginning) 
 }
 
 TEST_F(SoundPlayerTest, AnEffectRestartsInsteadOfOverlappingItself) {
-    SoundPlayer::PlaySound("Pick");
+    SoundPlayer::PlaySound(engine().services(), "Pick");
     Frames();
-    SoundPlayer::PlaySound("Pick");
-    SoundPlayer::PlaySound("Button");
+    SoundPlayer::PlaySound(engine().services(), "Pick");
+    SoundPlayer::PlaySound(engine().services(), "Button");
     ASSERT_EQ(audio().starts.size(), 3u);
     EXPECT_FALSE(audio().IsPlaying(audio().starts[0].voice));
     EXPECT_TRUE(audio().IsPlaying(audio().starts[1].voice));
@@ -63,31 +63,30 @@ TEST_F(SoundPlayerTest, AnEffectRestartsInsteadOfOverlappingItself) {
 }
 
 TEST_F(SoundPlayerTest, TheFirstHolderServesEveryLaterScene) {
-    SoundPlayer::PlaySound("Button");
+    SoundPlayer::PlaySound(engine().services(), "Button");
     world().LoadScene("Second");
     Frames();
     ASSERT_EQ(world().activeScene().name, "Second");
-    SoundPlayer::PlaySound("Pick");
+    SoundPlayer::PlaySound(engine().services(), "Pick");
     ASSERT_EQ(audio().starts.size(), 2u);
     EXPECT_EQ(audio().starts[1].clip, "Pick");  // not the second scene's "OtherPick"
 
     // Once it is gone, the next request binds the holder of the scene loaded then.
-    world().Destroy(*SoundPlayer::sounds);
+    world().Destroy(*SoundPlayer::Of(engine().services()).sounds);
     Frames();
-    SoundPlayer::PlaySound("Pick");
+    SoundPlayer::PlaySound(engine().services(), "Pick");
     ASSERT_EQ(audio().starts.size(), 3u);
     EXPECT_EQ(audio().starts[2].clip, "OtherPick");
 }
 
 TEST_F(SoundPlayerTest, AMissingEffectOrHolderIsLoggedOnceAndPlaysNothing) {
     LogLines();
-    SoundPlayer::PlaySound("Thunder");
-    SoundPlayer::PlaySound("Thunder");
+    SoundPlayer::PlaySound(engine().services(), "Thunder");
+    SoundPlayer::PlaySound(engine().services(), "Thunder");
     world().Destroy(Find("Sounds"));
     Frames();
-    SoundPlayer::sounds = {};
     for (int i = 0; i < 3; ++i) {
-        SoundPlayer::PlaySound("Pick");
+        SoundPlayer::PlaySound(engine().services(), "Pick");
     }
     EXPECT_TRUE(audio().starts.empty());
     EXPECT_TRUE(engine().audio().TakeJournal().empty());

@@ -57,7 +57,7 @@ void FrameLoop::Tap(std::string_view path) {
 }
 
 void FrameLoop::PressAt(engine::Vec2 world) {
-    PressAtScreen(engine::Camera::main()->WorldToScreenPoint(world));
+    PressAtScreen(engine_->world().mainCamera()->WorldToScreenPoint(world));
 }
 
 void FrameLoop::TapAt(engine::Vec2 world) {

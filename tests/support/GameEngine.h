@@ -8,8 +8,8 @@
 
 namespace support {
 
-// Clears what the game's static services kept of an engine before, so release that one first
-// (there is one engine at a time). A failure when the rosters do not load.
+// A failure when the rosters do not load. The game's state is the engine's own, so several may
+// live side by side.
 std::unique_ptr<engine::Engine> StartGame(engine::EngineConfig config,
                                           engine::EngineBackends backends = {});
 

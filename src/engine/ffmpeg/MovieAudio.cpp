@@ -72,11 +72,8 @@ bool DecodeAudioTrack(const std::string& path, AudioClip& clip, std::string& err
     if (!resampler.Open(*codec, clip, error)) {
         return false;
     }
+    // The samples grow with what is decoded: a length the file states is no bound at all.
     clip.samples.clear();
-    if (const AVStream* s = format->streams[stream]; s->duration > 0) {
-        const double seconds = double(s->duration) * av_q2d(s->time_base);
-        clip.samples.reserve(std::size_t(seconds * clip.sampleRate * clip.channels * 1.05) + 1);
-    }
     Packet packet(av_packet_alloc());
     Frame frame(av_frame_alloc());
     if (!packet || !frame) {

@@ -167,6 +167,7 @@ public:
         }
     }
 
+    void SetLog(Log& log) override { log_ = &log; }
     bool sounding() const override {
         return !paused_ && std::any_of(sources_.begin(), sources_.end(), Playing);
     }
@@ -224,10 +225,9 @@ private:
         std::string error;
         const std::vector<short>* samples =
             format != 0 ? ClipSamples(clip, scratch_, error) : nullptr;
-        Services* running = Services::Running();
-        if (!samples && running) {
+        if (!samples && log_) {
             // The file changed since its load; the sound stays silent, said once.
-            running->log().Error("audio: " + clip.file.string() + ": " + error);
+            log_->Error("audio: " + clip.file.string() + ": " + error);
         }
         if (samples && !samples->empty() && clip.sampleRate > 0) {
             alGetError();
@@ -307,6 +307,7 @@ private:
     DevicePause pause_;
     bool paused_ = false;
     int silentFrames_ = 0;
+    Log* log_ = nullptr;  // the engine's
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/ScreenSpace.h"
 #include "engine/Services.h"
+#include "engine/World.h"
 #include "engine/sdl/DirtyArea.h"
 
 namespace engine::sdl {
@@ -32,8 +33,8 @@ void Clear(SDL_Renderer& renderer, Color c) {
     SDL_RenderClear(&renderer);
 }
 
-const MovieFrame* PlayingMovie() {
-    const Services* running = Services::Running();
+const MovieFrame* PlayingMovie(const World& world) {
+    const Services* running = world.services();
     if (!running) {
         return nullptr;
     }
@@ -198,7 +199,7 @@ void SdlRenderBackend::Render(const World& world) {
     painter_->ResetCounters();
     incomplete_ = false;
     drew_ = false;
-    if (const MovieFrame* movie = PlayingMovie()) {
+    if (const MovieFrame* movie = PlayingMovie(world)) {
         if (!drawnValid_ || !movieShown_ || drawnMovieSerial_ != movie->serial) {
             DrawIntoKeptFrame(width(), height());
             RenderMovie(*movie);
@@ -216,7 +217,7 @@ void SdlRenderBackend::Render(const World& world) {
     CheckScreenSize();
     sprites_->NextFrame();
     const int w = width(), h = height();
-    const Camera* camera = FindMainCamera(world);
+    const Camera* camera = world.mainCamera();
     const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
     drawList_.Collect(world);
     copies_.clear();
@@ -227,7 +228,7 @@ void SdlRenderBackend::Render(const World& world) {
             painter_->Draw(item, view, copies_);
         }
     }
-    const ViewMapping canvas = CanvasMapping(w, h);
+    const ViewMapping canvas = CanvasMapping(&world, w, h);
     for (const DrawItem& item : drawList_.ui()) {
         painter_->Draw(item, canvas, copies_);
     }
