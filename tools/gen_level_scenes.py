@@ -519,8 +519,10 @@ def hud(level):
     lamp = obj("Lamp", (-0.58, 0.05), [sprite("field/ui/mode_indicator.svg", ORDER["lamp"])],
                active=False)
     return [
+        # The glue runs from the top and the sides; the screen's edges past the view carry it on.
         obj("GlueOverlay", components=[sprite("field/common/glue_overlay.svg", ORDER["glue"])],
-            active=False),
+            active=False, children=reach(ORDER["glue"], "field/common/glue_reach_top.svg",
+                                         "field/common/glue_reach_side.svg", None)),
         obj("ScoreBoard", SCORE_AT, [sprite("field/ui/score_board.svg", ORDER["board"])],
             [miss_tally()]),
         # The board shows the score the level is reached with until the first catch.
@@ -569,16 +571,22 @@ def keys_hint():
     return hint
 
 
+def reach(order, top, sides, bottom):
+    """A full-screen picture's edges carried past the 16:9 view to the screen's edges, on
+    screens from 9:21 to 21:9: plain drawings in the shade of the picture's edge there, so
+    nothing is covered twice (None: that edge has nothing to carry)."""
+    w, h, far = 19.2, 10.8, 18.0
+    bands = [("ReachTop", (0, (h + far) / 2), (w + 2 * far, far), top),
+             ("ReachBottom", (0, -(h + far) / 2), (w + 2 * far, far), bottom),
+             ("ReachLeft", (-(w + far) / 2, 0), (far, h), sides),
+             ("ReachRight", ((w + far) / 2, 0), (far, h), sides)]
+    return [obj(name, at, [sprite(art, order, size=list(size))])
+            for name, at, size, art in bands if art]
+
+
 def veil_reach(order):
-    """The pause veil's dimming carried past the 16:9 picture to the screen's edges, on screens
-    from 9:21 to 21:9, in the veil's own shade so nothing is dimmed twice."""
-    w, h, reach = 19.2, 10.8, 18.0
-    bands = [("ReachTop", (0, (h + reach) / 2), (w + 2 * reach, reach)),
-             ("ReachBottom", (0, -(h + reach) / 2), (w + 2 * reach, reach)),
-             ("ReachLeft", (-(w + reach) / 2, 0), (reach, h)),
-             ("ReachRight", ((w + reach) / 2, 0), (reach, h))]
-    return [obj(name, at, [sprite("field/ui/veil_reach.svg", order, size=list(size))])
-            for name, at, size in bands]
+    veil = "field/ui/veil_reach.svg"
+    return reach(order, veil, veil, veil)
 
 
 def panels(level):

@@ -1,0 +1,82 @@
+// The pause veil on screens wider and taller than the field's 16:9 view: every pixel past the
+// view, and the columns or rows just inside its edges, are darker paused than in play, so no
+// bright band is left where the veil's picture ends.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/sdl/SdlHandles.h"
+#include "support/Driver.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+const Shape kShapes[] = {{"21:9", 2520, 1080}, {"9:21", 1080, 2520}};
+
+engine::sdl::UniqueSurface Picture(const std::filesystem::path& file) {
+    engine::sdl::UniqueSurface loaded(IMG_Load(file.c_str()));
+    EXPECT_NE(loaded, nullptr) << file;
+    if (!loaded) {
+        return nullptr;
+    }
+    return engine::sdl::UniqueSurface(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+int Brightness(const SDL_Surface& s, int x, int y) {
+    const Uint32 p = static_cast<const Uint32*>(s.pixels)[y * (s.pitch / 4) + x];
+    return int((p >> 16) & 0xff) + int((p >> 8) & 0xff) + int(p & 0xff);
+}
+
+TEST(PauseVeil, DimsTheWholeScreenOnWideAndTallShapes) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        support::TempFolder shots;
+        const auto play = shots.path() / "play.png", paused = shots.path() / "paused.png";
+        const auto r =
+            support::Play("frames 1\ntap WhatToDo/No\nrun 1\nscreenshot " + play.string() +
+                              "\ntap Pause\nscreenshot " + paused.string() + "\nobject Pause\n",
+                          {"--scene", "level_1", "--lang", "English", "--size",
+                           std::to_string(shape.width) + "x" + std::to_string(shape.height)});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto before = Picture(play), after = Picture(paused);
+        ASSERT_TRUE(before && after);
+        // The view: the screen's height on a wide screen, its width on a tall one.
+        const bool wide = shape.width * 9 > shape.height * 16;
+        const int viewW = wide ? shape.height * 16 / 9 : shape.width;
+        const int viewH = wide ? shape.height : shape.width * 9 / 16;
+        const int left = (shape.width - viewW) / 2, top = (shape.height - viewH) / 2;
+        constexpr int kInside = 40;  // pixels of the view's own edge
+        // The pause button draws above the veil, to be found.
+        const auto pause = support::Line(r, 0)["screen"];
+        const float buttonHalf = 0.75f * float(viewW) / 19.2f;
+        const auto onButton = [&](int x, int y) {
+            return std::abs(float(x) - pause[0].get<float>()) < buttonHalf &&
+                   std::abs(float(y) - pause[1].get<float>()) < buttonHalf;
+        };
+        int checked = 0, bright = 0;
+        for (int y = 0; y < shape.height; ++y) {
+            for (int x = 0; x < shape.width; ++x) {
+                const bool pastView = x < left + kInside || x >= left + viewW - kInside ||
+                                      y < top + kInside || y >= top + viewH - kInside;
+                if (!pastView || onButton(x, y)) {
+                    continue;
+                }
+                ++checked;
+                // The veil lets 40 % through: well under three quarters of what was there.
+                const int was = Brightness(*before, x, y), is = Brightness(*after, x, y);
+                bright += is > was * 3 / 4 + 6 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(checked, 0);
+        EXPECT_EQ(bright, 0) << "of " << checked << " pixels past the view and at its edges";
+    }
+}
+
+}  // namespace
