@@ -6,10 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include <SDL2/SDL_image.h>
-
-#include "engine/sdl/SdlHandles.h"
 #include "support/Driver.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -18,21 +16,6 @@ struct Shape {
     int width, height;
 };
 const Shape kShapes[] = {{"21:9", 2520, 1080}, {"9:21", 1080, 2520}};
-
-engine::sdl::UniqueSurface Picture(const std::filesystem::path& file) {
-    engine::sdl::UniqueSurface loaded(IMG_Load(file.c_str()));
-    EXPECT_NE(loaded, nullptr) << file;
-    if (!loaded) {
-        return nullptr;
-    }
-    return engine::sdl::UniqueSurface(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-int Brightness(const SDL_Surface& s, int x, int y) {
-    const Uint32 p = static_cast<const Uint32*>(s.pixels)[y * (s.pitch / 4) + x];
-    return int((p >> 16) & 0xff) + int((p >> 8) & 0xff) + int(p & 0xff);
-}
 
 TEST(PauseVeil, DimsTheWholeScreenOnWideAndTallShapes) {
     for (const Shape& shape : kShapes) {
@@ -45,7 +28,7 @@ TEST(PauseVeil, DimsTheWholeScreenOnWideAndTallShapes) {
                           {"--scene", "level_1", "--lang", "English", "--size",
                            std::to_string(shape.width) + "x" + std::to_string(shape.height)});
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const auto before = Picture(play), after = Picture(paused);
+        const auto before = support::LoadScreenshot(play), after = support::LoadScreenshot(paused);
         ASSERT_TRUE(before && after);
         // The view: the screen's height on a wide screen, its width on a tall one.
         const bool wide = shape.width * 9 > shape.height * 16;
@@ -70,7 +53,8 @@ TEST(PauseVeil, DimsTheWholeScreenOnWideAndTallShapes) {
                 }
                 ++checked;
                 // The veil lets 40 % through: well under three quarters of what was there.
-                const int was = Brightness(*before, x, y), is = Brightness(*after, x, y);
+                const int was = support::Brightness(*before, x, y);
+                const int is = support::Brightness(*after, x, y);
                 bright += is > was * 3 / 4 + 6 ? 1 : 0;
             }
         }
