@@ -1,9 +1,13 @@
 // Opening the store and reading what a start reads, on a file as small as the game's own and
-// on one of a million keys: a large or damaged file must not make the start slow.
+// on one of a million keys: a large or damaged file must not make the start slow. The driver's
+// `state`, which prints every key, must not be slow on such a file either.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -72,5 +76,27 @@ void BM_OpenStoreAndReadTheStartKeys(benchmark::State& state) {
     state.counters["resident_growth_kb"] = double(grown);
 }
 BENCHMARK(BM_OpenStoreAndReadTheStartKeys)->Arg(8)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The whole game headless on `state`: start, every key printed, exit.
+void BM_DriverStateOnManyKeys(benchmark::State& state) {
+    const fs::path folder = FolderWithKeys(state.range(0));
+    const fs::path script =
+        fs::temp_directory_path() / ("eggchute-bench-state-" + std::to_string(::getpid()));
+    std::ofstream(script) << "state\nquit\n";
+    const std::string command = std::string(EGGCHUTE_BINARY) + " --script '" + script.string() +
+                                "' --data '" + folder.string() + "' > /dev/null";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the game did not run");
+            break;
+        }
+    }
+    fs::remove(script);
+}
+BENCHMARK(BM_DriverStateOnManyKeys)
+    ->Arg(8)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,9 @@
 # under simulated deuteranopia and protanopia: every level played by the autoplayer (headless
 # driver at 1280x720 and 1920x1080 at two moments, a 100 % crop of each side's chutes) and a line-up of every
 # item kind on every chute. Needs ImageMagick and rsvg-convert.
+# First it prints, for every pair of a level's items and each vision, how far apart they are in
+# colour and in lightness (item_contrast, built beside the game); the test item_contrast_floor
+# holds the floor for a hazard against a catch.
 # Usage: tools/check_item_contrast.sh [BINARY] [OUT_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,6 +14,8 @@ out="${2:-/tmp/item_contrast}"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
+
+"$(dirname "$binary")/item_contrast" "$root/assets/sprites/field"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 

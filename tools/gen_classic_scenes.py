@@ -216,7 +216,7 @@ def mode_button(name, x):
     """Game A / Game B: child 0 the blinking lamp, 1-3 the question with Yes and No."""
     at = (x, PILL_Y)
     title, question_text = MODE_TEXTS[name]
-    return obj(name, at, [box(BUTTON_BOX, BUTTON_BOX_OFFSET), {"type": name}], [
+    return obj(name, at, [box(BUTTON_BOX, BUTTON_BOX_OFFSET), {"type": name, "showsMode": True}], [
         obj(name + "Lamp", LAMPS[name], [sprite("classic/game_label_lit.svg", "overlay")],
             parent_at=at),
         question(name + "Question", title, question_text, at),
@@ -356,7 +356,7 @@ def scene(level, name, test=False):
         # Before the pause button, which takes the music when it wakes.
         obj("Music", components=[
             {"type": "AudioSource", "clip": "sound:music/classic.ogg", "volume": 0.0,
-             "loop": True, "playOnAwake": False},
+             "loop": True, "playOnAwake": False, "group": "Music"},
             {"type": "ClassicMusic"}]),
         # The room past the picture: its edges' shading, darkening to the room's colour.
         backfill("classic/room_top.svg", "classic/room_bottom.svg", sides="classic/room_side.svg",

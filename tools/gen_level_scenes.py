@@ -14,6 +14,7 @@ import json
 import math
 import os
 
+import settings_scene
 from backfill import backfill, screen_bands
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -588,6 +589,75 @@ def veil_reach(order):
     veil = "field/ui/veil_reach.svg"
     return reach(order, veil, veil, veil)
 
+RULES = [  # (key, icon sprite, Russian text); the tables hold both languages
+    ("RulesMisses", "field/ui/miss_mark.svg",
+     "Три промаха — и игра окончена. Промах — упустить добычу или поймать бомбу или молнию."),
+    ("RulesHeart", "field/common/heart.svg", "Сердечко возвращает один промах."),
+    ("RulesGlue", "field/common/glue.svg",
+     "Клей замедляет игру на время, пока по краям экрана стекают капли."),
+    ("RulesModes", "field/ui/game_b_button.svg",
+     "Игра А: бомбы и молнии бывают парами. Игра Б: всё по одному, с любого жёлоба."),
+]
+RULES_ORDER = ORDER["panel_text"] + 1
+
+
+def localized(name, ru, position, size, **fields):
+    """A text the localization tables fill in by the object's name (the scene holds the
+    Russian one)."""
+    mesh = text(ru, size, DARK, RULES_ORDER + 2, **fields)
+    return obj(name, position, [mesh, {"type": "LocalizeCurrentButton"}])
+
+
+def rules_switch(name, position, label_key, ru, panel, show, order):
+    # Taller than the art: a thumb needs 44 CSS px on a phone held sideways.
+    label = localized(label_key, ru, (0, 0.04), 0.42, bold=True)
+    label["components"][0].update({"color": WHITE, "sortingOrder": order + 1})
+    return obj(name, position, [sprite("field/ui/button_no.svg", order), box((2.6, 1.3)),
+                                {"type": "PanelSwitch", "panel": panel, "show": show}], [label])
+
+
+def rules_page():
+    """How a run is lost and won back, and what the two modes are: a page over the picture,
+    opened from the instructions and closed back to them; play starts from either."""
+    rows = []
+    for i, (key, icon, ru) in enumerate(RULES):
+        y = 1.45 - i * 1.15
+        rows.append(obj(key + "Icon", (-5.0, y), [sprite(icon, RULES_ORDER + 1)],
+                        scale=(0.5, 0.5) if "button" in icon else (0.6, 0.6) if "common" in icon else (1, 1)))
+        row = localized(key, ru, (-4.4, y), READABLE, wrap=9.4)
+        row["components"][0].update({"anchor": "MiddleLeft", "alignment": "Left"})
+        row["components"][0]["color"] = DARK
+        rows.append(row)
+    page = obj("Rules", (0, 0.14), [sprite("field/ui/rules_panel.svg", RULES_ORDER)], active=False,
+               children=[localized("RulesTitle", "Правила", (0, 2.35), 0.6, bold=True)] + rows + [
+                   rules_switch("RulesClose", (3.6, -3.64), "RulesCloseLabel", "Назад",
+                                "WhatToDo/Rules", False, RULES_ORDER + 2)])
+    return [page, rules_switch("RulesOpen", (3.6, -3.5), "RulesOpenLabel", "Правила",
+                               "WhatToDo/Rules", True, ORDER["button"])]
+
+
+def celebration(level):
+    """The "1000!" panel after the ending movie, over the paused rest that follows it; a tap
+    anywhere puts it away (its watch does, which also times the run in every level)."""
+    order = ORDER["loading"] - 10
+    lines = [obj("Title", (0, 1.55), [text("1000!", 1.2, "#e0761f", order + 1, bold=True)])]
+    for i, (name, ru) in enumerate((("RunTime", "Время: 0:00"), ("Misses", "Промахи: 0"),
+                                    ("Best", "Рекорд: 1000"))):
+        lines.append(obj(name, (0, 0.45 - i * 0.62), [text(ru, 0.5, DARK, order + 1, bold=True)]))
+    go_on = obj("CelebrationGoOn", (0, -1.85), [text("Нажмите, чтобы продолжить", 0.4, DARK,
+                                                     order + 1),
+                                                {"type": "LocalizeCurrentButton"}])
+    panel = obj("Celebration", active=False, components=[
+        sprite("field/ui/panel.svg", order),
+        box((40.0, 40.0)),  # takes the tap that puts it away, whatever lies under it
+    ], children=lines + [go_on])
+    watch = obj("CelebrationWatch", components=[{
+        "type": "EndingCelebration", "panel": "Celebration",
+        "runTime": "Celebration/RunTime", "misses": "Celebration/Misses",
+        "best": "Celebration/Best", "rabbit": "Rabbit",
+        "freedRabbit": "sprite:field/common/rabbit.svg"}])
+    return [panel, watch]
+
 
 def panels(level):
     # The disc in the veil's middle looks like the pause button, and answers as it does.
@@ -600,6 +670,7 @@ def panels(level):
                    label("Hint", "Нажмите кнопку паузы, чтобы продолжить",
                          "Tap the pause button to play on", (0, -3.05), 0.48, WHITE,
                          ORDER["veil_text"], True),
+                   settings_scene.open_button(obj, (-8.85, 4.7), ORDER["pause_button"]),
                ])
     dialog = obj("Dialog", components=[sprite("field/ui/panel.svg", ORDER["panel"])],
                  active=False, children=[
@@ -628,6 +699,7 @@ def panels(level):
                          "Catch %s and turn away from bombs and lightning!" % level["catch_en"],
                          (0, -2.05), READABLE, DARK, wrap=8.3),
                    keys_hint(),
+               ] + rules_page() + [
                    # The panel closes only through an object named "No": here, the play button.
                    button("No", "button_yes.svg", (0, -3.5), "Играть!", "Play!", 0.48),
                ])
@@ -674,7 +746,8 @@ def panels(level):
 def theme_music(level):
     """The level's own loop, quiet under the effects, still while the pause veil is up."""
     return obj("ThemeLoop", components=[
-        {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True},
+        {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True,
+         "group": "Music"},
         {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
          "hushWhileShown": ["PausePanel"]},
     ])
@@ -718,6 +791,8 @@ def level_scene(level):
     objects += services()
     objects.append(theme_music(level))
     objects += panels(level)
+    objects += celebration(level)
+    objects.append(settings_scene.settings(obj))
     return {"name": "level_%d" % level["n"], "objects": objects}
 
 

@@ -79,7 +79,8 @@ def render():
         "name": "PhrasePlayer",
         "position": [0, 0, 0],
         "components": [
-            {"type": "AudioSource", "volume": 1.0, "loop": False, "playOnAwake": False},
+            {"type": "AudioSource", "volume": 1.0, "loop": False, "playOnAwake": False,
+             "group": "Voices"},
             player,
         ],
     }

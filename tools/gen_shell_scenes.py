@@ -13,6 +13,7 @@ import html
 import json
 import pathlib
 
+import settings_scene
 from backfill import backfill, screen_bands
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -118,13 +119,38 @@ POLICY_EN = (
     "Deleting the game removes all of its data from the device.")
 
 
+def desktop_words(text, changes):
+    """The policy as it is true of the desktop game: the phone's words with these replaced."""
+    for old, new in changes:
+        assert old in text, old
+        text = text.replace(old, new)
+    return text
+
+
+# On a computer the progress is a folder of the player's own, which removing the game leaves.
+POLICY_DESKTOP_RU = desktop_words(POLICY_RU, [
+    ("только на этом устройстве.",
+     "только на этом компьютере, в папке ~/.local/share/eggchute."),
+    ("Удалите игру — и вместе с ней с устройства уйдут все её данные.",
+     "Удаление игры эту папку не трогает: удалите её сами."),
+])
+POLICY_DESKTOP_EN = desktop_words(POLICY_EN, [
+    ("only on this device.",
+     "only on this computer, in the folder ~/.local/share/eggchute."),
+    ("Deleting the game removes all of its data from the device.",
+     "Removing the game leaves that folder: delete ~/.local/share/eggchute to remove your "
+     "progress too."),
+])
+
+
 def privacy_scene():
     pp = obj("PP", (0, 0.4), [sprite("menu/privacy_panel.svg", 1)], [
         label("PolicyTitle", "Политика конфиденциальности", (0, 3.56), 0.5, WHITE, 3),
         obj("PolicyText", (-6.15, 2.62), [
             text(POLICY_RU, READABLE, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
                  alignment="Left"),
-            {"type": "SwapTheText", "text": POLICY_EN}]),
+            {"type": "SwapTheText", "text": POLICY_EN},
+            {"type": "DesktopText", "russian": POLICY_DESKTOP_RU, "english": POLICY_DESKTOP_EN}]),
         obj("Accept", (2.6, -3.12), [
             sprite("menu/accept_button.svg", 2),
             {"type": "UIButton", "size": [4.2, TARGET + 0.1], "target": "PrivacyGate",
@@ -216,6 +242,20 @@ def close_cross(name, position, panel, order):
                                 panel_switch(panel, show=False)], scale=[scale, scale, 1])
 
 
+def day_run_button():
+    """The run of the day, right of the mode buttons: inside the view down to 4:3 screens, and
+    1.5 units tall (54 CSS px on a 390 px phone). Its caption below holds the day's best and
+    streak."""
+    return obj("DayRun", (5.6, 0.28), [sprite("menu/button_day.svg", 2), box(3.3, 1.5),
+                                       {"type": "DayRunButton", "loadingScreen": "Loading",
+                                        "caption": "DayRun/DayRunCaption"}], [
+        label("DayRunLabel", "Забег дня", (0, 0.05), READABLE, WHITE, 5),
+        # Room for the caption in a size a phone reads.
+        obj("DayRunPlaque", (0, -1.45), [sprite("menu/day_plaque.svg", 1)], scale=[1.12, 1.6, 1]),
+        obj("DayRunCaption", (0, -1.43), [text("", READABLE, INK, 2, wrap=3.5)]),
+    ])
+
+
 def menu_scene():
     quit_panel = obj("Quit", components=[
         {"type": "Quit", "dialogGround": "Menu/DialogGround", "coinMsg": "CoinMsg",
@@ -286,11 +326,13 @@ def menu_scene():
         obj("Classic", (0, -2.5), [sprite("menu/button_big.svg", 2), box(6.1, 1.5),
                                    {"type": "ClassicEntry", "loadingScreen": "Loading"}], [
             label("ClassicLabel", "Классика", (0, 0.05), 0.6, WHITE, 5)]),
+        day_run_button(),
         round_button("QuitIcon", (-8.9, 4.65), "quit_icon.svg",
                      [{"type": "AskToQuit", "quit": "Quit"}]),
         round_button("Sound", (-7.4, 4.65), "sound_button.svg",
                      [{"type": "SoundButton", "soundSwitcherOn": "Sound/SoundOn"}],
                      [obj("SoundOn", components=[sprite("menu/sound_on_mark.svg", 3)])]),
+        settings_scene.open_button(obj, (-5.8, 4.65), 2),
         round_button("CoinsButton", (7.4, 4.65), "coins_button.svg", [panel_switch("CoinMsg")]),
         # Every game it shows is a store link, which a browser page cannot open.
         round_button("MoreGames", (8.9, 4.65), "more_games_button.svg",
@@ -298,6 +340,7 @@ def menu_scene():
         crosspromo,
         coin_msg,
         rate,
+        settings_scene.settings(obj),
         obj("Notifications", components=[{"type": "Notif"}]),
         # Here rather than on "Loading": that panel stays hidden until a run starts, and a hidden
         # object's components are created only when it is first shown.
@@ -309,10 +352,10 @@ def menu_scene():
         obj("Greeting", components=[
             {"type": "DiasableReverse"},
             {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
-             "playOnAwake": True}]),
+             "playOnAwake": True, "group": "Voices"}]),
         # A minute without a touch and the loop fades away, so a menu left open costs nothing.
         obj("ThemeLoop", components=[
-            {"type": "AudioSource", "clip": "sound:music/menu.ogg", "loop": True},
+            {"type": "AudioSource", "clip": "sound:music/menu.ogg", "loop": True, "group": "Music"},
             {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
              "duckUnder": ["Greeting"], "idleSeconds": 60}]),
     ]}

@@ -61,14 +61,19 @@
 
   document.getElementById('failed-reload').addEventListener('click', () => location.reload());
 
-  // The raster workers are threads: without cross-origin isolation there is no shared memory
-  // and the game cannot start at all.
+  // The raster workers are threads, which need shared memory, which a browser gives only a
+  // cross-origin isolated page. Where the host sends no isolation headers, the service worker
+  // supplies them (eggchute-offline.js) and the page loads once more through it.
   if (!window.crossOriginIsolated || typeof SharedArrayBuffer === 'undefined') {
-    fail(language === 'ru'
-      ? 'Сервер должен отдавать страницу с заголовками Cross-Origin-Opener-Policy и Cross-Origin-Embedder-Policy.'
-      : 'The server must send this page with the Cross-Origin-Opener-Policy and Cross-Origin-Embedder-Policy headers.');
+    eggchuteOffline.isolate().catch((error) => {
+      console.warn('eggchute: no isolation:', error);
+      fail(language === 'ru'
+        ? 'Игре нужен её service worker (браузеры разрешают его только по https) или сервер, отдающий страницу с заголовками Cross-Origin-Opener-Policy и Cross-Origin-Embedder-Policy.'
+        : 'The game needs its service worker (which browsers allow over https only) or a server that sends this page with the Cross-Origin-Opener-Policy and Cross-Origin-Embedder-Policy headers.');
+    });
     return;
   }
+  eggchuteOffline.keep();
 
   // ---- loading progress -------------------------------------------------------------------
 

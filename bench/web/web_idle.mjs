@@ -14,11 +14,7 @@ import {openGame, waitForScene} from '../../tests/web/lib/game.mjs';
 import {siteFolder} from '../../tests/web/lib/paths.mjs';
 import {putSavedStore, savedStore} from '../../tests/web/lib/saved.mjs';
 import {serve} from '../../tests/web/lib/server.mjs';
-
-function option(name, fallback) {
-  const at = process.argv.indexOf(name);
-  return at > 0 ? Number(process.argv[at + 1]) : fallback;
-}
+import {numberOption as option} from './options.mjs';
 
 const seconds = option('--seconds', 20);
 const settleSeconds = option('--settle', 6);

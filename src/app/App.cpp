@@ -10,7 +10,9 @@
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
 #include "app/HeadlessDriver.h"
+#include "app/ReplayFiles.h"
 #include "app/SceneChecker.h"
+#include "app/WatchReplay.h"
 #include "app/WindowMode.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
@@ -55,6 +57,16 @@ int RunHeadless(const Options& options, const engine::EngineConfig& config) {
     if (!StartGame(engine, options, hooks, std::cerr)) {
         return kExitStartFailed;
     }
+    // At exit, whatever ended the run (a script's end, quit, a script error).
+    struct RecordAtExit {
+        const Options& options;
+        const GameHooks& hooks;
+        ~RecordAtExit() {
+            if (!options.recordReplay.empty()) {
+                WriteLastReplay(hooks, options.recordReplay, std::cerr);
+            }
+        }
+    } recordAtExit{options, hooks};
     HeadlessDriver driver(engine, hooks, std::cout, std::cerr);
     if (options.bot) {
         driver.SetBot(true);
@@ -98,6 +110,18 @@ int RunApp(const Options& options, const fs::path& executable) {
     }
     if (options.checkScenes) {
         return CheckScenes(assets, std::cout, std::cerr) == 0 ? 0 : kExitStartFailed;
+    }
+    if (!options.verifyReplay.empty()) {
+        return VerifyReplay(options, assets, std::cout, std::cerr);
+    }
+    if (!options.replay.empty()) {
+        std::string error;
+        const auto run = ReadReplay(options.replay, error);
+        if (!run) {
+            std::cerr << "eggchute: " << error << '\n';
+            return kExitStartFailed;
+        }
+        return WatchReplay(options, *run, assets);
     }
     const engine::EngineConfig config = MakeConfig(options, assets);
     // A second copy on the same saved progress would write over the first one's.

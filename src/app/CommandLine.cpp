@@ -54,8 +54,8 @@ struct ValueOption {
     std::function<bool(const std::string&, Options&)> set;
 };
 
-const std::array<ValueOption, 7>& ValueOptions() {
-    static const std::array<ValueOption, 7> options{
+const std::array<ValueOption, 11>& ValueOptions() {
+    static const std::array<ValueOption, 11> options{
         ValueOption{"--script", "a file or -",
                     [](const std::string& v, Options& o) {
                         o.script = v;
@@ -83,6 +83,26 @@ const std::array<ValueOption, 7>& ValueOptions() {
                     }},
         ValueOption{"--size", "WIDTHxHEIGHT in pixels", ParseSize},
         ValueOption{"--seed", "a non-negative integer", ParseSeed},
+        ValueOption{"--record-replay", "a file",
+                    [](const std::string& v, Options& o) {
+                        o.recordReplay = v;
+                        return !v.empty();
+                    }},
+        ValueOption{"--replay", "a file or a replay code",
+                    [](const std::string& v, Options& o) {
+                        o.replay = v;
+                        return !v.empty();
+                    }},
+        ValueOption{"--replay-speed", "1, 2 or 4",
+                    [](const std::string& v, Options& o) {
+                        o.replaySpeed = v == "1" ? 1 : v == "2" ? 2 : v == "4" ? 4 : 0;
+                        return o.replaySpeed != 0;
+                    }},
+        ValueOption{"--verify-replay", "a file",
+                    [](const std::string& v, Options& o) {
+                        o.verifyReplay = v;
+                        return !v.empty();
+                    }},
     };
     return options;
 }
@@ -104,6 +124,11 @@ const char* HelpText() {
            "  --verbose                write debug lines to the log\n"
            "  --assets DIR             load the game's assets from DIR\n"
            "  --check-scenes           check every scene and asset file, then exit\n"
+           "  --record-replay FILE     write the session's last run to FILE at exit\n"
+           "  --replay FILE|CODE       watch a recorded run in a window (Right: x1, x2, x4)\n"
+           "  --replay-speed N         watch it at 1, 2 or 4 times its speed\n"
+           "  --verify-replay FILE     replay FILE headless, print its end as JSON, exit 0 if it\n"
+           "                           ends as it claims, else 1\n"
            "  --exit-after-first-frame quit after the first frame (start-up timing)\n"
            "  -h, --help               print this help and exit\n"
            "  --version                print the version and exit\n";

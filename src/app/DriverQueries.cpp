@@ -107,12 +107,15 @@ double JsonNumber(float value) {
 json StateJson(engine::Engine& engine, const GameHooks& hooks) {
     const engine::Scene& scene = engine.world().activeScene();
     const engine::Time& time = engine.time();
+    // The store's keys come sorted and each once: appended, not looked up (an ordered object
+    // finds a key by walking all the ones before it).
     json prefs = json::object();
+    json::object_t& entries = prefs.get_ref<json::object_t&>();
     for (const auto& [key, value] : engine.store().values()) {
         if (const int* i = std::get_if<int>(&value)) {
-            prefs[key] = *i;
+            entries.emplace_back(key, *i);
         } else {
-            prefs[key] = JsonNumber(std::get<float>(value));
+            entries.emplace_back(key, JsonNumber(std::get<float>(value)));
         }
     }
     json stats = hooks.statsJson ? json::parse(hooks.statsJson(engine).dump()) : json::object();

@@ -13,9 +13,12 @@
 #include "gamepad/PadControl.h"
 #include "localization/Localization.h"
 #include "localization/Register.h"
+#include "replay/Recorder.h"
+#include "replay/ReplayText.h"
 #include "shell/Register.h"
 #include "shell/SavedVolume.h"
 #include "startup/Register.h"
+#include "state/PlayerSettings.h"
 #include "state/Stats.h"
 #include "state/StatsJson.h"
 
@@ -34,7 +37,9 @@ void RegisterGameComponents(engine::Registry& registry) {
 }
 
 void OnGameStart(engine::Engine& engine) {
-    // Game state that must exist before the first scene goes here (localization tables).
+    // Game state that must exist before the first scene goes here (localization tables, in
+    // the language chosen in the settings when there is one).
+    GameStats::PlayerSettings::Apply(engine.services());
     if (const auto error = GameStats::Localization::LoadLanguage(engine.services())) {
         GameStats::ReportLocalizationError(*error, engine.services());
     }
@@ -59,5 +64,14 @@ void InstallGameHooks(app::GameHooks& hooks) {
     auto pad = std::make_shared<gamepad::PadControl>();
     hooks.padInput = [pad](engine::Engine& engine, engine::InputEvents& events) {
         pad->Feed(engine, events);
+    };
+    auto recorder = std::make_shared<replay::Recorder>();
+    hooks.beforeFrame = [recorder](const engine::InputEvents& events, float realDelta) {
+        recorder->BeforeFrame(events, realDelta);
+    };
+    hooks.afterFrame = [recorder](engine::Engine& engine) { recorder->AfterFrame(engine); };
+    hooks.lastReplayCode = [recorder]() -> std::string {
+        const std::string run = recorder->LastRun();
+        return run.empty() ? run : replay::ToCode(run);
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,12 @@ struct GameHooks {
     // Where a host that cannot quit (the web page) goes after the player's Exit: the run record
     // as a new process finds it, and the menu.
     std::function<void(engine::Engine&)> quitToMenu;
+    // Every frame's final input and length just before the engine runs it, and the end of that
+    // frame: the replay recorder keeps the runs from them (headless, windowed, bot or player).
+    std::function<void(const engine::InputEvents&, float)> beforeFrame;
+    std::function<void(engine::Engine&)> afterFrame;
+    // The session's last run as a replay code; empty before the first run.
+    std::function<std::string()> lastReplayCode;
 };
 
 }  // namespace app

@@ -47,7 +47,13 @@ void HeadlessDriver::Frame() {
     if (botOn_ && hooks_.botInput) {
         hooks_.botInput(engine_, events);
     }
+    if (hooks_.beforeFrame) {
+        hooks_.beforeFrame(events, kFrameSeconds);
+    }
     engine_.Frame(events, kFrameSeconds);
+    if (hooks_.afterFrame) {
+        hooks_.afterFrame(engine_);
+    }
     next_.ClearEdges();
 }
 

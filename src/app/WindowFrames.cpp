@@ -51,7 +51,13 @@ bool WindowFrames::Step(float realDelta) {
     // The frame of the tests and the headless driver; the renderer draws only a frame that
     // differs from the last, so a still menu costs a frame of logic and a sleep.
     const long drawnBefore = engine_.renderer().drawnFrames();
+    if (hooks_.beforeFrame) {
+        hooks_.beforeFrame(events, realDelta);
+    }
     engine_.Frame(events, realDelta);
+    if (hooks_.afterFrame) {
+        hooks_.afterFrame(engine_);
+    }
     const long drawn = engine_.renderer().drawnFrames();
     presented_ = drawn != drawnBefore;
     if (presented_ || AnyInput(events) || engine_.audio().backend().sounding()) {

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
 #include "app/GameStart.h"
+#include "app/ReplayFiles.h"
 #include "app/WindowFrames.h"
 #include "app/WindowHost.h"
 #include "app/WindowPlacement.h"
@@ -45,7 +46,11 @@ int RunWindowed(const Options& options, const engine::EngineConfig& config) {
         return kExitStartFailed;
     }
     WindowFrames frames(engine, *window, hooks, options);
-    return RunFrames(frames);
+    const int exitCode = RunFrames(frames);
+    if (!options.recordReplay.empty()) {
+        WriteLastReplay(hooks, options.recordReplay, std::cerr);
+    }
+    return exitCode;
 }
 
 }  // namespace app

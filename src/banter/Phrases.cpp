@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "localization/Localization.h"
+#include "state/DayRun.h"
 #include "state/Stats.h"
 
 namespace banter {
@@ -124,14 +125,15 @@ void Phrases::Update() {
         return;
     }
     engine::Store& store = engine().store();
-    if (score > store.GetInt(GameStats::Keys::Record, 0)) {
-        if (store.HasKey(GameStats::Keys::Record)) {
+    const char* best = GameStats::BestScoreKey(GameStats::Stats::Of(engine()));
+    if (score > store.GetInt(best, 0)) {
+        if (store.HasKey(best)) {
             Record();
         } else {
             // The very first game on this device: nothing to beat yet.
             isRecord = true;
         }
-        store.RaiseInt(GameStats::Keys::Record, score);
+        store.RaiseInt(best, score);
     }
     const std::string& scene = engine().world().activeScene().name;
     for (const Milestone& milestone : kMilestones) {

@@ -26,6 +26,10 @@ void Audio::SetListenerVolume(float volume) {
     backend_->SetListenerVolume(listenerVolume_);
 }
 
+void Audio::SetGroupVolume(SoundGroup group, float volume) {
+    groupVolumes_[std::size_t(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
 void Audio::Journal(std::string_view label) {
     if (journal_.size() >= kJournalLimit) {
         journal_.erase(journal_.begin(), journal_.begin() + kJournalLimit / 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +33,12 @@ public:
     // Voice ids are never reused: a finished or stopped voice stays finished for its holder.
 };
 
-// Game-facing audio: the listener (master) volume and the journal of started effects and
-// voices that the driver's `sounds` command prints.
+// What a source belongs to in the mix; each group has its own volume under the listener's.
+enum class SoundGroup { Effects, Music, Voices };
+inline constexpr std::size_t kSoundGroupCount = 3;
+
+// Game-facing audio: the listener (master) volume, the volume of each group, and the journal
+// of started effects and voices that the driver's `sounds` command prints.
 class Audio {
 public:
     explicit Audio(std::unique_ptr<AudioBackend> backend);
@@ -40,6 +46,10 @@ public:
     AudioBackend& backend() { return *backend_; }
     float listenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume);
+    // 0..1; what starts after a change plays at the new volume, and a source that holds a long
+    // clip takes it up through AudioSource::gainStale.
+    float groupVolume(SoundGroup group) const { return groupVolumes_[std::size_t(group)]; }
+    void SetGroupVolume(SoundGroup group, float volume);
     // Effects by name, voices as "voice:" + text.
     void Journal(std::string_view label);
     std::vector<std::string> TakeJournal();
@@ -47,6 +57,7 @@ public:
 private:
     std::unique_ptr<AudioBackend> backend_;
     float listenerVolume_ = 1;
+    std::array<float, kSoundGroupCount> groupVolumes_{1, 1, 1};
     std::vector<std::string> journal_;
 };
 
@@ -54,9 +65,10 @@ private:
 class AudioSource : public Component {
 public:
     AudioClipRef clip;
-    float volume = 1;
+    float volume = 1;  // its own, under its group's volume
     bool loop = false;
     bool playOnAwake = false;
+    SoundGroup group = SoundGroup::Effects;
 
     void Play();
     void Stop();
@@ -67,6 +79,8 @@ public:
     float time() const;
     void SetTime(float seconds);
     void SetVolume(float v);
+    // Its group's volume changed since it was last applied: SetVolume applies it again.
+    bool gainStale() const;
 
     void Awake() override;
     void OnDisable() override;
@@ -81,7 +95,10 @@ private:
         AudioBackend::Voice voice;
         float scale;
     };
+    float GroupGain() const;
+
     AudioBackend::Voice voice_ = -1;
+    float gain_ = 1;  // the group volume it plays at
     std::vector<OneShot> oneShots_;
     float startOffset_ = 0;  // where the next Play starts: the time set since the last Play
 };

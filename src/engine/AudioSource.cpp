@@ -19,7 +19,17 @@ AudioSource::AudioSource(const AudioSource& other)
       clip(other.clip),
       volume(other.volume),
       loop(other.loop),
-      playOnAwake(other.playOnAwake) {}
+      playOnAwake(other.playOnAwake),
+      group(other.group) {}
+
+float AudioSource::GroupGain() const {
+    const Services* services = context();
+    return services ? services->audio().groupVolume(group) : 1.0f;
+}
+
+bool AudioSource::gainStale() const {
+    return gain_ != GroupGain();
+}
 
 void AudioSource::Play() {
     AudioBackend* output = Output(context());
@@ -31,8 +41,9 @@ void AudioSource::Play() {
         voice_ = -1;
     }
     const float offset = std::exchange(startOffset_, 0.0f);
+    gain_ = GroupGain();
     if (clip) {
-        voice_ = output->Play(*clip, volume, loop, offset);
+        voice_ = output->Play(*clip, volume * gain_, loop, offset);
     }
 }
 
@@ -59,7 +70,8 @@ void AudioSource::PlayOneShot(const AudioClipRef& shotClip, float volumeScale) {
     }
     std::erase_if(oneShots_,
                   [output](const OneShot& shot) { return !output->IsPlaying(shot.voice); });
-    const AudioBackend::Voice voice = output->Play(*shotClip, volume * volumeScale, false, 0);
+    const AudioBackend::Voice voice =
+        output->Play(*shotClip, volume * volumeScale * GroupGain(), false, 0);
     if (voice >= 0) {
         oneShots_.push_back({voice, volumeScale});
     }
@@ -91,7 +103,7 @@ void AudioSource::SetTime(float seconds) {
     AudioBackend* output = Output(context());
     if (output && clip && voice_ >= 0 && output->IsPlaying(voice_)) {
         output->Stop(voice_);
-        voice_ = output->Play(*clip, volume, loop, startOffset_);
+        voice_ = output->Play(*clip, volume * gain_, loop, startOffset_);
     }
 }
 
@@ -101,11 +113,12 @@ void AudioSource::SetVolume(float v) {
     if (!output) {
         return;
     }
+    gain_ = GroupGain();
     if (voice_ >= 0) {
-        output->SetVolume(voice_, volume);
+        output->SetVolume(voice_, volume * gain_);
     }
     for (const OneShot& shot : oneShots_) {
-        output->SetVolume(shot.voice, volume * shot.scale);
+        output->SetVolume(shot.voice, volume * shot.scale * gain_);
     }
 }
 

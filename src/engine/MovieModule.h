@@ -15,8 +15,8 @@ class Log;
 namespace engine {
 
 // Where the module is for a given running binary: beside it (the build), else where the
-// installed layout puts it relative to the binary (lib/eggchute/), else the build's own (tests,
-// benchmarks), else its bare name for the library path.
+// installed layout puts it relative to the binary (lib/<multiarch>/eggchute/), else the
+// build's own (tests, benchmarks), else its bare name for the library path.
 std::filesystem::path FindMovieModule(const std::filesystem::path& executable);
 
 }  // namespace engine

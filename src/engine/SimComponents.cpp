@@ -48,7 +48,11 @@ void RegisterSimComponents(Registry& registry) {
         .Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .EnumField("group", &AudioSource::group,
+                   EnumCodec<SoundGroup>{{{"Effects", SoundGroup::Effects},
+                                          {"Music", SoundGroup::Music},
+                                          {"Voices", SoundGroup::Voices}}});
 
     registry.Add<Animation>("Animation")
         .Field("clips", &Animation::clips)

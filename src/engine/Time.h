@@ -29,6 +29,13 @@ public:
         ++frames_;
     }
 
+    // Engine only: the clocks as a recorded run found them, so that it plays again as it was.
+    void Restore(double time, double realTime, float timeScale) {
+        time_ = time;
+        realTime_ = realTime;
+        SetTimeScale(timeScale);
+    }
+
 private:
     double time_ = 0, realTime_ = 0;
     float delta_ = 0, realDelta_ = 0, timeScale_ = 1;

@@ -57,6 +57,8 @@ public:
     // Carries out the pending request; returns false when the scene could not be built.
     bool ApplyPendingLoad();
     const Scene& activeScene() const { return *active_; }
+    // How many scenes have been built: a reload of the same scene counts too.
+    long scenesBuilt() const { return scenesBuilt_; }
     // Reads a scene by name (as LoadScene takes it) without placing it: nothing in it wakes.
     // For looking ahead at what a scene will need; nullptr, logged, when it cannot be read.
     std::unique_ptr<Scene> ReadSceneAhead(std::string_view name);
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<Scene> active_;
     std::optional<std::string> pending_;
+    long scenesBuilt_ = 0;
     std::vector<std::unique_ptr<GameObject>> persistent_;
     // Iteration helpers for the templates below.
     void ForEachRoot(const std::function<void(GameObject&)>& f) const;

@@ -200,6 +200,7 @@ bool World::BuildScene(const std::string& rosterName, int buildIndex) {
     TearDownAll(active_->roots);
     impl_->scheduler.DropInvokesOfGone(impl_->objects);
     active_ = std::move(scene);
+    ++scenesBuilt_;
     for (const auto& root : active_->roots) {
         ObjectBuilder::Place(*root, active_.get(), true, false);
     }

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "engine/Services.h"
+#include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "state/PlayerSettings.h"
 
 namespace field {
 namespace {
@@ -92,7 +94,7 @@ void CatchFeedback::Pop(engine::Vec3 where, engine::Color tint) {
 }
 
 void CatchFeedback::SpringScore() {
-    if (!scoreEcho || !scores) {
+    if (!scoreEcho || !scores || GameStats::PlayerSettings::ReducedMotion(engine().store())) {
         return;
     }
     scoreEcho->text = scores->text;
@@ -101,7 +103,7 @@ void CatchFeedback::SpringScore() {
 }
 
 void CatchFeedback::Flash() {
-    if (!missFlash) {
+    if (!missFlash || GameStats::PlayerSettings::ReducedMotion(engine().store())) {
         return;
     }
     // Cover whatever the camera shows, whatever the screen's shape.

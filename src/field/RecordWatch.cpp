@@ -7,6 +7,7 @@
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "engine/Time.h"
+#include "state/DayRun.h"
 #include "state/Stats.h"
 
 namespace field {
@@ -26,7 +27,7 @@ void RecordWatch::Start() {
     engine::Store& store = engine().store();
     // The best score is written as the run goes, so a level reached above the old best finds
     // it equal to the score it starts with.
-    bestBefore_ = std::max(0, store.GetInt(GameStats::Keys::Record, 0));
+    bestBefore_ = std::max(0, store.GetInt(GameStats::BestScoreKey(Stats::Of(engine())), 0));
     beatenBefore_ = bestBefore_ > 0 && Stats::Of(engine()).scores > 0 &&
                     Stats::Of(engine()).scores >= bestBefore_;
     announced_ = beatenBefore_;

@@ -4,6 +4,7 @@
 #include "field/BombAndLightning.h"
 #include "field/CatchFeedback.h"
 #include "field/Egg.h"
+#include "field/EndingCelebration.h"
 #include "field/MainScript.h"
 #include "field/Messages.h"
 #include "field/MissTally.h"
@@ -72,6 +73,13 @@ void Register(engine::Registry& registry) {
         .Field("notKeptPlaque", &SaveNote::notKeptPlaque);
     registry.Add<advOnLose>("advOnLose").Field("loadingScreen", &advOnLose::loadingScreen);
     registry.Add<MissTally>("MissTally");
+    registry.Add<EndingCelebration>("EndingCelebration")
+        .Field("panel", &EndingCelebration::panel)
+        .Field("runTime", &EndingCelebration::runTime)
+        .Field("misses", &EndingCelebration::misses)
+        .Field("best", &EndingCelebration::best)
+        .Field("rabbit", &EndingCelebration::rabbit)
+        .Field("freedRabbit", &EndingCelebration::freedRabbit);
     registry.Add<CatchFeedback>("CatchFeedback")
         .Field("bursts", &CatchFeedback::bursts)
         .Field("scores", &CatchFeedback::scores)

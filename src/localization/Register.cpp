@@ -2,6 +2,7 @@
 
 #include "engine/Registry.h"
 #include "engine/Render.h"
+#include "localization/DesktopText.h"
 #include "localization/DiasableReverse.h"
 #include "localization/DisableScript.h"
 #include "localization/KeyboardOnly.h"
@@ -19,6 +20,9 @@ void Register(engine::Registry& registry) {
     registry.Add<SwapTheSprite>("SwapTheSprite").Field("sprite", &SwapTheSprite::sprite);
     registry.Add<SwapTheText>("SwapTheText").Field("text", &SwapTheText::text);
     registry.Add<SwapTheTexture>("SwapTheTexture").Field("texture", &SwapTheTexture::texture);
+    registry.Add<DesktopText>("DesktopText")
+        .Field("russian", &DesktopText::russian)
+        .Field("english", &DesktopText::english);
     registry.Add<LocalizeCurrentButton>("LocalizeCurrentButton");
     registry.Add<DisableScript>("DisableScript");
     registry.Add<DiasableReverse>("DiasableReverse");

@@ -13,14 +13,19 @@ void GameModeButton::Update() {
     if (gameObject().childCount() == 0) {
         return;
     }
-    auto& time = engine().time();
-    const long second = static_cast<long>(std::floor(time.time()));
-    const bool evenSecond = second % 2 == 0;
-    const bool lit = time.timeScale() > 0 && evenSecond == isGameA_;
+    const bool lit =
+        showsMode ? GameStats::Stats::Of(engine()).isGameModeA == isGameA_ : TakesItsTurn();
     engine::GameObject& label = gameObject().child(0);
     if (label.activeSelf() != lit) {
         label.SetActive(lit);
     }
+}
+
+bool GameModeButton::TakesItsTurn() {
+    auto& time = engine().time();
+    const long second = static_cast<long>(std::floor(time.time()));
+    const bool evenSecond = second % 2 == 0;
+    return time.timeScale() > 0 && evenSecond == isGameA_;
 }
 
 void GameModeButton::OnPointerDown() {

@@ -10,6 +10,9 @@ namespace shell {
 class GameModeButton : public engine::Component {
 public:
     float gameSpeed = 1;  // the speed saved while the question is open
+    // Where a run is on (the device) the lamp of its mode stays lit and the other dark, so the
+    // player can tell which game this is at a glance; the menu's lamps take turns instead.
+    bool showsMode = false;
 
     void Update() override;
     void OnPointerDown() override;
@@ -20,6 +23,7 @@ protected:
     explicit GameModeButton(bool isGameA) : isGameA_(isGameA) {}
 
 private:
+    bool TakesItsTurn();
     engine::GameObject* Backdrop() const;
     void SetQuestion(bool open);
     bool isGameA_;

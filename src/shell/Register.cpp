@@ -4,6 +4,7 @@
 #include "shell/AskToQuit.h"
 #include "shell/ClassicEntry.h"
 #include "shell/Conrols.h"
+#include "shell/DayRunButton.h"
 #include "shell/DialogAnswers.h"
 #include "shell/GameA.h"
 #include "shell/GameB.h"
@@ -14,6 +15,7 @@
 #include "shell/PanelSwitch.h"
 #include "shell/QP.h"
 #include "shell/Quit.h"
+#include "shell/SettingsPanel.h"
 #include "shell/SoundButton.h"
 #include "shell/StoreOnly.h"
 #include "shell/ThemeMusic.h"
@@ -48,10 +50,12 @@ void Register(engine::Registry& registry) {
         .Field("idleSeconds", &ThemeMusic::idleSeconds);
     registry.Add<GameA>("GameA")
         .Field<float>("gameSpeed", &GameA::gameSpeed)
+        .Field<bool>("showsMode", &GameA::showsMode)
         .Message(DialogAnswers::OnYes, &GameA::OnYes)
         .Message(DialogAnswers::OnNo, &GameA::OnNo);
     registry.Add<GameB>("GameB")
         .Field<float>("gameSpeed", &GameB::gameSpeed)
+        .Field<bool>("showsMode", &GameB::showsMode)
         .Message(DialogAnswers::OnYes, &GameB::OnYes)
         .Message(DialogAnswers::OnNo, &GameB::OnNo);
     registry.Add<Conrols>("Conrols")
@@ -62,7 +66,17 @@ void Register(engine::Registry& registry) {
         .Field("panel", &PanelSwitch::panel)
         .Field("show", &PanelSwitch::show)
         .Field("clickSound", &PanelSwitch::clickSound);
+    registry.Add<SettingsPanel>("SettingsPanel")
+        .Field("musicValue", &SettingsPanel::musicValue)
+        .Field("effectsValue", &SettingsPanel::effectsValue)
+        .Field("voicesValue", &SettingsPanel::voicesValue)
+        .Field("motionValue", &SettingsPanel::motionValue)
+        .Field("languageValue", &SettingsPanel::languageValue);
+    registry.Add<SettingsControl>("SettingsControl").Field("action", &SettingsControl::action);
     registry.Add<ClassicEntry>("ClassicEntry").Field("loadingScreen", &ClassicEntry::loadingScreen);
+    registry.Add<DayRunButton>("DayRunButton")
+        .Field("loadingScreen", &DayRunButton::loadingScreen)
+        .Field("caption", &DayRunButton::caption);
 }
 
 }  // namespace shell

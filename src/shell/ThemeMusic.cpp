@@ -88,7 +88,7 @@ void ThemeMusic::Update() {
         playing_ = true;
         return;
     }
-    if (source_->volume != level_) {
+    if (source_->volume != level_ || source_->gainStale()) {
         source_->SetVolume(level_);
     }
 }

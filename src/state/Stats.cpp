@@ -21,10 +21,14 @@ void Stats::Zero(const engine::Services& engine) {
     stats.scores = 0;
     stats.fouls = 0;
     stats.gameSpeed = 1.0f;
+    stats.dayRun = 0;
     engine.time().SetTimeScale(1.0f);
 }
 
 void SavePoint(const Stats& stats, engine::Store& store) {
+    if (stats.dayRun != 0) {
+        return;  // the run of the day leaves the normal game's run where it was
+    }
     store.SetInts({{Keys::Scores, stats.scores},
                    {Keys::Fouls, stats.fouls},
                    {Keys::GameMode, stats.isGameModeA ? 0 : 1}});

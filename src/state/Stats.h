@@ -20,11 +20,12 @@ struct Stats {
     int fouls = 0;
     bool isPaused = false;
     std::string wolfPose = "RD";
+    int dayRun = 0;  // the day of a run of the day (days since 1970), else 0
 
     static Stats& Of(const engine::Services& engine);
     static Stats& Of(engine::Engine& engine);
 
-    // Score and misses 0, speed and time scale 1, controls on.
+    // Score and misses 0, speed and time scale 1, controls on, a normal run.
     static void Zero(const engine::Services& engine);
     // Back to the values of a fresh process (the web page's Exit starts the next run here).
     void ResetForNewProcess() { *this = Stats{}; }
@@ -43,6 +44,14 @@ inline constexpr const char* Launches = "Launches";
 // The device's own misses and mode, so that a field run never overwrites them.
 inline constexpr const char* ClassicFouls = "ClassicFouls";
 inline constexpr const char* ClassicGameMode = "ClassicGameMode";
+// The field run's playing time in seconds so far, for the ending's panel.
+inline constexpr const char* RunSeconds = "RunSeconds";
+// The settings panel's choices (state/PlayerSettings.h).
+inline constexpr const char* MusicVolume = "MusicVolume";
+inline constexpr const char* EffectsVolume = "EffectsVolume";
+inline constexpr const char* VoicesVolume = "VoicesVolume";
+inline constexpr const char* ReducedMotion = "ReducedMotion";
+inline constexpr const char* Language = "Language";
 }  // namespace Keys
 
 // The egg field's save point: "Scores", "Fouls" and "GameMode" from the stats, in one commit.

@@ -18,17 +18,18 @@ void Touch(const fs::path& file) {
     std::ofstream(file) << "{}";
 }
 
+// The layout the install rules make (games/, lib/<multiarch>/eggchute/ on Debian).
 TEST(AppPaths, AnInstalledLayoutUnderAnyPrefix) {
     support::TempFolder root;
     const fs::path prefix = root.path() / "some" / "prefix";
-    const fs::path binary = prefix / "bin" / "eggchute";
+    const fs::path binary = prefix / EGGCHUTE_TEST_INSTALL_BINDIR / "eggchute";
+    const fs::path module = prefix / EGGCHUTE_TEST_INSTALL_MODULEDIR / "libeggchute_movie.so";
     Touch(binary);
     Touch(prefix / "share" / "eggchute" / "scenes" / "roster.json");
-    Touch(prefix / "lib" / "eggchute" / "libeggchute_movie.so");
+    Touch(module);
 
     EXPECT_EQ(app::FindAssetsFolder("", binary), prefix / "share" / "eggchute");
-    EXPECT_EQ(engine::FindMovieModule(binary),
-              prefix / "lib" / "eggchute" / "libeggchute_movie.so");
+    EXPECT_EQ(engine::FindMovieModule(binary), module);
     EXPECT_EQ(app::FindAssetsFolder("/asked/for", binary), fs::path("/asked/for"));
 }
 

@@ -84,8 +84,8 @@ TEST_F(PlayerTest, OnlyTheExactTextOfTheSpeakersLinePlays) {
         bool plays;
     };
     const std::vector<Case> cases = {
-        {true, "Ты что с Зайцем  сделал?!", true},
-        {true, "Ты что с Зайцем сделал?!", false},  // one space instead of two
+        {true, "Ты что с Зайцем сделал?!", true},
+        {true, "Ты что с Зайцем  сделал?!", false},  // two spaces instead of one
         {false, "Знакомься – 10 000 вольт!", true},
         {false, "Знакомься - 10 000 вольт!", false},  // hyphen for the en dash
         {true, "Во дела…", true},

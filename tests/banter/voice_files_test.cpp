@@ -161,7 +161,7 @@ TEST(VoiceMap, SlotsFillTheClipArraysLeavingOnlyTheFourFreeWolfSlots) {
         {&rabbit, kRecordLine, 48},
         {&rabbit, "Электрошок заказывал?", 53},
         {&wolf, "Бей посуду, я плачу!..", 0},
-        {&wolf, "Ты что с Зайцем  сделал?!", 3},
+        {&wolf, "Ты что с Зайцем сделал?!", 3},
         {&wolf, "РАЗБЕРУ.", 67},
         {&wolf, "Оп… Была колбочка.", 101},
     };

@@ -228,6 +228,37 @@ TEST_F(AudioTest, SourcesRestartOverlapAndStopWithTheirObject) {
     EXPECT_EQ(watched_->playing(), 0u);
 }
 
+// A group's volume scales what its sources start, their one-shots and, through SetVolume, a
+// clip already sounding; the other groups stay as they are.
+TEST_F(AudioTest, GroupVolumesScaleTheirOwnSourcesOnly) {
+    AudioSource& music = Source(Object("Music"), Silence(5));
+    music.group = engine::SoundGroup::Music;
+    music.volume = 0.5f;
+    AudioSource& effects = Source(Object("Effects"), Silence(5));
+    engine::Audio& audio = engine().audio();
+
+    audio.SetGroupVolume(engine::SoundGroup::Music, 0.4f);
+    music.Play();
+    effects.Play();
+    music.PlayOneShot(Silence(1), 0.5f);
+    ASSERT_EQ(watched_->starts.size(), 3u);
+    EXPECT_FLOAT_EQ(watched_->starts[0].volume, 0.2f);
+    EXPECT_FLOAT_EQ(watched_->starts[1].volume, 1.0f);
+    EXPECT_FLOAT_EQ(watched_->starts[2].volume, 0.1f);
+    EXPECT_FALSE(music.gainStale());
+
+    audio.SetGroupVolume(engine::SoundGroup::Music, 0.0f);
+    EXPECT_TRUE(music.gainStale());
+    EXPECT_FALSE(effects.gainStale());
+    music.SetVolume(music.volume);
+    EXPECT_FLOAT_EQ(watched_->volumes[watched_->starts[0].voice], 0.0f);
+    EXPECT_FLOAT_EQ(watched_->volumes[watched_->starts[2].voice], 0.0f);
+    EXPECT_FALSE(music.gainStale());
+
+    audio.SetGroupVolume(engine::SoundGroup::Voices, 7.0f);
+    EXPECT_FLOAT_EQ(audio.groupVolume(engine::SoundGroup::Voices), 1.0f);
+}
+
 TEST_F(AudioTest, PlayOnAwakeStartsWhenTheObjectFirstWakes) {
     GameObject& object = Object("Music");
     object.SetActive(false);

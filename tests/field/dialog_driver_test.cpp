@@ -207,4 +207,49 @@ state
     EXPECT_EQ(r.lines[4]["scene"], "ChooseTheGame");
 }
 
+// The rules page lies over the picture and reads the player's language from the tables; play
+// starts from it as from the picture.
+TEST(DialogDriverTest, RulesPageOpensOverTheInstructionsInEitherLanguage) {
+    const struct {
+        const char* language;
+        const char* misses;
+        const char* modes;
+    } cases[] = {
+        {"English", "Three misses end the run", "Game A: bombs and lightning"},
+        {"Russian", "Три промаха", "Игра А: бомбы и молнии"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const DriverResult r = RunLevel(R"(object WhatToDo/Rules
+tap RulesOpen
+frames 1
+object WhatToDo/Rules
+object RulesMisses
+object RulesModes
+tap RulesClose
+frames 1
+object WhatToDo/Rules
+object WhatToDo
+tap RulesOpen
+frames 1
+tap No
+frames 1
+object WhatToDo
+state
+)",
+                                        "level_3", c.language);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 8u) << r.out;
+        EXPECT_FALSE(Active(r.lines[0]));
+        EXPECT_TRUE(Active(r.lines[1]));
+        EXPECT_EQ(r.lines[2]["text"].get<std::string>().rfind(c.misses, 0), 0u) << r.lines[2];
+        EXPECT_EQ(r.lines[3]["text"].get<std::string>().rfind(c.modes, 0), 0u) << r.lines[3];
+        // Back returns to the picture without closing the instructions.
+        EXPECT_FALSE(Active(r.lines[4]));
+        EXPECT_TRUE(Active(r.lines[5]));
+        EXPECT_FALSE(Active(r.lines[6]));
+        EXPECT_FLOAT_EQ(r.lines[7]["timeScale"].get<float>(), 1.0f);
+    }
+}
+
 }  // namespace

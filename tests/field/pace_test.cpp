@@ -82,7 +82,9 @@ TEST_F(PaceTest, ThousandPlaysTheEndingAndHoldsTheGameAt1001) {
     EXPECT_EQ(movie().background, (engine::Color{0, 0, 0, 1}));
     EXPECT_EQ(engine().store().GetInt("Scores"), 999) << "the ending makes no save point";
 
-    // The pause button lets play go on at the last pace.
+    // The first tap puts away the panel over the rest; the pause button then lets play go on
+    // at the last pace.
+    Tap("Pause");
     Tap("Pause");
     EXPECT_TRUE(field().isEggsFalling);
     EXPECT_FALSE(Shown("PausePanel"));

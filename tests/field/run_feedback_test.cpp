@@ -44,22 +44,25 @@ TEST_F(RunFeedbackTest, MarksFollowTheMissesOfTheRunAndAResumedRunShowsItsOwnAtO
     }
 }
 
-TEST_F(RunFeedbackTest, AMissedEggDropsAMarkAndFlashesTheScreen) {
-    StartLevel(1);
-    NoLaunches();
-    CloseInstructions();
-    Roll("Egg", 0);  // the wolf starts facing RD
-    bool flashed = false;
-    for (int frame = 0; frame < 600 && Stats::Of(engine()).fouls == 0; ++frame) {
-        Frames(1);
+TEST_F(RunFeedbackTest, AMissedEggDropsAMarkAndFlashesTheScreenUnlessMotionIsReduced) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        StartLevel(1);
+        engine().store().SetInt(GameStats::Keys::ReducedMotion, reduced ? 1 : 0);
+        NoLaunches();
+        CloseInstructions();
+        Roll("Egg", 0);  // the wolf starts facing RD
+        for (int frame = 0; frame < 600 && Stats::Of(engine()).fouls == 0; ++frame) {
+            Frames(1);
+        }
+        ASSERT_EQ(Stats::Of(engine()).fouls, 1);
+        Frames(2);
+        const bool flashed = Shown("MissFlash");
+        Seconds(1);
+        EXPECT_EQ(flashed, !reduced);
+        EXPECT_FALSE(Shown("MissFlash"));
+        EXPECT_EQ(MarksShown(), 1) << "the mark is no motion to spare";
     }
-    ASSERT_EQ(Stats::Of(engine()).fouls, 1);
-    Frames(2);
-    flashed = Shown("MissFlash");
-    Seconds(1);
-    EXPECT_TRUE(flashed);
-    EXPECT_FALSE(Shown("MissFlash"));
-    EXPECT_EQ(MarksShown(), 1);
 }
 
 TEST_F(RunFeedbackTest, PassingTheBestScoreShowsTheBannerOnceARun) {

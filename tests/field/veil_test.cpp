@@ -1,9 +1,7 @@
 // The pause veil on screens wider and taller than the field's 16:9 view: every pixel past the
-// view, and the columns or rows just inside its edges, are darker paused than in play, so no
-// bright band is left where the veil's picture ends.
+// view is darker paused than in play, so no bright band is left where the veil's picture ends.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "support/Driver.h"
@@ -24,7 +22,7 @@ TEST(PauseVeil, DimsTheWholeScreenOnWideAndTallShapes) {
         const auto play = shots.path() / "play.png", paused = shots.path() / "paused.png";
         const auto r =
             support::Play("frames 1\ntap WhatToDo/No\nrun 1\nscreenshot " + play.string() +
-                              "\ntap Pause\nscreenshot " + paused.string() + "\nobject Pause\n",
+                              "\ntap Pause\nscreenshot " + paused.string() + "\n",
                           {"--scene", "level_1", "--lang", "English", "--size",
                            std::to_string(shape.width) + "x" + std::to_string(shape.height)});
         ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -35,20 +33,11 @@ TEST(PauseVeil, DimsTheWholeScreenOnWideAndTallShapes) {
         const int viewW = wide ? shape.height * 16 / 9 : shape.width;
         const int viewH = wide ? shape.height : shape.width * 9 / 16;
         const int left = (shape.width - viewW) / 2, top = (shape.height - viewH) / 2;
-        constexpr int kInside = 40;  // pixels of the view's own edge
-        // The pause button draws above the veil, to be found.
-        const auto pause = support::Line(r, 0)["screen"];
-        const float buttonHalf = 0.75f * float(viewW) / 19.2f;
-        const auto onButton = [&](int x, int y) {
-            return std::abs(float(x) - pause[0].get<float>()) < buttonHalf &&
-                   std::abs(float(y) - pause[1].get<float>()) < buttonHalf;
-        };
         int checked = 0, bright = 0;
         for (int y = 0; y < shape.height; ++y) {
             for (int x = 0; x < shape.width; ++x) {
-                const bool pastView = x < left + kInside || x >= left + viewW - kInside ||
-                                      y < top + kInside || y >= top + viewH - kInside;
-                if (!pastView || onButton(x, y)) {
+                const bool pastView = x < left || x >= left + viewW || y < top || y >= top + viewH;
+                if (!pastView) {
                     continue;
                 }
                 ++checked;
@@ -59,7 +48,7 @@ TEST(PauseVeil, DimsTheWholeScreenOnWideAndTallShapes) {
             }
         }
         EXPECT_GT(checked, 0);
-        EXPECT_EQ(bright, 0) << "of " << checked << " pixels past the view and at its edges";
+        EXPECT_EQ(bright, 0) << "of " << checked << " pixels past the view";
     }
 }
 

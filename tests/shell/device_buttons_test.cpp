@@ -72,6 +72,26 @@ TEST_F(ModeButtonsTest, LabelsTakeTurnsEachSecondAndGoDarkWhileHeld) {
     EXPECT_FALSE(Shown("GameB/LabelB"));
 }
 
+// On the device a run is on: its mode's lamp stays lit through every second and while held.
+TEST_F(ModeButtonsTest, LampsThatShowTheModeLightOnlyTheRunsOwn) {
+    gameA().showsMode = true;
+    gameB().showsMode = true;
+    for (const bool modeA : {true, false}) {
+        SCOPED_TRACE(modeA ? "Game A" : "Game B");
+        Stats::Of(engine()).isGameModeA = modeA;
+        for (const float at : {engine().time().time() + 0.6f, engine().time().time() + 1.6f}) {
+            RunUntil(at);
+            EXPECT_EQ(Shown("GameA/LabelA"), modeA);
+            EXPECT_EQ(Shown("GameB/LabelB"), !modeA);
+        }
+        engine().time().SetTimeScale(0);
+        Frames();
+        EXPECT_EQ(Shown("GameA/LabelA"), modeA);
+        EXPECT_EQ(Shown("GameB/LabelB"), !modeA);
+        engine().time().SetTimeScale(1);
+    }
+}
+
 TEST_F(ModeButtonsTest, QuestionHoldsTheGameAndNoRestoresItsSpeed) {
     engine().time().SetTimeScale(1.4f);
     Stats::Of(engine()).gameSpeed = 1.4f;

@@ -104,6 +104,27 @@ TEST(StartupFlow, PolicyLinkOpensOurPrivacyPage) {
     EXPECT_TRUE(found) << opened.dump();
 }
 
+// Removing the desktop game leaves the player's data folder, so its policy says where that is
+// and that it stays, instead of the phone's promise that deleting the game deletes the data.
+TEST(StartupFlow, DesktopPolicySaysWhereProgressStaysInEitherLanguage) {
+    struct Case {
+        const char* lang;
+        const char* phoneOnlyWords;
+        const char* staysWords;
+    };
+    for (const Case& c : {
+             Case{"English", "removes all of its data", "Removing the game leaves that folder"},
+             Case{"Russian", "уйдут все её данные", "Удаление игры эту папку не трогает"},
+         }) {
+        const auto r = Play("frames 1\nobject PP/PolicyText\n", {"--lang", c.lang});
+        const std::string text = Line(r, 0)["text"].get<std::string>();
+        EXPECT_NE(text.find("~/.local/share/eggchute"), std::string::npos)
+            << c.lang << ": " << text;
+        EXPECT_NE(text.find(c.staysWords), std::string::npos) << c.lang << ": " << text;
+        EXPECT_EQ(text.find(c.phoneOnlyWords), std::string::npos) << c.lang << ": " << text;
+    }
+}
+
 TEST(StartupFlow, SoundSwitchedOffStaysOffInARunTheSplashResumes) {
     support::TempFolder data;
     Play("setpref Accepted int 1\nsetpref Volume float 0\nsetpref Scores int 250\n",

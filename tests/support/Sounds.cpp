@@ -9,7 +9,8 @@ namespace support {
 RecordingAudio::Voice RecordingAudio::Play(const engine::AudioClip& clip, float volume, bool loop,
                                            float offset) {
     const Voice voice = inner_->Play(clip, volume, loop, offset);
-    starts.push_back({clip.name, clip.path, offset, voice});
+    starts.push_back({clip.name, clip.path, offset, voice, volume});
+    volumes[voice] = volume;
     return voice;
 }
 

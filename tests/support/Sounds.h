@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,12 +23,17 @@ public:
         std::string path;  // its file below the assets
         float offset;
         Voice voice;
+        float volume = 1;  // as started
     };
     std::vector<Start> starts;
+    std::map<Voice, float> volumes;  // the last volume each voice was given, from its start
 
     Voice Play(const engine::AudioClip& clip, float volume, bool loop, float offset) override;
     void Stop(Voice voice) override { inner_->Stop(voice); }
-    void SetVolume(Voice voice, float volume) override { inner_->SetVolume(voice, volume); }
+    void SetVolume(Voice voice, float volume) override {
+        volumes[voice] = volume;
+        inner_->SetVolume(voice, volume);
+    }
     bool IsPlaying(Voice voice) const override { return inner_->IsPlaying(voice); }
     float Position(Voice voice) const override { return inner_->Position(voice); }
     void SetListenerVolume(float volume) override { inner_->SetListenerVolume(volume); }

@@ -1,6 +1,6 @@
 // The page on its own, with the game's script stood in for by a stub that shows what the page
-// handed it: the command line built from the address, and the refusal to start without
-// cross-origin isolation.
+// handed it: the command line built from the address, and the refusal to start where neither
+// the server nor a service worker can isolate it.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
@@ -11,8 +11,8 @@ import {serve} from './lib/server.mjs';
 const pageFolder = path.join(repoRoot, 'web');
 const stub = 'document.documentElement.dataset.args = JSON.stringify(Module.arguments);';
 
-async function stubbedPage(browser, address) {
-  const context = await browser.newContext(viewports.desktop);
+async function stubbedPage(browser, address, contextOptions = {}) {
+  const context = await browser.newContext({...viewports.desktop, ...contextOptions});
   const page = await context.newPage();
   await page.route('**/eggchute.js', (route) =>
     route.fulfill({contentType: 'text/javascript', body: stub}));
@@ -57,13 +57,16 @@ describe('the page', () => {
     }
   });
 
-  test('says why it cannot start when the server does not isolate it', async () => {
+  test('says why it cannot start when no server headers nor service worker isolate it',
+       async () => {
     const site = await serve(pageFolder, {isolated: false});
     try {
-      const {context, page} = await stubbedPage(browser, site.url + '?lang=English');
+      const {context, page} = await stubbedPage(browser, site.url + '?lang=English',
+                                                {serviceWorkers: 'block'});
       try {
         await page.waitForFunction(() => document.documentElement.dataset.stage === 'failed');
-        assert.match(await page.textContent('#failed-why'), /Cross-Origin-Opener-Policy/);
+        assert.match(await page.textContent('#failed-why'),
+                     /service worker .*Cross-Origin-Opener-Policy/);
         assert.ok(await page.isVisible('#failed-reload'));
         // The game's script is never started.
         assert.equal(await page.evaluate(() => document.documentElement.dataset.args),

@@ -9,19 +9,21 @@ SPARK = "M62 12 l4 -10 l3 8 l10 -3 l-6 8 l8 6 l-10 1 l-2 10 l-5 -8 l-8 4 l4 -8 l
 
 
 def bomb():
-    """Round and glossy with a long fuse and a big spark under an amber rim: it must never pass
-    for a dark lump on a dark chute."""
+    """Round and glossy with a long fuse and a big spark under a broad amber rim: it must never
+    pass for a dark lump on a dark chute, nor for a tomato where red looks dark; the rim sets it
+    apart by lightness and outline, which every eye sees."""
     defs = rg("bomb", [(0, "#8a93a3"), (0.45, "#343943"), (1, "#0e0f12")], 0.35, 0.35, 0.7)
     fuse = "M44 15 C47 6 55 6 59 15"
     spark = 'transform="translate(59 15) scale(0.85) translate(-62 -12)"'
-    b = rim(circle_d(38, 48, 29), "#ffc21a") + rim("M30 14 L50 14 L50 26 L30 26 Z", "#ffc21a")
+    # A smaller ball than the other items' so that the broad rim still fits the item's box.
+    b = rim(circle_d(39, 49, 24), "#ffc21a", 18) + rim("M30 14 L50 14 L50 26 L30 26 Z", "#ffc21a")
     b += G(rim(SPARK, "#ffc21a"), extra=spark) + P(fuse, "none", "#ffc21a", 16)
-    b += C(38, 48, 29, "url(#bomb)", OUT, 5)
+    b += C(39, 49, 24, "url(#bomb)", OUT, 5)
     b += R(29, 13, 20, 13, "#8a9099", OUT, 4, rx=2, extra='transform="rotate(20 39 19)"')   # cap
     b += P(fuse, "none", OUT, 9) + P(fuse, "none", "#e8c486", 4)
     b += G(P(SPARK, "#ffe04a", OUT, 2.5) + C(66, 12, 4.5, "#ffffff", "none"), extra=spark)
-    b += P("M20 40 C22 31 28 26 35 24", "none", "#d6dde8", 6)                               # shine
-    b += C(22, 50, 3, "#aab2bf", "none")
+    b += P("M24 42 C26 35 30 31 36 29", "none", "#d6dde8", 6)                               # shine
+    b += C(25, 52, 3, "#aab2bf", "none")
     return item_svg(b, defs)
 
 

@@ -118,9 +118,9 @@ def item_svg(body, defs=""):
                defs)
 
 
-def rim(d, color=RIM):
+def rim(d, color=RIM, width=13):
     """The rim behind a silhouette given as path data (draw it first)."""
-    return P(d, "none", OUT, 17, 'stroke-opacity="0.8"') + P(d, color, color, 13)
+    return P(d, "none", OUT, width + 4, 'stroke-opacity="0.8"') + P(d, color, color, width)
 
 
 def circle_d(cx, cy, r):

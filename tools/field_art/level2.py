@@ -85,7 +85,8 @@ def background():
 
 
 def item():
-    defs = rg("tom", [(0, "#ff9a78"), (0.55, "#ea4a30"), (1, "#b3281a")], 0.35, 0.3, 0.75)
+    # Light for a red: where red looks dark, a deep one would pass for the bomb.
+    defs = rg("tom", [(0, "#ffe0c0"), (0.55, "#ff8e58"), (1, "#ea603c")], 0.35, 0.3, 0.75)
     body = "M40 12 C64 8 76 30 74 46 C72 66 58 76 40 76 C22 76 6 66 6 46 C4 30 16 8 40 12 Z"
     calyx = "M40 14 L24 10 L34 20 L20 26 L38 24 L40 32 L46 22 L60 26 L50 16 L58 8 Z"
     b = rim(body) + rim(calyx) + rim("M40 16 C38 12 37 8 38 4")

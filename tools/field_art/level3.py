@@ -71,7 +71,8 @@ def background():
 
 def item():
     lump_d = "M10 28 L26 8 L50 4 L70 18 L76 44 L62 70 L36 76 L12 64 L4 44 Z"
-    b = rim(lump_d, "#e6f0ff")
+    # A slate rim, not a pale one: the bomb's is the bright ring on this dark wall.
+    b = rim(lump_d, "#8a94a8", 9)
     for d, fill in (("M26 8 L50 4 L70 18 L36 30 Z", "#8d97aa"),            # facets, lit from the top left
                     ("M10 28 L26 8 L36 30 L12 64 L4 44 Z", "#5c6474"),
                     ("M70 18 L76 44 L50 52 L36 30 Z", "#3d424d"),

@@ -36,6 +36,29 @@ def pause_button():
     return svg(110, 110, b, defs)
 
 
+def settings_button():
+    """The pause button's disc with a cog: opens the settings panel."""
+    import math
+    defs = rg("sb", [(0, "#ffc36a"), (1, "#e0761f")], 0.4, 0.3, 0.8)
+    b = C(55, 59, 48, "#2b1d14", "none") + C(55, 53, 48, "url(#sb)", OUT, 6)
+    teeth = []
+    for i in range(16):
+        a = math.pi * 2 * i / 16
+        r = 30 if i % 2 == 0 else 22
+        teeth.append(f"{55 + r * math.cos(a):.1f} {53 + r * math.sin(a):.1f}")
+    b += P("M" + " L".join(teeth) + " Z", CREAM, OUT, 4)
+    b += C(55, 53, 9, "#e0761f", OUT, 4)
+    b += P("M28 36 C34 24 44 18 56 16", "none", "#ffffff", 5, 'stroke-opacity="0.5"')
+    return svg(110, 110, b, defs)
+
+
+def step_button():
+    """A round cream key for a setting's minus and plus; the sign is a text over it."""
+    b = C(55, 59, 46, "#2b1d14", "none") + C(55, 53, 46, CREAM, OUT, 6)
+    b += P("M26 40 C32 26 44 18 58 16", "none", "#ffffff", 5, 'stroke-opacity="0.7"')
+    return svg(110, 110, b)
+
+
 def mode_button(top, bottom):
     """Game mode button: a lamp socket on the left, the letter area on the right."""
     defs = btn_defs("mb", top, bottom)
@@ -190,6 +213,12 @@ def tap_zone_hint():
     return svg(960, 540, b)
 
 
+def rules_panel():
+    """The rules page laid over the instructions: the same cream, a little shorter so the play
+    button under it stays clear. Icons and texts are scene objects (see the manifest)."""
+    return svg(1200, 656, panel_shape(1200, 656), PANEL_DEFS)
+
+
 def build():
     save("ui/score_board.svg", score_board())
     save("ui/pause_button.svg", pause_button())
@@ -202,6 +231,9 @@ def build():
     save("ui/close_button.svg", close_button())
     save("ui/pause_panel.svg", pause_panel())
     save("ui/whattodo_panel.svg", whattodo_panel())
+    save("ui/rules_panel.svg", rules_panel())
+    save("ui/settings_button.svg", settings_button())
+    save("ui/step_button.svg", step_button())
     save("ui/lose_panel.svg", lose_panel())
     save("ui/loading.svg", loading())
     save("ui/tap_zone_hint.svg", tap_zone_hint())

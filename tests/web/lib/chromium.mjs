@@ -37,6 +37,14 @@ export function launch() {
   return chromium.launch({executablePath: findChromium(), headless: true, args: chromiumFlags});
 }
 
+// A browser with a profile in `folder`, as a player's is: what only such a profile allows
+// (installing the page as an app) is asked of it. Resolves to its one context.
+export function launchProfile(folder, contextOptions) {
+  return chromium.launchPersistentContext(folder, {executablePath: findChromium(),
+                                                   headless: true, args: chromiumFlags,
+                                                   ...contextOptions});
+}
+
 // The viewports the game is tried at.
 export const viewports = {
   desktop: {viewport: {width: 1280, height: 720}, deviceScaleFactor: 1},

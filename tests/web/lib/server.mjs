@@ -26,9 +26,10 @@ export function isolationHeaders() {
   };
 }
 
-// Serves `folder`; resolves to {url, close()}.
+// Serves `folder`; resolves to {url, close(), serveFrom(folder)}: the last swaps the folder
+// served from the next request on, as a host does when a new build is uploaded.
 export async function serve(folder, {isolated = true} = {}) {
-  const top = path.resolve(folder);
+  let top = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const address = new URL(request.url, 'http://localhost');
     let name = decodeURIComponent(address.pathname);
@@ -61,6 +62,9 @@ export async function serve(folder, {isolated = true} = {}) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    serveFrom: (next) => {
+      top = path.resolve(next);
+    },
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
       server.close(resolve);
