@@ -81,6 +81,13 @@ bool Platform::IsSitePage(std::string_view url) {
            plain(name.substr(0, name.size() - kPage.size()), "_-") && plain(query, "=&_-");
 }
 
+void Platform::Vibrate(int milliseconds, Log& log) {
+    log.Debug("Vibrate " + std::to_string(milliseconds) + " ms");
+    if (vibrator_) {
+        vibrator_(milliseconds);
+    }
+}
+
 bool Platform::OpenURL(std::string_view url, Log& log) {
     const bool allowed =
         inPage_ ? IsSitePage(url) || (IsAllowedUrl(url) && !HasSchemeIgnoreCase(url, "market"))

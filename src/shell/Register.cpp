@@ -70,6 +70,7 @@ void Register(engine::Registry& registry) {
         .Field("musicValue", &SettingsPanel::musicValue)
         .Field("effectsValue", &SettingsPanel::effectsValue)
         .Field("voicesValue", &SettingsPanel::voicesValue)
+        .Field("vibrationValue", &SettingsPanel::vibrationValue)
         .Field("motionValue", &SettingsPanel::motionValue)
         .Field("languageValue", &SettingsPanel::languageValue);
     registry.Add<SettingsControl>("SettingsControl").Field("action", &SettingsControl::action);

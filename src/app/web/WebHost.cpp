@@ -35,6 +35,12 @@ EM_JS(void, eggchute_page_exit, (), {
     if (typeof Module.eggchuteExit === "function") Module.eggchuteExit();
 });
 
+EM_JS(void, eggchute_vibrate, (int milliseconds), {
+    if (typeof navigator === "object" && typeof navigator.vibrate === "function") {
+        navigator.vibrate(milliseconds);
+    }
+});
+
 EM_JS(int, eggchute_page_visible, (), {
     return document.visibilityState === "visible" ? 1 : 0;
 });
@@ -156,6 +162,7 @@ void PrepareHost(engine::Engine& engine, const Options& options) {
     engine.platform().SetInPage(true);
     engine.platform().SetUrlOpener(
         [](const std::string& url) { return eggchute_open_link(url.c_str()) != 0; });
+    engine.platform().SetVibrator([](int milliseconds) { eggchute_vibrate(milliseconds); });
     engine.store().SetWrittenHook([] { eggchute_store_written(); });
 }
 

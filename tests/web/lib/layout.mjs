@@ -7,7 +7,7 @@ import path from 'node:path';
 import {decodePng, meanColour} from './png.mjs';
 import {repoRoot} from './paths.mjs';
 
-function desktopBinary() {
+export function desktopBinary() {
   const candidates = [process.env.EGGCHUTE_DESKTOP,
                       path.join(repoRoot, 'build/test/eggchute'),
                       path.join(repoRoot, 'build/dev/eggchute'),

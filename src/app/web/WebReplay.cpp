@@ -1,0 +1,25 @@
+// The browser build's replay check, for tests that compare it with the desktop's: the page
+// writes a replay code to kCodeFile, calls eggchute_verify_replay and reads the JSON line that
+// --verify-replay prints from kResultFile. It plays in a game of its own beside the page's.
+#include <emscripten/emscripten.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/ReplayFiles.h"
+
+namespace {
+
+constexpr const char* kCodeFile = "/tmp/replay.code";
+constexpr const char* kResultFile = "/tmp/replay.json";
+constexpr const char* kAssets = "/assets";
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int eggchute_verify_replay() {
+    app::Options options;
+    options.verifyReplay = kCodeFile;
+    std::ofstream out(kResultFile, std::ios::trunc);
+    return app::VerifyReplay(options, kAssets, out, std::cerr);
+}
