@@ -57,6 +57,7 @@ set(EGGCHUTE_ENGINE_SOURCES
 
 # The core's part that only the desktop has: it loads the movie module.
 set(EGGCHUTE_ENGINE_DESKTOP_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/engine/LibraryPages.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/MovieModule.cpp
 )
 

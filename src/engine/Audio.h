@@ -21,6 +21,8 @@ public:
     // device backend keeps one buffer per clip.
     virtual Voice Play(const AudioClip& clip, float volume, bool loop, float offsetSeconds) = 0;
     virtual void Stop(Voice voice) = 0;
+    // A clip about to be destroyed: its voices stop and its device buffer goes with it.
+    virtual void Forget(const AudioClip& /*clip*/) {}
     virtual void SetVolume(Voice voice, float volume) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual float Position(Voice voice) const = 0;  // seconds into the clip

@@ -31,7 +31,8 @@ void Log::Write(Level level, std::string_view line, SourceLocation where) {
     }
     // Slots keep their capacity, so steady logging reuses the ring's memory.
     ring_[head_].line.assign(line);
-    ring_[head_].where = where;
+    ring_[head_].file.assign(SourceFile(where.file_name()));
+    ring_[head_].sourceLine = unsigned(where.line());
     head_ = (head_ + 1) % kKeptLines;
     if (count_ < kKeptLines) {
         ++count_;
@@ -44,7 +45,7 @@ std::vector<Log::Entry> Log::TakeEntries() {
     std::size_t slot = (head_ + kKeptLines - count_) % kKeptLines;
     for (std::size_t i = 0; i < count_; ++i) {
         const Slot& kept = ring_[slot];
-        entries.push_back({kept.line, SourceFile(kept.where.file_name()), kept.where.line()});
+        entries.push_back({kept.line, kept.file, kept.sourceLine});
         slot = (slot + 1) % kKeptLines;
     }
     count_ = 0;

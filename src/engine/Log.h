@@ -44,7 +44,7 @@ public:
     // A kept line and where it was written from ("engine/Assets.cpp", 66).
     struct Entry {
         std::string line;
-        std::string_view file;  // below src/
+        std::string file;  // below src/
         unsigned sourceLine = 0;
     };
 
@@ -71,9 +71,12 @@ public:
     static constexpr std::size_t kKeptLines = 4096;
 
 private:
+    // The place is copied: a line may come from the movie module, which is unloaded after
+    // the movie together with the file names compiled into it.
     struct Slot {
         std::string line;
-        SourceLocation where;
+        std::string file;
+        unsigned sourceLine = 0;
     };
     std::vector<Slot> ring_ = std::vector<Slot>(kKeptLines);
     std::size_t head_ = 0;   // next slot to write

@@ -1,13 +1,16 @@
 #include "engine/MovieModule.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <system_error>
 
 #include "engine/Backends.h"
+#include "engine/LibraryPages.h"
 #include "engine/Log.h"
 #include "engine/ModuleFile.h"
 
@@ -16,32 +19,62 @@ namespace {
 
 constexpr const char* kModuleFile = "libeggchute_movie.so";
 
-// Stands for the FFmpeg player until a movie is asked for, then loads the module and hands
-// every call to the player it makes. A module that cannot load is said once; its movies end
-// at once, as a missing file's do.
+struct ModuleCloser {
+    void operator()(void* handle) const { dlclose(handle); }
+};
+using ModuleHandle = std::unique_ptr<void, ModuleCloser>;
+
+// Stands for the FFmpeg player while a movie plays: loads the module for each movie and hands
+// every call to the player it makes. When the movie ends the player and the module go, and
+// with them the FFmpeg libraries' pages and the decoder's buffers (tens of MB), so what a
+// movie takes is given back before play goes on. A module that cannot load is said once; its
+// movies end at once, as a missing file's do.
 class ModuleMoviePlayer : public MoviePlayer {
 public:
     ModuleMoviePlayer(Audio& audio, Log& log, std::filesystem::path folder,
                       std::filesystem::path module)
         : audio_(audio), log_(log), folder_(std::move(folder)), module_(std::move(module)) {}
+    ~ModuleMoviePlayer() override { Unload(); }
 
     void Play(std::string_view file, Color background) override {
         if (Load()) {
             player_->Play(file, background);
+            UnloadWhenEnded();
         }
     }
     bool isPlaying() const override { return player_ && player_->isPlaying(); }
     void Advance(float realDelta) override {
         if (player_) {
             player_->Advance(realDelta);
+            UnloadWhenEnded();
         }
     }
-    long framesShown() const override { return player_ ? player_->framesShown() : 0; }
+    long framesShown() const override {
+        return framesBefore_ + (player_ ? player_->framesShown() : 0);
+    }
     const MovieFrame* currentFrame() const override {
         return player_ ? player_->currentFrame() : nullptr;
     }
 
 private:
+    void UnloadWhenEnded() {
+        if (player_ && !player_->isPlaying()) {
+            framesBefore_ += player_->framesShown();
+            Unload();
+        }
+    }
+
+    void Unload() {
+        // The player's code lives in the module: it goes first.
+        player_.reset();
+        if (handle_) {
+            handle_.reset();
+            PageOutFilesMappedSince(mappedBefore_);
+            // The decoder's freed buffers sit in the heap's free lists until trimmed.
+            malloc_trim(0);
+        }
+    }
+
     bool Load() {
         if (player_ || failed_) {
             return player_ != nullptr;
@@ -52,12 +85,11 @@ private:
                             : module_;
         // A damaged module is a missing one; handed to the loader it would fault inside it.
         std::string why = ModuleFileDamage(module);
-        // Stays loaded to the end: FFmpeg keeps state of its own for the whole process.
-        void* handle = why.empty() ? dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
-        const auto make =
-            handle
-                ? reinterpret_cast<MakeMoviePlayerFunction>(dlsym(handle, kMakeMoviePlayerSymbol))
-                : nullptr;
+        mappedBefore_ = MappedFiles();
+        ModuleHandle handle(why.empty() ? dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr);
+        const auto make = handle ? reinterpret_cast<MakeMoviePlayerFunction>(
+                                       dlsym(handle.get(), kMakeMoviePlayerSymbol))
+                                 : nullptr;
         if (!make) {
             if (why.empty()) {
                 const char* error = dlerror();
@@ -65,13 +97,14 @@ private:
             }
             log_.Error("movie: the player module " + module.string() + " did not load (" + why +
                        "); movies are skipped");
-            if (handle) {
-                dlclose(handle);
-            }
             failed_ = true;
             return false;
         }
+        handle_ = std::move(handle);
         player_.reset(make(&audio_, &log_, folder_.c_str()));
+        if (!player_) {
+            Unload();
+        }
         return player_ != nullptr;
     }
 
@@ -79,7 +112,10 @@ private:
     Log& log_;
     std::filesystem::path folder_;
     std::filesystem::path module_;
+    ModuleHandle handle_;  // declared before the player, so it outlives it
     std::unique_ptr<MoviePlayer> player_;
+    std::set<std::string> mappedBefore_;  // before the module came
+    long framesBefore_ = 0;               // shown by the players already gone
     bool failed_ = false;
 };
 

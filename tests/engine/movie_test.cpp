@@ -273,6 +273,40 @@ TEST_F(MovieTest, BackendLetterboxesThePictureOnTheBackground) {
     EXPECT_LT(centre[2], 30);
 }
 
+bool ModuleMapped() {
+    std::ifstream maps("/proc/self/maps");
+    const std::string module = fs::path(EGGCHUTE_BUILD_MOVIE_MODULE).filename().string();
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(module) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a movie takes (the module, FFmpeg, the decoder's buffers) is given back when it ends,
+// whether it played out or could not start; the next movie loads it again.
+TEST_F(MovieTest, ThePlayerModuleIsUnloadedWhenTheMovieEnds) {
+    if (!HaveFfmpeg()) {
+        GTEST_SKIP() << "no ffmpeg";
+    }
+    ASSERT_TRUE(MakeClip(dir_ / "movies" / "tone.mp4", "green", "32x32", 24, 0.25));
+    engine::MoviePlayer& player = Player(dir_ / "movies");
+    ASSERT_FALSE(ModuleMapped());
+    for (int i = 0; i < 2; ++i) {
+        player.Play("tone.mp4", {0, 0, 0, 1});
+        ASSERT_TRUE(player.isPlaying());
+        EXPECT_TRUE(ModuleMapped());
+        PlayOut(player, 1.0f / 60);
+        EXPECT_FALSE(ModuleMapped()) << "after movie " << i + 1;
+        EXPECT_EQ(player.currentFrame(), nullptr);
+    }
+    EXPECT_EQ(player.framesShown(), 2 * 6);
+    player.Play("absent.mp4", {0, 0, 0, 1});
+    EXPECT_FALSE(ModuleMapped());
+    EXPECT_TRUE(Logged("no such file"));
+}
+
 // The player's module is loaded at the first movie; without it the game goes on, silent about
 // the movie after one line.
 TEST_F(MovieTest, AMissingPlayerModuleIsSaidOnceAndItsMoviesEndAtOnce) {

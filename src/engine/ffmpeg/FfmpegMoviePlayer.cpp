@@ -15,6 +15,8 @@ FfmpegMoviePlayer::~FfmpegMoviePlayer() {
     if (voice_ >= 0) {
         audio_.backend().Stop(voice_);
     }
+    // The device's copy of the sound is keyed by the clip, which goes with the player.
+    audio_.backend().Forget(sound_);
 }
 
 void FfmpegMoviePlayer::Fail(const std::string& reason) {
@@ -27,6 +29,10 @@ void FfmpegMoviePlayer::Finish() {
     format_.reset();
     codec_.reset();
     scaler_.reset();
+    packet_.reset();
+    next_.reset();
+    shown_.reset();
+    std::vector<unsigned char>().swap(rgba_);
     hasNext_ = false;
 }
 
@@ -181,7 +187,7 @@ void FfmpegMoviePlayer::Advance(float realDelta) {
 }  // namespace engine::ffmpeg
 
 // The module's one entry point (see MovieModule.h); the caller owns the player.
-extern "C" engine::MoviePlayer* eggchute_make_movie_player(engine::Audio* audio, engine::Log* log,
-                                                           const char* moviesFolder) {
+extern "C" __attribute__((visibility("default"))) engine::MoviePlayer* eggchute_make_movie_player(
+    engine::Audio* audio, engine::Log* log, const char* moviesFolder) {
     return new engine::ffmpeg::FfmpegMoviePlayer(*audio, *log, moviesFolder);
 }

@@ -131,6 +131,22 @@ public:
         }
     }
 
+    void Forget(const AudioClip& clip) override {
+        const auto it = buffers_.find(&clip);
+        if (it == buffers_.end()) {
+            return;
+        }
+        for (std::size_t i = 0; i < kSources; ++i) {
+            if (attached_[i] == &clip) {
+                alSourceStop(sources_[i]);
+            }
+        }
+        Detach(&clip);
+        alDeleteBuffers(1, &it->second.buffer);
+        keptBytes_ -= it->second.bytes;
+        buffers_.erase(it);
+    }
+
     void SetVolume(Voice voice, float volume) override {
         if (const int slot = SlotOf(voice); slot >= 0) {
             alSourcef(sources_[std::size_t(slot)], AL_GAIN, volume);

@@ -213,6 +213,8 @@ void SdlRenderBackend::Render(const World& world) {
     if (movieShown_) {
         movieShown_ = false;
         drawnValid_ = false;
+        // The movie's picture is as big as the screen and not drawn again until the next one.
+        movieTexture_.reset();
     }
     CheckScreenSize();
     sprites_->NextFrame();
