@@ -20,6 +20,7 @@ set(EGGCHUTE_ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/FileLoadContext.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/GameObject.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/Handle.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/HeapTrim.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ImageInfo.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/JsonFile.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/Language.cpp

@@ -1,7 +1,6 @@
 #include "engine/MovieModule.h"
 
 #include <dlfcn.h>
-#include <malloc.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <system_error>
 
 #include "engine/Backends.h"
+#include "engine/HeapTrim.h"
 #include "engine/LibraryPages.h"
 #include "engine/Log.h"
 #include "engine/ModuleFile.h"
@@ -71,7 +71,7 @@ private:
             handle_.reset();
             PageOutFilesMappedSince(mappedBefore_);
             // The decoder's freed buffers sit in the heap's free lists until trimmed.
-            malloc_trim(0);
+            TrimHeap();
         }
     }
 

@@ -3,25 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-// glibc's arenas can be trimmed, unless a sanitizer's allocator stands in for them: glibc's
-// trim would then walk arenas that were never set up.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
-    __has_feature(memory_sanitizer)
-#define EGGCHUTE_FOREIGN_MALLOC 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define EGGCHUTE_FOREIGN_MALLOC 1
-#endif
-#if defined(__GLIBC__) && !defined(EGGCHUTE_FOREIGN_MALLOC)
-#define EGGCHUTE_TRIM_MALLOC 1
-#include <malloc.h>
-#endif
-
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_thread.h>
 
+#include "engine/HeapTrim.h"
 #include "engine/sdl/SvgRows.h"
 
 namespace engine::sdl {
@@ -178,7 +163,6 @@ void RasterWorkers::Run() {
 }
 
 void RasterWorkers::ReturnMemoryWhenIdle() {
-#if defined(EGGCHUTE_TRIM_MALLOC)
     // Each thread's malloc arena keeps what the rasterizer freed; after a burst of work
     // (a scene's pictures) it goes back to the system rather than staying resident.
     {
@@ -187,8 +171,7 @@ void RasterWorkers::ReturnMemoryWhenIdle() {
             return;
         }
     }
-    malloc_trim(0);
-#endif
+    TrimHeap();
 }
 
 bool RasterWorkers::CutIntoBands(Task& task, std::deque<Task>& queue) {
