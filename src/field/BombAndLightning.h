@@ -16,6 +16,7 @@ public:
     engine::ObjectRef egg;
     engine::ObjectRef brokenEgg;
     bool isFouled = false;
+    bool isDodged = false;  // faced away from while judged: cannot hit in this roll
 
     void OnEnable() override;
     void Update() override;

@@ -21,41 +21,42 @@ constexpr float kHoldSeconds = 2.0f;
 constexpr int kLifeLostBuzzMs = 160;
 constexpr int kMissesToLose = 3;
 
+using GameStats::ItemKind;
 using GameStats::SoundPlayer;
 using GameStats::Stats;
 
 }  // namespace
 
 void MainScript::Picked(engine::GameObject& item) {
-    const std::string& name = item.name();
+    const ItemKind kind = KindOf(item);
     engine::Time& clock = engine().time();
-    if (name == "Bomb(Clone)") {
+    if (kind == ItemKind::Bomb) {
         SoundPlayer::PlaySound(engine(), "Explosion");
         if (phrases) {
-            phrases->PickedBomb();
+            phrases->Say(banter::ItemEvent::Picked, kind);
         }
         HitSequence(item, wolfBomb.get());
-    } else if (name == "Lightning(Clone)") {
+    } else if (kind == ItemKind::Lightning) {
         SoundPlayer::PlaySound(engine(), "Lighting1");
         Invoke(MainScriptMessages::Lightning2, 0.3f);
         Invoke(MainScriptMessages::Lightning3, 0.6f);
         if (phrases) {
-            phrases->PickedLightning();
+            phrases->Say(banter::ItemEvent::Picked, kind);
         }
         HitSequence(item, wolfLightning.get());
-    } else if (name == "Glue(Clone)") {
+    } else if (kind == ItemKind::Glue) {
         SoundPlayer::PlaySound(engine(), "Glue");
         if (phrases) {
-            phrases->PickedGlue();
+            phrases->Say(banter::ItemEvent::Picked, kind);
         }
         if (clock.timeScale() > kGlueNeedsScaleAbove) {
             SlowDown();
             Invoke(MainScriptMessages::SpeedUp, kGlueSeconds);
         }
-    } else if (name == "Heart(Clone)") {
+    } else if (kind == ItemKind::Heart) {
         SoundPlayer::PlaySound(engine(), "Life");
         if (phrases) {
-            phrases->PickedHeart();
+            phrases->Say(banter::ItemEvent::Picked, kind);
         }
         if (Stats::Of(engine()).fouls >= 1) {
             --Stats::Of(engine()).fouls;
@@ -87,29 +88,16 @@ void MainScript::HitSequence(engine::GameObject& item, engine::GameObject* hitPo
 }
 
 void MainScript::Fallen(engine::GameObject& item) {
-    const std::string& name = item.name();
+    const ItemKind kind = KindOf(item);
     SoundPlayer::PlaySound(engine(), "Fall");
-    if (name == "Bomb(Clone)") {
-        if (phrases) {
-            phrases->FallenBomb();
-        }
-    } else if (name == "Lightning(Clone)") {
-        if (phrases) {
-            phrases->FallenLightning();
-        }
-    } else if (name == "Glue(Clone)") {
-        if (phrases) {
-            phrases->FallenGlue();
-        }
-    } else if (name == "Heart(Clone)") {
-        if (phrases) {
-            phrases->FallenHeart();
-        }
-    } else {
+    // Only a fallen egg costs a life; the oops comes before its line.
+    if (kind == ItemKind::Egg) {
         SoundPlayer::PlaySound(engine(), "WolfOops");
-        if (phrases) {
-            phrases->FallenEgg();
-        }
+    }
+    if (phrases) {
+        phrases->Say(banter::ItemEvent::Fallen, kind);
+    }
+    if (kind == ItemKind::Egg) {
         ++Stats::Of(engine()).fouls;
         Hold(item);
     }
