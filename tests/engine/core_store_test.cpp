@@ -77,6 +77,23 @@ TEST_F(StoreTest, TypedValuesDefaultsAndDeletionSurviveReopening) {
     EXPECT_TRUE(Lines().empty()) << "once per key";
 }
 
+TEST_F(StoreTest, TextsSurviveReopeningApartFromTheValues) {
+    const std::string code(4000, 'x');
+    {
+        engine::Store store(folder_, log_);
+        store.SetText("Kept", code);
+        store.SetText("Gone", "y");
+        store.DeleteText("Gone");
+        store.SetInt("Kept", 7);  // a value of the same name is another thing
+    }
+    engine::Store store(folder_, log_);
+    EXPECT_EQ(store.GetText("Kept"), code);
+    EXPECT_EQ(store.GetText("Gone"), std::nullopt);
+    EXPECT_EQ(store.GetInt("Kept"), 7);
+    EXPECT_EQ(store.values().size(), 1u) << "texts are not among the values";
+    EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(StoreTest, KilledWriterLosesAtMostItsLastWrite) {
     int report[2];
     ASSERT_EQ(::pipe(report), 0);
