@@ -2,6 +2,7 @@
 // the session, with runs this build cannot play giving their places up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/Log.h"
@@ -86,6 +87,27 @@ TEST(ReplayShelf, APlayedRunIsKeptForTheNextLaunch) {
     ASSERT_TRUE(last);
     EXPECT_EQ(*last + "\n", support::ReadWholeFile(file));
     EXPECT_EQ(replay::BestRunCodes(store), std::vector<std::string>{*last});
+
+    // The desktop hands a kept run out as a code to share, and watches or checks it by name.
+    for (const char* which : {"last", "best"}) {
+        SCOPED_TRACE(which);
+        const auto shown = support::RunProgram(
+            support::kGameBinary, {"--replay-code", which, "--data", data.path().string()}, "");
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        EXPECT_EQ(shown.out, *last + "\n");
+    }
+    const auto checked = support::RunProgram(support::kGameBinary, {"--verify-replay", *last}, "");
+    EXPECT_EQ(checked.exitCode, 0) << checked.out << checked.err;
+}
+
+TEST(ReplayShelf, AFolderWithNoRunKeptSaysSoAndMakesNoStore) {
+    support::TempFolder data;
+    const auto shown = support::RunProgram(
+        support::kGameBinary, {"--replay-code", "best", "--data", data.path().string()}, "");
+    EXPECT_EQ(shown.exitCode, 1);
+    EXPECT_EQ(shown.out, "");
+    EXPECT_NE(shown.err.find("no best run"), std::string::npos) << shown.err;
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.sqlite"));
 }
 
 }  // namespace
