@@ -257,6 +257,7 @@ set(EGGCHUTE_APP_DESKTOP_SOURCES
 # The browser's host.
 set(EGGCHUTE_APP_WEB_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/web/WebHost.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/web/WebReplay.cpp
 )
 # The layers above the engine and its backends, the same in both builds: `xml` is the XML
 # library the game parts read their texts with, the other arguments the app's host sources.
