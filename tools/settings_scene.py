@@ -48,8 +48,9 @@ def open_button(obj, position, order):
     """The cog that opens the panel, drawn at the order of the scene's other buttons so that
     the scene's own dialogs cover it."""
     return obj("SettingsOpen", position, [
+        # A circle that holds a thumb's 44 CSS px square on a phone held sideways.
         _sprite("field/ui/settings_button.svg", order), {"type": "CircleCollider2D",
-                                                          "radius": 0.7},
+                                                          "radius": 0.88},
         {"type": "SettingsControl", "action": "Open"}])
 
 
@@ -58,7 +59,8 @@ def settings(obj):
     active)."""
     rows = [_localized(obj, "SettingsTitle", "Настройки", (-3.2, 4.15), 0.6, INK, ORDER + 1)]
     for i, (key, ru, value, actions) in enumerate(ROWS):
-        y = 2.9 - i * 1.25
+        # Rows a button's height apart: a thumb on one never reaches the next.
+        y = 2.9 - i * 1.3
         rows.append(_localized(obj, key, ru, (-5.2, y), 0.45, INK, ORDER + 1, anchor="MiddleLeft",
                                alignment="Left"))
         if len(actions) == 2:

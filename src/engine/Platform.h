@@ -35,6 +35,12 @@ public:
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     static bool IsAllowedUrl(std::string_view url);
 
+    // In a browser page (the host says so): the store scheme cannot open there, and a page of
+    // the game's own site opens by its plain name ("privacy.html"), beside the game.
+    void SetInPage(bool inPage) { inPage_ = inPage; }
+    bool inPage() const { return inPage_; }
+    static bool IsSitePage(std::string_view url);
+
     // A short buzz of the device in the player's hands: the host's vibrator (controller rumble
     // on the desktop, the Vibration API in a browser), or nothing without one. Logged.
     using Vibrator = std::function<void(int milliseconds)>;
@@ -71,6 +77,7 @@ private:
     double lastUrlAt_ = 0;
     bool quitRequested_ = false;
     bool quitTaken_ = false;
+    bool inPage_ = false;
 #if defined(__ANDROID__)
     bool hasKeyboard_ = false;
 #else

@@ -213,7 +213,8 @@ void MainScript::HandleControls() {
         return;
     }
     const std::string& name = hit->name();
-    if (name == "Pause") {
+    // The veil's disc is drawn as the pause button, so a player taps it to play on.
+    if (name == "Pause" || (name == "PauseDisc" && !isEggsFalling)) {
         TogglePause();
     } else if (name == "GameA" || name == "GameB") {
         SoundPlayer::PlaySound(engine(), "Button");
