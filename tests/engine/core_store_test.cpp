@@ -277,16 +277,20 @@ TEST_F(StoreTest, WrittenHookHearsEveryWriteThatReachedTheFileOnly) {
         store.SetInt("Scores", 1);
         store.SetFloat("Volume", 0.5f);
         store.DeleteKey("Scores");
+        store.SetText("Kept", "code");
+        store.DeleteText("Kept");
         store.Flush();
-        EXPECT_EQ(heard, 4);
+        EXPECT_EQ(heard, 6);
     }
     fs::create_directories(folder_);
     std::ofstream(folder_ / "file") << "x";
     engine::Store memoryOnly(folder_ / "file" / "data", log_);
     memoryOnly.SetWrittenHook([&heard] { ++heard; });
     memoryOnly.SetInt("Scores", 2);
+    memoryOnly.SetText("Kept", "code");
     memoryOnly.Flush();
-    EXPECT_EQ(heard, 4) << "nothing to copy when the values live in memory";
+    EXPECT_EQ(memoryOnly.GetText("Kept"), "code");
+    EXPECT_EQ(heard, 6) << "nothing to copy when the values live in memory";
 }
 
 }  // namespace
