@@ -9,7 +9,9 @@
 #include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "field/BombAndLightning.h"
 #include "field/Chutes.h"
+#include "field/Egg.h"
 #include "field/PaceSchedule.h"
 #include "state/ChuteKeys.h"
 #include "state/PlayerSettings.h"
@@ -83,7 +85,7 @@ void MainScript::BuildPool() {
     eggsAnims.reserve(eggs.size() * kCopiesPerTemplate);
     for (std::size_t i = 0; i < eggs.size(); ++i) {
         if (engine::GameObject* original = eggs[i].get()) {
-            templateKinds_[i] = GameStats::ItemKindOfTemplate(original->name());
+            templateKinds_[i] = KindOfTemplate(*original);
             CopyTemplate(*original, cloneNames_[i], templateKinds_[i]);
         } else {
             // Empty slots keep copy j of template i at 25 * i + j for the templates after it.
@@ -98,6 +100,19 @@ void MainScript::BuildPool() {
             engine().log().Debug("Write eggs count pls!");
         }
     }
+}
+
+GameStats::ItemKind MainScript::KindOfTemplate(const engine::GameObject& original) {
+    // An egg-like item carries its kind on its root; a hazard on the moving part under it.
+    if (const Egg* egg = original.GetComponent<Egg>()) {
+        return egg->kind;
+    }
+    if (original.childCount() > 0) {
+        if (const auto* hazard = original.child(0).GetComponent<BombAndLightning>()) {
+            return hazard->kind;
+        }
+    }
+    return GameStats::ItemKind::Egg;
 }
 
 void MainScript::CopyTemplate(engine::GameObject& original, std::string& cloneName,

@@ -86,6 +86,7 @@ private:
     void SizeCamera();
     void ShowModeIndicator();
     void BuildPool();
+    static GameStats::ItemKind KindOfTemplate(const engine::GameObject& original);
     void CopyTemplate(engine::GameObject& original, std::string& cloneName,
                       GameStats::ItemKind kind);
     // The pace step; true when it played the ending and the frame's work stops there.
