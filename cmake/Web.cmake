@@ -14,22 +14,30 @@ add_compile_options(-pthread)
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 add_link_options(-pthread)
 
-file(GLOB_RECURSE EGGCHUTE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-# The browser plays the movie (src/engine/web/) and runs the frames (src/app/web/).
-list(FILTER EGGCHUTE_SOURCES EXCLUDE REGEX
-     "/src/(app/main|app/DesktopHost|engine/MovieModule)\\.cpp$|/src/engine/ffmpeg/")
-add_library(eggchute_core STATIC ${EGGCHUTE_SOURCES})
+include(cmake/Sources.cmake)
+# One library per layer as on the desktop (CMakeLists.txt); the browser plays the movie
+# (src/engine/web/) and runs the frames (src/app/web/), and has no movie module.
+add_library(eggchute_engine STATIC ${EGGCHUTE_ENGINE_SOURCES})
 # Our SDL2 headers before emscripten's own old SDL folder.
-target_include_directories(eggchute_core BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/src ${deps}/include)
-target_compile_definitions(eggchute_core PUBLIC EGGCHUTE_VERSION="${PROJECT_VERSION}")
-target_link_libraries(eggchute_core PUBLIC
+target_include_directories(eggchute_engine BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/src ${deps}/include)
+target_compile_definitions(eggchute_engine PUBLIC EGGCHUTE_VERSION="${PROJECT_VERSION}")
+target_link_libraries(eggchute_engine PUBLIC eggchute_box2d eggchute_web_backend
+  ${deps}/lib/libsndfile.a ${deps}/lib/libvorbisenc.a ${deps}/lib/libvorbis.a
+  ${deps}/lib/libFLAC.a ${deps}/lib/libopus.a ${deps}/lib/libogg.a ${deps}/lib/libsqlite3.a)
+add_library(eggchute_box2d STATIC ${EGGCHUTE_BOX2D_SOURCES})
+target_link_libraries(eggchute_box2d PUBLIC eggchute_engine ${deps}/lib/libbox2d.a)
+add_library(eggchute_web_backend STATIC ${EGGCHUTE_WEB_BACKEND_SOURCES})
+target_link_libraries(eggchute_web_backend PUBLIC eggchute_engine)
+add_library(eggchute_sdl STATIC ${EGGCHUTE_SDL_SOURCES})
+target_link_libraries(eggchute_sdl PUBLIC eggchute_engine
   ${deps}/lib/libSDL2_image.a ${deps}/lib/libSDL2_ttf.a ${deps}/lib/libfreetype.a
-  ${deps}/lib/libSDL2.a ${deps}/lib/libsndfile.a ${deps}/lib/libvorbisenc.a
-  ${deps}/lib/libvorbis.a ${deps}/lib/libFLAC.a ${deps}/lib/libopus.a ${deps}/lib/libogg.a
-  ${deps}/lib/libbox2d.a ${deps}/lib/libsqlite3.a ${deps}/lib/libpugixml.a)
+  ${deps}/lib/libSDL2.a)
+add_library(eggchute_openal STATIC ${EGGCHUTE_OPENAL_SOURCES})
+target_link_libraries(eggchute_openal PUBLIC eggchute_engine)
+eggchute_add_game_layers(${deps}/lib/libpugixml.a ${EGGCHUTE_APP_WEB_SOURCES})
 
 add_executable(eggchute src/app/main.cpp)
-target_link_libraries(eggchute PRIVATE eggchute_core)
+target_link_libraries(eggchute PRIVATE eggchute_app)
 # The site folder: the page (web/) beside the files it loads, and nothing of the build.
 set(web_site ${CMAKE_BINARY_DIR}/site)
 set_target_properties(eggchute PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_site})
