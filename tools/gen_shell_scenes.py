@@ -338,7 +338,7 @@ def menu_scene():
         # Here rather than on the splash: only this scene applies the saved sound switch, so a
         # player who turned the sound off never hears it.
         obj("Greeting", components=[
-            {"type": "DiasableReverse"},
+            {"type": "DiasableReverse", "englishClip": "sound:sounds/shell/greeting_en.ogg"},
             {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
              "playOnAwake": True, "group": "Voices"}]),
         # A minute without a touch and the loop fades away, so a menu left open costs nothing.
