@@ -19,7 +19,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 
 EFFECTS = ["Button", "TurnOn", "Pick", "Explosion", "Lighting1", "Lighting2", "Lighting3",
-           "Glue", "Life", "Fall", "WolfOops", "Fail", "Win", "RabbitSpeak"]
+           "Glue", "Life", "Fall", "WolfOops", "Fail", "Win", "RabbitSpeak", "Tick"]
 
 INK = "#2b1d14"     # the outline colour of the art, for texts on light panels
 WHITE = "#ffffff"
