@@ -1,5 +1,6 @@
 #include "classic/StepTick.h"
 
+#include "classic/ItemParts.h"
 #include "state/SoundPlayer.h"
 
 namespace classic {
@@ -19,7 +20,7 @@ void StepTick::Update() {
     }
     const bool whole = gameObject().childCount() == 0 || gameObject().child(0).activeSelf();
     if (whole) {
-        GameStats::SoundPlayer::PlaySound(engine(), "Tick");
+        GameStats::SoundPlayer::PlaySound(engine(), "Tick", SidePanOf(gameObject()));
     }
 }
 

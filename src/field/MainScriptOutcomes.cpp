@@ -22,19 +22,28 @@ constexpr int kMissesToLose = 3;
 using GameStats::SoundPlayer;
 using GameStats::Stats;
 
+// A hazard reports its root, which stays at the middle while its first child rolls.
+float ItemPan(const engine::GameObject& item) {
+    const float x = item.childCount() > 0 && item.transform().localPosition() == engine::Vec3{}
+                        ? item.child(0).transform().position().x
+                        : item.transform().position().x;
+    return GameStats::SidePan(x);
+}
+
 }  // namespace
 
 void MainScript::Picked(engine::GameObject& item) {
     const std::string& name = item.name();
     engine::Time& clock = engine().time();
+    const float pan = ItemPan(item);
     if (name == "Bomb(Clone)") {
-        SoundPlayer::PlaySound(engine(), "Explosion");
+        SoundPlayer::PlaySound(engine(), "Explosion", pan);
         if (phrases) {
             phrases->PickedBomb();
         }
         HitSequence(item, wolfBomb.get());
     } else if (name == "Lightning(Clone)") {
-        SoundPlayer::PlaySound(engine(), "Lighting1");
+        SoundPlayer::PlaySound(engine(), "Lighting1", pan);
         Invoke(MainScriptMessages::Lightning2, 0.3f);
         Invoke(MainScriptMessages::Lightning3, 0.6f);
         if (phrases) {
@@ -42,7 +51,7 @@ void MainScript::Picked(engine::GameObject& item) {
         }
         HitSequence(item, wolfLightning.get());
     } else if (name == "Glue(Clone)") {
-        SoundPlayer::PlaySound(engine(), "Glue");
+        SoundPlayer::PlaySound(engine(), "Glue", pan);
         if (phrases) {
             phrases->PickedGlue();
         }
@@ -51,7 +60,7 @@ void MainScript::Picked(engine::GameObject& item) {
             Invoke(MainScriptMessages::SpeedUp, kGlueSeconds);
         }
     } else if (name == "Heart(Clone)") {
-        SoundPlayer::PlaySound(engine(), "Life");
+        SoundPlayer::PlaySound(engine(), "Life", pan);
         if (phrases) {
             phrases->PickedHeart();
         }
@@ -59,7 +68,7 @@ void MainScript::Picked(engine::GameObject& item) {
             --Stats::Of(engine()).fouls;
         }
     } else {
-        SoundPlayer::PlaySound(engine(), "Pick");
+        SoundPlayer::PlaySound(engine(), "Pick", pan);
         ++Stats::Of(engine()).scores;
         ShowScore();
         PrepareNextLevel();
@@ -86,7 +95,7 @@ void MainScript::HitSequence(engine::GameObject& item, engine::GameObject* hitPo
 
 void MainScript::Fallen(engine::GameObject& item) {
     const std::string& name = item.name();
-    SoundPlayer::PlaySound(engine(), "Fall");
+    SoundPlayer::PlaySound(engine(), "Fall", ItemPan(item));
     if (name == "Bomb(Clone)") {
         if (phrases) {
             phrases->FallenBomb();

@@ -1,6 +1,9 @@
 // The device's items on the real scenes: the plain egg, the bomb, the heart and the glue jar,
 // caught in the basket or let fall.
 
+#include <set>
+#include <string>
+
 #include "classic/GameOverWatch.h"
 #include "classic/device_fixture.h"
 
@@ -278,6 +281,29 @@ TEST_F(Items, EachStepOfARollingItemTicksOnce) {
         GameSeconds(1.5f);
         EXPECT_EQ(ticks(), 0) << "after the roll";
         launcher().KillEgg(item);
+    }
+}
+
+// The catch and the steps sound from the item's side, moderately; nothing else is panned.
+TEST_F(Items, AnItemsSoundsLeanTowardItsChute) {
+    SetUpDevice();
+    for (const auto& [chute, side] : {std::pair{kChuteLU, -1.0f}, std::pair{kChuteRD, 1.0f}}) {
+        SCOPED_TRACE(chute);
+        wolf().SetPose(chute);
+        audio().starts.clear();
+        audio().pans.clear();
+        Launch("classic_egg", chute);
+        GameSeconds(kToBasket);
+        std::set<std::string> panned;
+        for (const auto& start : audio().starts) {
+            const auto pan = audio().pans.find(start.voice);
+            if (pan != audio().pans.end()) {
+                panned.insert(start.clip);
+                EXPECT_GT(pan->second * side, 0.1f) << start.clip;
+                EXPECT_LT(pan->second * side, 0.5f) << start.clip << ": both ears hear it";
+            }
+        }
+        EXPECT_EQ(panned, (std::set<std::string>{"Pick", "Tick"}));
     }
 }
 
