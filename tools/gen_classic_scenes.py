@@ -14,6 +14,7 @@ authored in Russian; SwapTheText gives every text its English form. Run from any
 import json
 import pathlib
 
+import scene_files
 from backfill import backfill
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -40,6 +41,10 @@ WOLF_AT = (0.0, 0.2)
 CONTROLS = {"LD": (-7.4, -2.95), "LU": (-7.4, -0.05), "RU": (7.4, -0.05), "RD": (7.4, -2.95)}
 CONTROL_RADIUS = 1.08
 PILL_Y = -3.26
+# The least height of a hit area in view units (44 CSS px on a 390 px high page is 1.22).
+TARGET = 1.4
+# The least line height of a text a player reads: 12 CSS px of font on a 390 px high page.
+READABLE = 0.39
 BUTTON_BOX = (2.0, 1.4)  # takes the printed label under the pill too
 BUTTON_BOX_OFFSET = (0.0, -0.2)
 GAME_A_X, GAME_B_X, PAUSE_X = -2.4, 0.0, 2.4
@@ -86,6 +91,11 @@ TEXTS = {
                  "Catch the eggs in the basket: yellow buttons, screen taps or the Q, A, P, L "
                  "keys.\nA heart takes back a miss, glue slows the game. Don't catch bombs! "
                  "Three misses end the game."),
+    # Where there are no keys: the same without them, in a size a phone reads.
+    "how_body_touch": ("Лови яйца: жми жёлтые кнопки или экран. Сердце вернёт промах, клей "
+                       "замедлит игру. Бомбу не лови! Три промаха — конец игры.",
+                       "Catch the eggs: press the yellow buttons or the screen. A heart takes "
+                       "back a miss, glue slows the game. No bombs! Three misses end it."),
     "ready": ("ПРИГОТОВЬСЯ!", "GET READY!"),
     "pause_word": ("ПАУЗА", "PAUSE"),
     "pause_hint": ("Нажми «Пауза», чтобы играть дальше", "Press Pause to play on"),
@@ -156,6 +166,16 @@ def words(name, key, position, size, colour, layer, parent_at=(0, 0), active=Tru
                active=active, parent_at=parent_at)
 
 
+def keyboard_only(o):
+    o["components"].append({"type": "KeyboardOnly"})
+    return o
+
+
+def touch_only(o):
+    o["components"].append({"type": "TouchOnly"})
+    return o
+
+
 def veil():
     # Past the view on every side for screens from 9:21 to 21:9; its collider keeps taps off
     # what lies below.
@@ -165,9 +185,9 @@ def veil():
 
 def yes_no(parent_at):
     return [
-        obj("Yes", (-1.6, 0.35), [sprite("menu/yes_button.svg", "panel_button"), box((2.4, 1.16)),
+        obj("Yes", (-1.6, 0.35), [sprite("menu/yes_button.svg", "panel_button"), box((2.4, TARGET)),
                                   {"type": "Yes"}], active=False, parent_at=parent_at),
-        obj("No", (1.6, 0.35), [sprite("menu/no_button.svg", "panel_button"), box((2.4, 1.16)),
+        obj("No", (1.6, 0.35), [sprite("menu/no_button.svg", "panel_button"), box((2.4, TARGET)),
                                 {"type": "No"}], active=False, parent_at=parent_at),
     ]
 
@@ -223,7 +243,7 @@ def pause_button():
                                   {"type": "ReadyLabel"}], parent_at=at),
         words("PauseWord", "pause_word", (0.85, 1.55), 0.6, INK, "panel_text", parent_at=at,
               active=False),
-        words("PauseHint", "pause_hint", (0.85, 0.85), 0.3, INK, "panel_text", parent_at=at,
+        words("PauseHint", "pause_hint", (0.68, 0.85), READABLE, INK, "panel_text", parent_at=at,
               active=False, wrap=4.0, bold=False),
         question("ExitQuestion", "exit_title", "exit_text", at),
         *yes_no(at),
@@ -246,9 +266,11 @@ def start_panel():
     at = LCD_CENTRE
     return obj("WhatToDo", at, [sprite("classic/start_panel.svg", "panel")], [
         words("HowTitle", "how_title", (0, 2.87), 0.45, WHITE, "panel_text", parent_at=at),
-        words("HowText", "how_body", (0, 1.45), 0.27, INK, "panel_text", parent_at=at, wrap=6.9,
-              bold=False),
-        obj("OK", (0, -0.1), [sprite("classic/ok_button.svg", "panel_button"), box((2.6, 1.1)),
+        keyboard_only(words("HowText", "how_body", (0, 1.45), 0.27, INK, "panel_text",
+                            parent_at=at, wrap=6.9, bold=False)),
+        touch_only(words("HowTouchText", "how_body_touch", (0, 1.5), READABLE, INK, "panel_text",
+                         parent_at=at, wrap=7.0, bold=False)),
+        obj("OK", (0, -0.1), [sprite("classic/ok_button.svg", "panel_button"), box((2.6, TARGET)),
                               {"type": "OK"}], parent_at=at),
     ], active=False)
 
@@ -282,13 +304,13 @@ def balloons():
             {"type": "WolfsPharses", "phrasesAsset": "text:Resources/wolf_lines_ru.txt",
              "phrasesAssetEN": "text:Resources/wolf_lines_en.txt"}], [
             obj("WolfLine", (-0.35, 3.45), [
-                {"type": "TextMesh", "text": "", "characterSize": 0.3, "color": INK,
+                {"type": "TextMesh", "text": "", "characterSize": READABLE, "color": INK,
                  "sortingOrder": LAYER["balloon_text"], "bold": True, "wrapWidth": 3.6}],
                 parent_at=wolf_at),
         ], scale=[0, 0, 0]),
         obj("RabbitBaloon", rabbit_at, [sprite("classic/rabbit_balloon.svg", "balloon")], [
             obj("RabbitsPhrase", (-0.88, 3.21), [
-                {"type": "TextMesh", "text": "", "characterSize": 0.3, "color": INK,
+                {"type": "TextMesh", "text": "", "characterSize": READABLE, "color": INK,
                  "sortingOrder": LAYER["balloon_text"], "bold": True, "wrapWidth": 3.6}],
                 parent_at=rabbit_at),
         ], scale=[0, 0, 0]),
@@ -299,7 +321,7 @@ def game_over():
     at = LCD_CENTRE
     return obj("GameOver", at, [sprite("classic/game_over.svg", "game_over")], [
         words("GameOverText", "game_over", at, 0.5, LCD_LIGHT, "game_over_text", parent_at=at),
-        words("GameOverHint", "game_over_hint", (0, 0.2), 0.28, LCD_LIGHT, "game_over_text",
+        words("GameOverHint", "game_over_hint", (0, 0.2), READABLE, LCD_LIGHT, "game_over_text",
               parent_at=at),
     ], active=False)
 
@@ -322,7 +344,7 @@ def launcher(level, test):
 def adv():
     at = (0, -2.6)
     return obj("adv", at, [sprite("classic/adv_panel.svg", "panel")], [
-        words("AdvText", "adv", (0.9, -2.55), 0.34, INK, "panel_text", parent_at=at, wrap=5.6),
+        words("AdvText", "adv", (0.9, -2.55), READABLE, INK, "panel_text", parent_at=at, wrap=5.6),
     ], scale=[0, 0, 0])
 
 
@@ -466,10 +488,8 @@ def dumps(value, indent=0):
 
 
 def write(relative, value, note=""):
-    path = ASSETS / relative
-    path.parent.mkdir(parents=True, exist_ok=True)
     header = f"// {note + ' ' if note else ''}Written by {SCRIPT}; edit the script, not this file."
-    path.write_text(f"{header}\n{dumps(value)}\n", encoding="utf-8")
+    scene_files.write_text(relative, f"{header}\n{dumps(value)}\n")
 
 
 def main():

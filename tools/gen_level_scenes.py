@@ -14,6 +14,7 @@ import json
 import math
 import os
 
+import scene_files
 import settings_scene
 from backfill import backfill, screen_bands
 
@@ -123,12 +124,7 @@ def dump(value, indent=0):
 
 
 def write(rel, data):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(HEADER)
-        f.write(dump(data))
-        f.write("\n")
+    scene_files.write_text(rel, HEADER + dump(data) + "\n")
 
 
 def exists(rel):
@@ -184,7 +180,7 @@ def box(size):
 
 
 def button(name, art, position, ru, en, size=0.44):
-    return obj(name, position, [sprite("field/ui/" + art, ORDER["button"]), box((2.5, 1.0))],
+    return obj(name, position, [sprite("field/ui/" + art, ORDER["button"]), box((2.5, TARGET))],
                [label("Label", ru, en, (0, 0.04), size, WHITE, bold=True)])
 
 
@@ -506,18 +502,29 @@ def field(level):
     }])
 
 
+# The least height of a hit area, in view units: 44 CSS px on a 390 px high phone page is 1.22.
+TARGET = 1.4
+# The least line height of a text a player reads: 12 CSS px of font on a 390 px high page.
+READABLE = 0.39
+# The buttons sit in the top middle, between the upper chutes, where no thumb aiming at a chute
+# lands; the score, which takes no taps, goes over the upper right chute.
+SCORE_AT = (4.35, 4.75)
+
+
 def hud(level):
     start_score = str(200 * (level["n"] - 1))
     lamp = obj("Lamp", (-0.58, 0.05), [sprite("field/ui/mode_indicator.svg", ORDER["lamp"])],
                active=False)
     return [
+        # The glue runs from the top and the sides; the screen's edges past the view carry it on.
         obj("GlueOverlay", components=[sprite("field/common/glue_overlay.svg", ORDER["glue"])],
-            active=False),
-        obj("ScoreBoard", (0, 4.75), [sprite("field/ui/score_board.svg", ORDER["board"])],
+            active=False, children=reach(ORDER["glue"], "field/common/glue_reach_top.svg",
+                                         "field/common/glue_reach_side.svg", None)),
+        obj("ScoreBoard", SCORE_AT, [sprite("field/ui/score_board.svg", ORDER["board"])],
             [miss_tally()]),
         # The board shows the score the level is reached with until the first catch.
-        obj("Scores", (0, 4.72), [text(start_score, 0.62, LIGHT, ORDER["board_text"], True)]),
-        obj("ScoreEcho", (0, 4.72), [text(start_score, 0.62, "#fff6d0", ORDER["board_text"] + 1,
+        obj("Scores", (SCORE_AT[0], 4.72), [text(start_score, 0.62, LIGHT, ORDER["board_text"], True)]),
+        obj("ScoreEcho", (SCORE_AT[0], 4.72), [text(start_score, 0.62, "#fff6d0", ORDER["board_text"] + 1,
                                           True)], active=False),
         new_best_banner(),
         obj("CatchBursts", children=[
@@ -525,13 +532,13 @@ def hud(level):
                 active=False) for i in range(4)]),
         obj("MissFlash", components=[sprite("field/ui/miss_flash.svg", ORDER["flash"])],
             active=False),
-        obj("Pause", (8.85, 4.7), [sprite("field/ui/pause_button.svg", ORDER["pause_button"]),
-                                   {"type": "CircleCollider2D", "radius": 0.48}]),
-        obj("GameA", (4.9, 4.7), [sprite("field/ui/game_a_button.svg", ORDER["board"]),
-                                  box((2.0, 0.9))],
+        obj("Pause", (-2.7, 4.7), [sprite("field/ui/pause_button.svg", ORDER["pause_button"]),
+                                   box((TARGET, TARGET))]),
+        obj("GameA", (-0.85, 4.7), [sprite("field/ui/game_a_button.svg", ORDER["board"]),
+                                    box((2.0, TARGET))],
             [lamp, label("Letter", "А", "A", (0.3, 0.03), 0.5, WHITE, ORDER["board_text"], True)]),
-        obj("GameB", (7.05, 4.7), [sprite("field/ui/game_b_button.svg", ORDER["board"]),
-                                   box((2.0, 0.9))],
+        obj("GameB", (1.25, 4.7), [sprite("field/ui/game_b_button.svg", ORDER["board"]),
+                                   box((2.0, TARGET))],
             [dict(lamp), label("Letter", "Б", "B", (0.3, 0.03), 0.5, WHITE, ORDER["board_text"],
                                True)]),
     ]
@@ -560,6 +567,23 @@ def keys_hint():
     hint["components"].append({"type": "KeyboardOnly"})
     return hint
 
+
+def reach(order, top, sides, bottom):
+    """A full-screen picture's edges carried past the 16:9 view to the screen's edges, on
+    screens from 9:21 to 21:9: plain drawings in the shade of the picture's edge there, so
+    nothing is covered twice (None: that edge has nothing to carry)."""
+    w, h, far = 19.2, 10.8, 18.0
+    bands = [("ReachTop", (0, (h + far) / 2), (w + 2 * far, far), top),
+             ("ReachBottom", (0, -(h + far) / 2), (w + 2 * far, far), bottom),
+             ("ReachLeft", (-(w + far) / 2, 0), (far, h), sides),
+             ("ReachRight", ((w + far) / 2, 0), (far, h), sides)]
+    return [obj(name, at, [sprite(art, order, size=list(size))])
+            for name, at, size, art in bands if art]
+
+
+def veil_reach(order):
+    veil = "field/ui/veil_reach.svg"
+    return reach(order, veil, veil, veil)
 
 RULES = [  # (key, icon sprite, Russian text); the tables hold both languages
     ("RulesMisses", "field/ui/miss_mark.svg",
@@ -596,7 +620,7 @@ def rules_page():
         y = 1.45 - i * 1.15
         rows.append(obj(key + "Icon", (-5.0, y), [sprite(icon, RULES_ORDER + 1)],
                         scale=(0.5, 0.5) if "button" in icon else (0.6, 0.6) if "common" in icon else (1, 1)))
-        row = localized(key, ru, (-4.4, y), 0.36, wrap=9.4)
+        row = localized(key, ru, (-4.4, y), READABLE, wrap=9.4)
         row["components"][0].update({"anchor": "MiddleLeft", "alignment": "Left"})
         row["components"][0]["color"] = DARK
         rows.append(row)
@@ -632,8 +656,11 @@ def celebration(level):
 
 
 def panels(level):
+    # The disc in the veil's middle looks like the pause button, and answers as it does.
+    disc = obj("PauseDisc", components=[{"type": "SpriteRenderer", "sortingOrder": ORDER["veil"]},
+                                        {"type": "CircleCollider2D", "radius": 1.5}])
     veil = obj("PausePanel", components=[sprite("field/ui/pause_panel.svg", ORDER["veil"])],
-               active=False, children=[
+               active=False, children=veil_reach(ORDER["veil"]) + [disc] + [
                    label("Title", "Пауза", "Paused", (0, -2.25), 0.8, WHITE, ORDER["veil_text"],
                          True),
                    label("Hint", "Нажмите кнопку паузы, чтобы продолжить",
@@ -666,7 +693,7 @@ def panels(level):
                          "Ловите %s, а от бомб и молний отворачивайтесь!" % level["catch_ru"],
                          "Tap a quarter of the screen to turn the wolf's basket to that chute. "
                          "Catch %s and turn away from bombs and lightning!" % level["catch_en"],
-                         (0, -2.05), 0.33, DARK, wrap=8.3),
+                         (0, -2.05), READABLE, DARK, wrap=8.3),
                    keys_hint(),
                ] + rules_page() + [
                    # The panel closes only through an object named "No": here, the play button.

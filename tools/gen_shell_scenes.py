@@ -9,9 +9,11 @@ localization resources (LocalizeCurrentButton) or from the elements' own English
 Usage: tools/gen_shell_scenes.py   (rewrites the files under assets/)
 """
 
+import html
 import json
 import pathlib
 
+import scene_files
 import settings_scene
 from backfill import backfill, screen_bands
 
@@ -25,6 +27,10 @@ INK = "#2b1d14"     # the outline colour of the art, for texts on light panels
 WHITE = "#ffffff"
 VEIL_SCALE = [1.5, 4.5, 1]  # veils reach past the 16:9 view on screens from 9:21 to 21:9
 VIEW = [19.2, 10.8]
+# The least height of a hit area, in view units: 44 CSS px on a 390 px high phone page is 1.22.
+TARGET = 1.4
+# The least line height of a text a player reads: 12 CSS px of font on a 390 px high page.
+READABLE = 0.39
 
 
 # ---- building blocks ------------------------------------------------------------------------
@@ -142,19 +148,19 @@ def privacy_scene():
     pp = obj("PP", (0, 0.4), [sprite("menu/privacy_panel.svg", 1)], [
         label("PolicyTitle", "Политика конфиденциальности", (0, 3.56), 0.5, WHITE, 3),
         obj("PolicyText", (-6.15, 2.62), [
-            text(POLICY_RU, 0.36, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
+            text(POLICY_RU, READABLE, INK, 3, bold=False, wrap=12.3, anchor="UpperLeft",
                  alignment="Left"),
             {"type": "SwapTheText", "text": POLICY_EN},
             {"type": "DesktopText", "russian": POLICY_DESKTOP_RU, "english": POLICY_DESKTOP_EN}]),
         obj("Accept", (2.6, -3.12), [
             sprite("menu/accept_button.svg", 2),
-            {"type": "UIButton", "size": [4.2, 1.2], "target": "PrivacyGate",
+            {"type": "UIButton", "size": [4.2, TARGET + 0.1], "target": "PrivacyGate",
              "component": "LoadGameAfterPP", "method": "Okay"}], [
             label("AcceptLabel", "Принять", (0.3, 0.05), 0.5, WHITE, 3)]),
         obj("PolicyLink", (-2.6, -3.12), [
             sprite("menu/link_button.svg", 2),
             {"type": "OpenURLPPScript"},
-            {"type": "UIButton", "size": [4.2, 1.2], "target": "PP/PolicyLink",
+            {"type": "UIButton", "size": [4.2, TARGET + 0.1], "target": "PP/PolicyLink",
              "component": "OpenURLPPScript", "method": "OpenURL"}], [
             label("PolicyLinkLabel", "Подробнее", (0.38, 0.05), 0.44, WHITE, 3)]),
     ])
@@ -184,7 +190,7 @@ def splash_scene():
         # The Russian title says what the game is; the English one needs this line.
         obj("Tagline", (0, 2.14), [sprite("shell/tagline_ribbon.svg", 2),
                                   {"type": "DisableScript"}], [
-            obj("TaglineText", (0, 0.02), [text("the egg-catching game", 0.36, WHITE, 3)])]),
+            obj("TaglineText", (0, 0.02), [text("the egg-catching game", READABLE, WHITE, 3)])]),
         obj("Splash", components=[{"type": "Splash"}]),
     ]}
 
@@ -201,12 +207,12 @@ def question(names, title_ru, text_ru, panel_y):
 
 
 def yes_no(offset_y, loading_on_yes=False):
-    yes_components = [sprite("menu/yes_button.svg", 12), box(2.4, 1.16), {"type": "Yes"}]
+    yes_components = [sprite("menu/yes_button.svg", 12), box(2.4, TARGET), {"type": "Yes"}]
     if loading_on_yes:
         yes_components.append(panel_switch("Loading", click=False))
     return [
         obj("Yes", (-1.8, offset_y), yes_components, active=False),
-        obj("No", (1.8, offset_y), [sprite("menu/no_button.svg", 12), box(2.4, 1.16),
+        obj("No", (1.8, offset_y), [sprite("menu/no_button.svg", 12), box(2.4, TARGET),
                                     {"type": "No"}], active=False),
     ]
 
@@ -224,12 +230,17 @@ def mode_button(name, y, letter_ru):
 
 
 def round_button(name, position, art, components, children=()):
-    return obj(name, position, [sprite("menu/" + art, 2), circle(0.6), *components], children)
+    # A square hit area: a circle holding a thumb's 44 px square would reach into its neighbour.
+    return obj(name, position, [sprite("menu/" + art, 2), box(TARGET, TARGET), *components],
+               children)
 
 
 def close_cross(name, position, panel, order):
-    return obj(name, position, [sprite("menu/no_button.svg", order), box(2.4, 1.16),
-                                panel_switch(panel, show=False)], scale=[0.55, 0.55, 1])
+    # Drawn small, pressed as a whole thumb: the box is TARGET wide at the drawing's scale.
+    scale = 0.55
+    return obj(name, position, [sprite("menu/no_button.svg", order),
+                                box(TARGET / scale + 0.2, TARGET / scale + 0.2),
+                                panel_switch(panel, show=False)], scale=[scale, scale, 1])
 
 
 def day_run_button():
@@ -239,9 +250,10 @@ def day_run_button():
     return obj("DayRun", (5.6, 0.28), [sprite("menu/button_day.svg", 2), box(3.3, 1.5),
                                        {"type": "DayRunButton", "loadingScreen": "Loading",
                                         "caption": "DayRun/DayRunCaption"}], [
-        label("DayRunLabel", "Забег дня", (0, 0.05), 0.38, WHITE, 5),
-        obj("DayRunPlaque", (0, -1.35), [sprite("menu/day_plaque.svg", 1)]),
-        obj("DayRunCaption", (0, -1.33), [text("", 0.34, INK, 2, wrap=3.2)]),
+        label("DayRunLabel", "Забег дня", (0, 0.05), READABLE, WHITE, 5),
+        # Room for the caption in a size a phone reads.
+        obj("DayRunPlaque", (0, -1.45), [sprite("menu/day_plaque.svg", 1)], scale=[1.12, 1.6, 1]),
+        obj("DayRunCaption", (0, -1.43), [text("", READABLE, INK, 2, wrap=3.5)]),
     ])
 
 
@@ -280,8 +292,8 @@ def menu_scene():
         obj("VotePanel", (0, 0.3), [sprite("menu/vote_panel.svg", 11)]),
         label("VoteTitle", "Нравится игра?", (0, 2.36), 0.5, INK, 13),
         label("VoteText", "Поставите нам пять звёзд?", (0, -0.1), 0.55, INK, 13, wrap=8.2),
-        obj("vote_y", (-1.9, -1.35), [sprite("menu/vote_yes.svg", 12), box(2.8, 1.16)]),
-        obj("vote_n", (1.9, -1.35), [sprite("menu/vote_no.svg", 12), box(2.8, 1.16)]),
+        obj("vote_y", (-1.9, -1.35), [sprite("menu/vote_yes.svg", 12), box(2.8, TARGET)]),
+        obj("vote_n", (1.9, -1.35), [sprite("menu/vote_no.svg", 12), box(2.8, TARGET)]),
     ])
     loading = obj("Loading", components=[
         {"type": "UIImage", "sprite": "sprite:menu/loading.svg", "size": [28.8, 16.2],
@@ -307,7 +319,7 @@ def menu_scene():
                                     {"type": "NumberCaption", "key": "Record",
                                      "russian": "Рекорд: ", "english": "Best: ",
                                      "label": "BestScore/BestScoreText"}], [
-            obj("BestScoreText", (0, 0.04), [text("", 0.36, INK, 2)])]),
+            obj("BestScoreText", (0, 0.04), [text("", READABLE, INK, 2)])]),
         # Before "Menu": its Back handling must see the backdrop that a question's No is about
         # to close in the same frame, or it would reopen the quit question at once.
         quit_panel,
@@ -316,15 +328,16 @@ def menu_scene():
                                    {"type": "ClassicEntry", "loadingScreen": "Loading"}], [
             label("ClassicLabel", "Классика", (0, 0.05), 0.6, WHITE, 5)]),
         day_run_button(),
-        round_button("QuitIcon", (-8.9, 4.7), "quit_icon.svg",
+        round_button("QuitIcon", (-8.9, 4.65), "quit_icon.svg",
                      [{"type": "AskToQuit", "quit": "Quit"}]),
-        round_button("Sound", (-7.6, 4.6), "sound_button.svg",
+        round_button("Sound", (-7.4, 4.65), "sound_button.svg",
                      [{"type": "SoundButton", "soundSwitcherOn": "Sound/SoundOn"}],
                      [obj("SoundOn", components=[sprite("menu/sound_on_mark.svg", 3)])]),
-        settings_scene.open_button(obj, (-6.3, 4.6), 2),
-        round_button("CoinsButton", (7.6, 4.6), "coins_button.svg", [panel_switch("CoinMsg")]),
-        round_button("MoreGames", (8.85, 4.6), "more_games_button.svg",
-                     [panel_switch("Crosspromo")]),
+        settings_scene.open_button(obj, (-5.8, 4.65), 2),
+        round_button("CoinsButton", (7.4, 4.65), "coins_button.svg", [panel_switch("CoinMsg")]),
+        # Every game it shows is a store link, which a browser page cannot open.
+        round_button("MoreGames", (8.9, 4.65), "more_games_button.svg",
+                     [panel_switch("Crosspromo"), {"type": "StoreOnly"}]),
         crosspromo,
         coin_msg,
         rate,
@@ -393,11 +406,37 @@ def keep_ads(path, scene):
                     new_object["components"] = old_object["components"]
 
 
+def privacy_page():
+    """The policy as a page of the web build, which the game's "Details" opens in a page: the
+    same words as the privacy scene, in the page's language (Russian for Russian and Ukrainian,
+    as the game's page decides; ?lang= wins)."""
+    def section(lang, title, policy):
+        paragraphs = "".join("<p>%s</p>\n" % html.escape(part).replace("\n", "<br>\n")
+                             for part in policy.split("\n\n"))
+        return '<section lang="%s">\n<h1>%s</h1>\n%s</section>\n' % (lang, title, paragraphs)
+    return (
+        "<!doctype html>\n<!-- Written by tools/gen_shell_scenes.py. -->\n"
+        '<html lang="en">\n<head>\n<meta charset="utf-8">\n'
+        '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
+        "<title>eggchute: privacy policy</title>\n<style>\n"
+        "body { font: 18px/1.5 sans-serif; max-width: 40em; margin: 0 auto; padding: 1em; "
+        "color: #2b1d14; background: #fff8e8; }\n"
+        "h1 { font-size: 1.4em; }\nsection { display: none; }\n"
+        "html[data-show=ru] section[lang=ru], html[data-show=en] section[lang=en] "
+        "{ display: block; }\n</style>\n"
+        "<script>\n(function () {\n"
+        "  const lang = new URLSearchParams(location.search).get('lang') || navigator.language || '';\n"
+        "  document.documentElement.dataset.show = /^(ru|uk|russian|ukrainian)/i.test(lang) "
+        "? 'ru' : 'en';\n})();\n</script>\n</head>\n<body>\n"
+        + section("ru", "Политика конфиденциальности", POLICY_RU)
+        + section("en", "Privacy policy", POLICY_EN)
+        + "</body>\n</html>\n")
+
+
 def write(path, value, header):
-    path.parent.mkdir(parents=True, exist_ok=True)
     body = dumps(value)
-    path.write_text(f"// {header} Written by tools/gen_shell_scenes.py.\n{body}\n",
-                    encoding="utf-8")
+    scene_files.write_text(path.relative_to(ASSETS),
+                           f"// {header} Written by tools/gen_shell_scenes.py.\n{body}\n")
 
 
 def main():
@@ -412,6 +451,7 @@ def main():
         path = ASSETS / "scenes/main" / (name + ".json")
         keep_ads(path, scene)
         write(path, scene, header)
+    (ROOT / "web/privacy.html").write_text(privacy_page(), encoding="utf-8")
     write(ASSETS / "prefabs/Sounds.json", sounds_prefab(),
           "The holder of the fourteen sound effects, one AudioSource child each.")
     write(ASSETS / "materials/shell_title.json", title_material(),

@@ -1,9 +1,9 @@
 // The page's side of the service worker (eggchute-sw.js): it registers the worker, shows
 // its first download on the loading bar, and reloads once into the worker's isolated page
 // where the host sends no isolation headers. What it does shows on <html data-offline>:
-// none (no service workers here), installing, ready (this page came from the worker's
-// cache), update (a new build is kept, for when no page of this one is open), update-failed
-// (the host's new build did not come whole: this one stays), failed.
+// none (no service workers here), installing, ready (the worker keeps this build: the next
+// load needs no network), update (a new build is kept, for when no page of this one is open),
+// update-failed (the host's new build did not come whole: this one stays), failed.
 window.eggchuteOffline = (function () {
   'use strict';
 

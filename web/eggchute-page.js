@@ -1,8 +1,8 @@
 // The page around the game: it builds the command line from the address, shows the loading
-// progress of the .wasm and the assets, keeps the saved progress in IndexedDB, wakes the sound
-// on the first tap, and covers the game with a "turn your phone" screen in portrait. What the
-// page is doing shows on <html> as data attributes (stage, progress, restored, saves, audio,
-// turn) for anyone watching it, the page's tests among them.
+// progress of the .wasm and the assets, keeps the saved progress in IndexedDB, and covers the
+// game with a "turn your phone" screen in portrait (eggchute-phone.js keeps the sound, Back and
+// the pauses). What the page is doing shows on <html> as data attributes (stage, progress,
+// restored, saves, turn) for anyone watching it, the page's tests among them.
 (function () {
   'use strict';
 
@@ -187,14 +187,21 @@
   let dirty = false;
   let syncTimer = 0;
   let saves = 0;
+  const savedWaiters = [];
 
   function markStore() {
     root.dataset.store = dirty || syncing || syncTimer ? 'pending' : 'saved';
+    if (root.dataset.store === 'saved') {
+      savedWaiters.splice(0).forEach((done) => done());
+    }
   }
 
   function syncNow() {
     clearTimeout(syncTimer);
     syncTimer = 0;
+    if (!storage.mayWrite()) {
+      return;  // another tab plays now: what this one holds is older
+    }
     if (!dirty) {
       markStore();
       return;
@@ -240,6 +247,13 @@
   });
   window.addEventListener('pagehide', syncNow);
 
+  // Calls `done` once everything written is in IndexedDB.
+  function saveThen(done) {
+    savedWaiters.push(done);
+    syncNow();
+    markStore();
+  }
+
   function mountSaved() {
     const FS = runtime('FS');
     const IDBFS = FS.filesystems && FS.filesystems.IDBFS || window.IDBFS;
@@ -260,37 +274,35 @@
     });
   }
 
-  // ---- sound ------------------------------------------------------------------------------
+  // ---- one tab plays, on whole saved data -------------------------------------------------
 
-  // Browsers start sound only after a tap: every audio context the game makes is kept, and
-  // resumed on the first tap or key.
-  const audioContexts = [];
-  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
-  if (NativeAudioContext) {
-    const Kept = class extends NativeAudioContext {
-      constructor(...args) {
-        super(...args);
-        audioContexts.push(this);
-        this.addEventListener('statechange', markAudio);
-        markAudio();
-      }
-    };
-    window.AudioContext = Kept;
-    window.webkitAudioContext = Kept;
-  }
+  const storage = window.eggchuteStorage;
+  // The game's frames need a moment to take the pause, and its save lands in the store.
+  const pauseSettleMs = 150;
 
-  function markAudio() {
-    root.dataset.audio = audioContexts.length
-      ? audioContexts.every((c) => c.state === 'running') ? 'running' : 'suspended'
-      : 'none';
-  }
-
-  function wakeSound() {
-    for (const context of audioContexts) {
-      if (context.state === 'suspended') {
-        context.resume().catch(() => {});
-      }
+  // Another tab takes the game: a level in play pauses as when the player switches apps, and
+  // everything written goes out before that tab reads it.
+  function yieldGame(done) {
+    const loseScreen = window.Module && window.Module._eggchute_screen_shown;
+    if (loseScreen) {
+      loseScreen(0);
+    } else {
+      window.dispatchEvent(new FocusEvent('blur'));
     }
+    setTimeout(() => saveThen(done), pauseSettleMs);
+  }
+
+  // The game loads only in the tab that plays, and after a damaged store is set aside.
+  function startWhenSafe(start) {
+    storage.claimTab(yieldGame)
+      .then(() => storage.setAsideDamaged(dataFolder))
+      .then((aside) => {
+        if (aside) {
+          storage.tellSetAside();
+        }
+        storage.askPersistent();
+        start();
+      });
   }
 
   // ---- orientation ------------------------------------------------------------------------
@@ -301,56 +313,19 @@
     return coarsePointer.matches || navigator.maxTouchPoints > 0;
   }
 
-  // A phone held upright gets the turn screen; the game underneath is told it lost focus, as
-  // when the player switches apps, so a level in play pauses.
-  let turnShown = false;
-
+  // A phone held upright gets the turn screen; the game underneath loses the screen, as when
+  // the player switches apps (eggchute-phone.js), so a level in play pauses.
   function updateTurn() {
     const show = isPhoneLike() && window.innerHeight > window.innerWidth;
     root.dataset.turn = show ? '1' : '0';
-    if (show === turnShown || root.dataset.stage !== 'running') {
-      return;
-    }
-    turnShown = show;
-    window.dispatchEvent(new FocusEvent(show ? 'blur' : 'focus'));
+    window.eggchutePhone.screenChanged();
   }
 
   window.addEventListener('resize', updateTurn);
   window.addEventListener('orientationchange', updateTurn);
   updateTurn();
 
-  // Landscape is locked where the browser allows it: most allow it only in full screen,
-  // which a phone's first tap asks for.
-  function lockLandscape(pointerType) {
-    const orientation = screen.orientation;
-    if (!orientation || !orientation.lock) {
-      return;
-    }
-    const lock = () => orientation.lock('landscape').catch(() => {});
-    const wantsFullscreen = pointerType === 'touch' && document.fullscreenEnabled &&
-                            !document.fullscreenElement;
-    if (wantsFullscreen) {
-      root.requestFullscreen({navigationUI: 'hide'}).then(lock, lock);
-    } else {
-      lock();
-    }
-  }
-
-  // ---- the first tap, and no page gestures ------------------------------------------------
-
-  let tapped = false;
-
-  function firstTap(event) {
-    wakeSound();
-    if (!tapped) {
-      tapped = true;
-      lockLandscape(event.pointerType);
-    }
-  }
-
-  window.addEventListener('pointerdown', firstTap, true);
-  window.addEventListener('keydown', wakeSound, true);
-  window.addEventListener('touchend', wakeSound, true);
+  // ---- no page gestures --------------------------------------------------------------------
 
   const noDefault = (event) => event.preventDefault();
   document.addEventListener('contextmenu', noDefault);
@@ -386,9 +361,10 @@
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail(String(what)),
   };
+  window.eggchutePhone.start(window.Module);
 
   const script = document.createElement('script');
   script.src = 'eggchute.js';
   script.onerror = () => fail('eggchute.js did not load');
-  document.body.appendChild(script);
+  startWhenSafe(() => document.body.appendChild(script));
 })();

@@ -38,6 +38,29 @@ function tellPages(message) {
     .then((pages) => pages.forEach((page) => page.postMessage(message)));
 }
 
+// The body, counted as it arrives: the first visit's loading bar follows the large files.
+async function readCounted(response, counted) {
+  const reader = response.body.getReader();
+  const chunks = [];
+  let length = 0;
+  for (;;) {
+    const {done, value} = await reader.read();
+    if (done) {
+      break;
+    }
+    chunks.push(value);
+    length += value.byteLength;
+    counted(value.byteLength);
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.byteLength;
+  }
+  return bytes;
+}
+
 // Fetches one file, asking the server whether the HTTP cache's copy is current (the page's own
 // load just fetched most of them), and checks it is this build's: a host caught half-way
 // through an upload fails the install, which is tried again at a later visit.
@@ -46,12 +69,11 @@ async function fetchChecked(name, counted) {
   if (!response.ok) {
     throw new Error(name + ': HTTP ' + response.status);
   }
-  const bytes = await response.arrayBuffer();
+  const bytes = await readCounted(response, counted);
   const sha256 = hex(await crypto.subtle.digest('SHA-256', bytes));
   if (sha256 !== build.files[name].sha256) {
     throw new Error(name + ' on the server is not of build ' + build.id);
   }
-  counted(bytes.byteLength);
   return new Response(bytes, {
     headers: {
       'Content-Type': response.headers.get('Content-Type') || 'application/octet-stream',
@@ -68,9 +90,15 @@ self.addEventListener('install', (event) => {
     const names = Object.keys(build.files);
     const total = names.reduce((sum, name) => sum + build.files[name].size, 0);
     let loaded = 0;
+    let told = -1;
     const counted = (bytes) => {
       loaded += bytes;
-      tellPages({type: 'eggchute-install', loaded, total});
+      // A message a whole percent, not one a network chunk.
+      const percent = Math.floor(loaded / total * 100);
+      if (percent !== told) {
+        told = percent;
+        tellPages({type: 'eggchute-install', loaded, total});
+      }
     };
     const responses = await Promise.all(names.map((name) => fetchChecked(name, counted)));
     // Only a whole build goes into its cache; a half-filled one is dropped.

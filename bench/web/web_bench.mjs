@@ -36,7 +36,7 @@ function sizes() {
   console.log('== download sizes (gzip -9)');
   let total = 0;
   for (const name of ['eggchute.wasm', 'eggchute.data', 'eggchute.js', 'eggchute.worker.js',
-                      'index.html', 'eggchute-page.js', 'eggchute.css']) {
+                      'index.html', 'eggchute-phone.js', 'eggchute-page.js', 'eggchute.css']) {
     const file = path.join(siteFolder, name);
     if (!fs.existsSync(file)) {
       continue;

@@ -166,7 +166,7 @@ engine::GameObject& AdService::BuildBannerView(const Banner& banner) {
     strip.size = size;
     strip.sortingOrder = kBannerOrder;
     AddCaption(engine(), view, HouseCaption(engine(), CreativeKind::Banner), {0.45f, 0, 0},
-               size.y * 0.3f, size.x * 0.8f, kBannerOrder + 1, {1, 1, 1, 1});
+               size.y * 0.39f, size.x * 0.8f, kBannerOrder + 1, {1, 1, 1, 1});
     return view;
 }
 
@@ -282,7 +282,7 @@ void AdService::BuildOverlay(const Interstitial& ad) {
                            kOverlayOrder + 3);
     close.transform().SetLocalPosition({8.6f, 4.4f, 0});
     auto& button = close.AddComponent<engine::UIButton>();
-    button.size = {1.1f, 1.1f};
+    button.size = {1.5f, 1.5f};  // a thumb's 44 CSS px and more, around the small drawn cross
     button.target = &gameObject();
     button.component = "AdService";
     button.method = AdServiceMessages::CloseInterstitial;

@@ -35,8 +35,20 @@ WindowFrames::WindowFrames(engine::Engine& engine, engine::sdl::Window& window,
       hooks_(hooks),
       bot_(options.bot && hooks.bot),
       exitAfterFirstFrame_(options.exitAfterFirstFrame) {
+    // A host with a vibrator of its own (the browser's) keeps it.
+    if (!engine_.platform().hasVibrator()) {
+        engine_.platform().SetVibrator(
+            [&window](int milliseconds) { window.gamepads().Rumble(milliseconds); });
+        ownsVibrator_ = true;
+    }
     if (bot_) {
         hooks.bot(true);
+    }
+}
+
+WindowFrames::~WindowFrames() {
+    if (ownsVibrator_) {
+        engine_.platform().SetVibrator({});
     }
 }
 

@@ -19,6 +19,10 @@ class WindowFrames {
 public:
     WindowFrames(engine::Engine& engine, engine::sdl::Window& window, const GameHooks& hooks,
                  const Options& options);
+    // The controllers' rumble goes with the window.
+    ~WindowFrames();
+    WindowFrames(const WindowFrames&) = delete;
+    WindowFrames& operator=(const WindowFrames&) = delete;
 
     // Runs one frame `realDelta` seconds after the last; false once the game asks to stop.
     bool Step(float realDelta);
@@ -41,6 +45,7 @@ private:
     const GameHooks& hooks_;
     const bool bot_;
     const bool exitAfterFirstFrame_;
+    bool ownsVibrator_ = false;
     bool presented_ = false;
     int stillFrames_ = 0;                  // frames in a row that drew nothing and sounded nothing
     long frames_ = 0, drawnAtReport_ = 0;  // for the verbose log: how often a still screen is drawn

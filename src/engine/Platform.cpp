@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -63,8 +64,35 @@ bool Platform::IsAllowedUrl(std::string_view url) {
     return HasSchemeIgnoreCase(url, "market") && url.size() > 7;
 }
 
+bool Platform::IsSitePage(std::string_view url) {
+    const std::size_t end = url.find('?');
+    const std::string_view name = url.substr(0, end);
+    const std::string_view query = end == std::string_view::npos ? "" : url.substr(end + 1);
+    const auto plain = [](std::string_view text, std::string_view more) {
+        for (char c : text) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && more.find(c) == more.npos) {
+                return false;
+            }
+        }
+        return true;
+    };
+    constexpr std::string_view kPage = ".html";
+    return name.size() > kPage.size() && name.substr(name.size() - kPage.size()) == kPage &&
+           plain(name.substr(0, name.size() - kPage.size()), "_-") && plain(query, "=&_-");
+}
+
+void Platform::Vibrate(int milliseconds, Log& log) {
+    log.Debug("Vibrate " + std::to_string(milliseconds) + " ms");
+    if (vibrator_) {
+        vibrator_(milliseconds);
+    }
+}
+
 bool Platform::OpenURL(std::string_view url, Log& log) {
-    if (!IsAllowedUrl(url)) {
+    const bool allowed =
+        inPage_ ? IsSitePage(url) || (IsAllowedUrl(url) && !HasSchemeIgnoreCase(url, "market"))
+                : IsAllowedUrl(url);
+    if (!allowed) {
         log.Warning("OpenURL refused: " + Printable(url));
         return false;
     }

@@ -35,6 +35,19 @@ public:
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     static bool IsAllowedUrl(std::string_view url);
 
+    // In a browser page (the host says so): the store scheme cannot open there, and a page of
+    // the game's own site opens by its plain name ("privacy.html"), beside the game.
+    void SetInPage(bool inPage) { inPage_ = inPage; }
+    bool inPage() const { return inPage_; }
+    static bool IsSitePage(std::string_view url);
+
+    // A short buzz of the device in the player's hands: the host's vibrator (controller rumble
+    // on the desktop, the Vibration API in a browser), or nothing without one. Logged.
+    using Vibrator = std::function<void(int milliseconds)>;
+    void SetVibrator(Vibrator vibrator) { vibrator_ = std::move(vibrator); }
+    bool hasVibrator() const { return static_cast<bool>(vibrator_); }
+    void Vibrate(int milliseconds, Log& log);
+
     // Whether the player has keys to press: not on a phone, nor in a browser whose only
     // pointer is a finger; the host says which.
     void SetHasKeyboard(bool hasKeyboard) { hasKeyboard_ = hasKeyboard; }
@@ -58,11 +71,13 @@ private:
     void ReapOpeners();
     std::string languageOverride_;
     UrlOpener opener_;
+    Vibrator vibrator_;
     std::function<double()> clock_;
     std::string lastUrl_;
     double lastUrlAt_ = 0;
     bool quitRequested_ = false;
     bool quitTaken_ = false;
+    bool inPage_ = false;
 #if defined(__ANDROID__)
     bool hasKeyboard_ = false;
 #else

@@ -12,11 +12,15 @@
 #include "field/Chutes.h"
 #include "field/PaceSchedule.h"
 #include "state/ChuteKeys.h"
+#include "state/PlayerSettings.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace field {
 namespace {
+
+// A light tap in the hands as the next level comes.
+constexpr int kNewLevelBuzzMs = 60;
 
 constexpr float kFieldHalfHeight = 5.4f;
 constexpr int kWolfPoseStart = 3;  // "RD"
@@ -163,6 +167,7 @@ bool MainScript::PaceStep() {
         gameSpeed = *row->speed;
     }
     if (!row->scene.empty() && engine().world().activeScene().name != row->scene) {
+        GameStats::PlayerSettings::Buzz(engine(), kNewLevelBuzzMs);
         GameStats::SavePoint(engine());
         engine().world().LoadScene(row->scene);
     }
@@ -208,7 +213,8 @@ void MainScript::HandleControls() {
         return;
     }
     const std::string& name = hit->name();
-    if (name == "Pause") {
+    // The veil's disc is drawn as the pause button, so a player taps it to play on.
+    if (name == "Pause" || (name == "PauseDisc" && !isEggsFalling)) {
         TogglePause();
     } else if (name == "GameA" || name == "GameB") {
         SoundPlayer::PlaySound(engine(), "Button");

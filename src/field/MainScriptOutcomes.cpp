@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "field/MainScript.h"
 #include "field/Messages.h"
+#include "state/PlayerSettings.h"
 #include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
@@ -17,6 +18,7 @@ constexpr float kGlueSlowdown = 0.5f;
 constexpr float kGlueSeconds = 12.0f;
 constexpr float kGlueNeedsScaleAbove = 0.75f;
 constexpr float kHoldSeconds = 2.0f;
+constexpr int kLifeLostBuzzMs = 160;
 constexpr int kMissesToLose = 3;
 
 using GameStats::SoundPlayer;
@@ -123,6 +125,8 @@ void MainScript::Fallen(engine::GameObject& item) {
 }
 
 void MainScript::Hold(engine::GameObject& item) {
+    // Only a miss or a caught hazard holds the game: the run has lost a life.
+    GameStats::PlayerSettings::Buzz(engine(), kLifeLostBuzzMs);
     engine::Time& clock = engine().time();
     gameSpeed = clock.timeScale();
     clock.SetTimeScale(1);

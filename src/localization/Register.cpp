@@ -12,6 +12,7 @@
 #include "localization/SwapTheSprite.h"
 #include "localization/SwapTheText.h"
 #include "localization/SwapTheTexture.h"
+#include "localization/TouchOnly.h"
 
 namespace localization {
 
@@ -27,6 +28,7 @@ void Register(engine::Registry& registry) {
     registry.Add<DiasableReverse>("DiasableReverse")
         .Field("englishClip", &DiasableReverse::englishClip);
     registry.Add<KeyboardOnly>("KeyboardOnly");
+    registry.Add<TouchOnly>("TouchOnly");
     registry.Add<LoadingPanel>("LoadingPanel").Field("loadingText", &LoadingPanel::loadingText);
     registry.Add<NumberCaption>("NumberCaption")
         .Field("key", &NumberCaption::key)

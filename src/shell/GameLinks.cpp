@@ -16,9 +16,13 @@ struct LinkSetting {
     const char* fallback;
 };
 
-LinkSetting SettingOf(GameLink link) {
+LinkSetting SettingOf(GameLink link, bool inPage) {
     switch (link) {
         case GameLink::PrivacyPolicy:
+            // A page shows the policy the web build carries beside the game.
+            if (inPage) {
+                return {"page", "privacyPolicy", "privacy.html"};
+            }
             return {"", "privacyPolicy", "https://eggchute.example/privacy"};
         case GameLink::ThisGame:
             return {"store", "thisGame", "market://details?id=com.eggchute.game"};
@@ -33,7 +37,7 @@ LinkSetting SettingOf(GameLink link) {
 }  // namespace
 
 std::string LinkAddress(const engine::Services& engine, GameLink link) {
-    const LinkSetting setting = SettingOf(link);
+    const LinkSetting setting = SettingOf(link, engine.platform().inPage());
     const std::string place = std::string("settings.json: ") +
                               (*setting.group ? setting.group + std::string(".") : "") +
                               setting.key;

@@ -17,6 +17,7 @@
 #include "shell/Quit.h"
 #include "shell/SettingsPanel.h"
 #include "shell/SoundButton.h"
+#include "shell/StoreOnly.h"
 #include "shell/ThemeMusic.h"
 #include "shell/Yes.h"
 #include "shell/vote.h"
@@ -35,6 +36,7 @@ void Register(engine::Registry& registry) {
         .Message("Ask", &Quit::Ask);
     registry.Add<AskToQuit>("AskToQuit").Field("quit", &AskToQuit::quit);
     registry.Add<QP>("QP");
+    registry.Add<StoreOnly>("StoreOnly");
     registry.Add<OtherGameLink>("OtherGameLink");
     registry.Add<vote>("vote");
     registry.Add<Notif>("Notif");
@@ -68,6 +70,7 @@ void Register(engine::Registry& registry) {
         .Field("musicValue", &SettingsPanel::musicValue)
         .Field("effectsValue", &SettingsPanel::effectsValue)
         .Field("voicesValue", &SettingsPanel::voicesValue)
+        .Field("vibrationValue", &SettingsPanel::vibrationValue)
         .Field("motionValue", &SettingsPanel::motionValue)
         .Field("languageValue", &SettingsPanel::languageValue);
     registry.Add<SettingsControl>("SettingsControl").Field("action", &SettingsControl::action);

@@ -29,6 +29,8 @@ void Set(engine::TextMesh* mesh, const std::string& text) {
     }
 }
 
+constexpr int kSampleBuzzMs = 80;
+
 std::string Percent(float volume) {
     return std::to_string(int(std::lround(volume * 100))) + "%";
 }
@@ -50,6 +52,10 @@ void SettingsPanel::Act(const std::string& action) {
         Settings::StepGroupVolume(services, SoundGroup::Effects, action == "EffectsUp" ? 1 : -1);
     } else if (action == "VoicesDown" || action == "VoicesUp") {
         Settings::StepGroupVolume(services, SoundGroup::Voices, action == "VoicesUp" ? 1 : -1);
+    } else if (action == "Vibration") {
+        Settings::SetVibration(services.store(), !Settings::Vibration(services.store()));
+        // The buzz that was just turned on, so the player feels what it is.
+        Settings::Buzz(services, kSampleBuzzMs);
     } else if (action == "Motion") {
         Settings::SetReducedMotion(services.store(), !Settings::ReducedMotion(services.store()));
     } else if (action == "Language") {
@@ -75,8 +81,11 @@ void SettingsPanel::ShowValues() {
     Set(musicValue.get(), Percent(Settings::GroupVolume(store, SoundGroup::Music)));
     Set(effectsValue.get(), Percent(Settings::GroupVolume(store, SoundGroup::Effects)));
     Set(voicesValue.get(), Percent(Settings::GroupVolume(store, SoundGroup::Voices)));
-    Set(motionValue.get(), Settings::ReducedMotion(store) ? Label(engine(), "SettingsOn", "On")
-                                                          : Label(engine(), "SettingsOff", "Off"));
+    const auto onOff = [this](bool on) {
+        return on ? Label(engine(), "SettingsOn", "On") : Label(engine(), "SettingsOff", "Off");
+    };
+    Set(vibrationValue.get(), onOff(Settings::Vibration(store)));
+    Set(motionValue.get(), onOff(Settings::ReducedMotion(store)));
     // Each language by its own name, so that a player who cannot read one still finds theirs.
     const bool russian =
         GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()));

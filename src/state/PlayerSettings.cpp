@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Services.h"
 #include "engine/Store.h"
@@ -47,6 +48,20 @@ float StepGroupVolume(engine::Services& services, engine::SoundGroup group, int 
     services.store().SetFloat(KeyOf(group), volume);
     services.audio().SetGroupVolume(group, volume);
     return volume;
+}
+
+bool Vibration(const engine::Store& store) {
+    return store.GetInt(Keys::Vibration, 1) != 0;
+}
+
+void SetVibration(engine::Store& store, bool on) {
+    store.SetInt(Keys::Vibration, on ? 1 : 0);
+}
+
+void Buzz(engine::Services& services, int milliseconds) {
+    if (Vibration(services.store())) {
+        services.platform().Vibrate(milliseconds, services.log());
+    }
 }
 
 bool ReducedMotion(const engine::Store& store) {

@@ -12,8 +12,8 @@ class Store;
 namespace GameStats {
 
 // The settings panel's choices, kept in the store: a volume for each sound group under the
-// sound switch ("Volume" stays the switch that silences all), reduced motion, and a language
-// chosen in the game over the system's.
+// sound switch ("Volume" stays the switch that silences all), vibration, reduced motion, and a
+// language chosen in the game over the system's.
 namespace PlayerSettings {
 
 inline constexpr int kVolumeSteps = 10;  // the panel moves a volume in tenths
@@ -22,6 +22,12 @@ inline constexpr int kVolumeSteps = 10;  // the panel moves a volume in tenths
 float GroupVolume(const engine::Store& store, engine::SoundGroup group);
 // Moves the group's volume by whole steps, held to 0..1, saves and applies it; the new volume.
 float StepGroupVolume(engine::Services& services, engine::SoundGroup group, int steps);
+
+// A buzz in the player's hands on a miss, a caught hazard and a new level; on when absent.
+bool Vibration(const engine::Store& store);
+void SetVibration(engine::Store& store, bool on);
+// Buzzes for `milliseconds` unless vibration is off.
+void Buzz(engine::Services& services, int milliseconds);
 
 // No screen flash and no springing score: for players whom motion bothers.
 bool ReducedMotion(const engine::Store& store);

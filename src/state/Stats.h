@@ -52,6 +52,7 @@ inline constexpr const char* EffectsVolume = "EffectsVolume";
 inline constexpr const char* VoicesVolume = "VoicesVolume";
 inline constexpr const char* ReducedMotion = "ReducedMotion";
 inline constexpr const char* Language = "Language";
+inline constexpr const char* Vibration = "Vibration";
 }  // namespace Keys
 
 // The egg field's save point: "Scores", "Fouls" and "GameMode" from the stats, in one commit.

@@ -161,6 +161,37 @@ TEST(PlatformTest, OnlyWebAndStoreLinksAreOpened) {
     EXPECT_EQ(platform.lastOpenedUrl(), "market://details?id=game");
 }
 
+TEST(PlatformTest, APageOpensWebLinksAndItsSitePagesButNoStoreLinks) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"https://example.org/privacy", true},
+        {"privacy.html", true},
+        {"privacy.html?lang=ru", true},
+        {"market://details?id=game", false},
+        {"../privacy.html", false},
+        {"//example.org/privacy.html", false},
+        {"javascript:alert(1)//.html", false},
+        {"privacy.htm", false},
+        {".html", false},
+    };
+    engine::Log log;
+    engine::Platform platform;
+    platform.SetInPage(true);
+    std::vector<std::string> opened;
+    platform.SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (const auto& [url, allowed] : cases) {
+        EXPECT_EQ(platform.OpenURL(url, log), allowed) << url;
+        log.TakeLines();
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy", "privacy.html",
+                                                "privacy.html?lang=ru"}));
+    // Off a page a bare name is no address at all.
+    platform.SetInPage(false);
+    EXPECT_FALSE(platform.OpenURL("privacy.html", log));
+}
+
 TEST(LogTest, KeepsTheLatestLinesSinceTheLastTake) {
     engine::Log log;
     log.Debug("quiet");

@@ -65,6 +65,26 @@ state
     EXPECT_FLOAT_EQ(r.lines[12]["timeScale"].get<float>(), 1.0f);
 }
 
+TEST(DialogDriverTest, TheVeilsDiscPlaysOnAsThePauseButtonDoes) {
+    // Paused by the button and by the window losing focus: the disc answers either way.
+    for (const char* pausing : {"tap Pause", "focus 0\nfocus 1"}) {
+        SCOPED_TRACE(pausing);
+        const DriverResult r = RunLevel(std::string("tap No\nframes 1\n") + pausing + R"(
+frames 1
+object PausePanel
+tap PauseDisc
+frames 1
+object PausePanel
+state
+)");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 3u) << r.out;
+        EXPECT_TRUE(Active(r.lines[0]));
+        EXPECT_FALSE(Active(r.lines[1]));
+        EXPECT_FLOAT_EQ(r.lines[2]["timeScale"].get<float>(), 1.0f);
+    }
+}
+
 TEST(DialogDriverTest, InstructionsCloseWithTheirNoAndLetItemsFall) {
     const DriverResult r = RunLevel(R"(tap No
 frames 1

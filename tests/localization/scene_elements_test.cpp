@@ -136,18 +136,23 @@ TEST_F(SceneElementsTest, AHiddenPanelShownDuringPlayIsInEnglishFromItsFirstFram
     EXPECT_EQ(Get<engine::TextMesh>("Panel/PlayLabel").text, "Play");
 }
 
-// The key hint: hidden before its first frame where the host reports no keyboard (a phone, a
-// browser driven by a finger), shown everywhere else.
-TEST_F(SceneElementsTest, TheKeyHintShowsOnlyWhereThereIsAKeyboard) {
+// The key hint and its touch form: each hidden before its first frame where it does not belong
+// (keys where the host reports no keyboard: a phone, a browser driven by a finger; the touch
+// form where there is one).
+TEST_F(SceneElementsTest, TheKeyHintShowsOnlyWhereThereIsAKeyboardAndItsTouchFormElsewhere) {
     for (const bool keyboard : {true, false}) {
         SCOPED_TRACE(keyboard ? "keyboard" : "touch only");
         StartEngine("English");
         engine().platform().SetHasKeyboard(keyboard);
-        LoadObjects(json::array({Object(
-            "KeysHint", {{{"type", "TextMesh"}, {"text", "Keys"}}, {{"type", "KeyboardOnly"}}})}));
-        EXPECT_EQ(Find("KeysHint").activeSelf(), keyboard);
-        Frames();
-        EXPECT_EQ(Find("KeysHint").activeSelf(), keyboard);
+        LoadObjects(json::array({Object("KeysHint", {{{"type", "TextMesh"}, {"text", "Keys"}},
+                                                     {{"type", "KeyboardOnly"}}}),
+                                 Object("TouchHint", {{{"type", "TextMesh"}, {"text", "Taps"}},
+                                                      {{"type", "TouchOnly"}}})}));
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(Find("KeysHint").activeSelf(), keyboard);
+            EXPECT_EQ(Find("TouchHint").activeSelf(), !keyboard);
+            Frames();
+        }
     }
 }
 

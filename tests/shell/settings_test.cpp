@@ -92,6 +92,8 @@ tap SettingsOpen
 frames 1
 tap Motion
 object MotionValue
+tap Vibration
+object VibrationValue
 tap Close
 tap Pause
 frames 1
@@ -99,8 +101,10 @@ state
 )",
                         {"--scene", "level_1", "--lang", "English", "--seed", "5"});
     EXPECT_EQ(Line(r, 0)["text"], "On");
-    EXPECT_EQ(Line(r, 1)["prefs"]["ReducedMotion"], 1);
-    EXPECT_FLOAT_EQ(Line(r, 1)["timeScale"].get<float>(), 1.0f);
+    EXPECT_EQ(Line(r, 1)["text"], "Off");
+    EXPECT_EQ(Line(r, 2)["prefs"]["ReducedMotion"], 1);
+    EXPECT_EQ(Line(r, 2)["prefs"]["Vibration"], 0);
+    EXPECT_FLOAT_EQ(Line(r, 2)["timeScale"].get<float>(), 1.0f);
 }
 
 }  // namespace

@@ -65,6 +65,25 @@ function buildOf(page) {
     ?.content || 'first');
 }
 
+// [purpose, size named, size drawn] of each icon of the manifest and the page's touch icon.
+function iconSizes(page) {
+  return page.evaluate(async () => {
+    const drawn = async (url) => {
+      const picture = await createImageBitmap(await (await fetch(url)).blob());
+      return `${picture.width}x${picture.height}`;
+    };
+    const link = document.querySelector('link[rel=manifest]').href;
+    const manifest = await (await fetch(link)).json();
+    const sizes = [];
+    for (const icon of manifest.icons) {
+      sizes.push([icon.purpose, icon.sizes, await drawn(new URL(icon.src, link).href)]);
+    }
+    const touch = document.querySelector('link[rel=apple-touch-icon]');
+    sizes.push(['apple-touch-icon', touch.sizes.value, await drawn(touch.href)]);
+    return sizes;
+  });
+}
+
 // The first visit through the policy and the menu into level 1, then the same with the host
 // gone and the network off, saving as it goes.
 async function playOfflineAfterOneVisit(context, host) {
@@ -83,6 +102,10 @@ async function playOfflineAfterOneVisit(context, host) {
   const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, []);
   await cdp.detach();
+  // Every icon is there at the size it is named for, the ones the check passes over too.
+  assert.deepEqual(await iconSizes(page), [
+    ['any', '192x192', '192x192'], ['any', '512x512', '512x512'],
+    ['maskable', '512x512', '512x512'], ['apple-touch-icon', '180x180', '180x180']]);
 
   await host.close();
   await context.setOffline(true);

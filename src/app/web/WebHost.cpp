@@ -1,6 +1,7 @@
 // The game in a browser page: the page's animation frames drive it (timers while the screen is
 // still), links open in new tabs, the language is the browser's and saved data is copied to
 // IndexedDB after every write.
+#include <SDL2/SDL.h>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -28,6 +29,16 @@ EM_JS(int, eggchute_open_link, (const char* url), {
     // With noopener the browser returns null even when the tab opened: nothing to check.
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
     return 1;
+});
+
+EM_JS(void, eggchute_page_exit, (), {
+    if (typeof Module.eggchuteExit === "function") Module.eggchuteExit();
+});
+
+EM_JS(void, eggchute_vibrate, (int milliseconds), {
+    if (typeof navigator === "object" && typeof navigator.vibrate === "function") {
+        navigator.vibrate(milliseconds);
+    }
 });
 
 EM_JS(int, eggchute_page_visible, (), {
@@ -94,20 +105,48 @@ void OneFrame(void* arg) {
     if (loop.frames.presented()) {
         loop.report.Presented(engine.world().activeScene().name, !engine.renderer().incomplete());
     }
+    loop.report.Clock(engine.time().timeScale() == 0);
     Pace(loop, loop.frames.presented());
     if (going) {
         return;
     }
-    // A page cannot close itself: the Exit answer saves as the desktop's does, then the
-    // game goes back to its menu.
+    // A page cannot close itself: the Exit answer saves as the desktop's does, the page leaves
+    // full screen and goes back to what the player came from, and the game waits on its menu.
     engine.store().Flush();
     engine.platform().CancelQuit();
+    eggchute_page_exit();
     if (loop.frames.hooks().quitToMenu) {
         loop.frames.hooks().quitToMenu(engine);
     }
 }
 
 }  // namespace
+
+// What the page tells the game, as events of the window, heard in the next frame as the
+// platform's own.
+extern "C" {
+
+// The screen lost (a hidden page, a phone held upright) or shown again: the window's focus.
+EMSCRIPTEN_KEEPALIVE void eggchute_screen_shown(int shown) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = shown ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+}
+
+// The browser's Back: the game's Back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE void eggchute_back() {
+    for (const Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+}
+
+}  // extern "C"
 
 namespace app {
 
@@ -120,8 +159,10 @@ void PrepareHost(engine::Engine& engine, const Options& options) {
         }
     }
     engine.platform().SetHasKeyboard(eggchute_browser_has_keyboard() != 0);
+    engine.platform().SetInPage(true);
     engine.platform().SetUrlOpener(
         [](const std::string& url) { return eggchute_open_link(url.c_str()) != 0; });
+    engine.platform().SetVibrator([](int milliseconds) { eggchute_vibrate(milliseconds); });
     engine.store().SetWrittenHook([] { eggchute_store_written(); });
 }
 

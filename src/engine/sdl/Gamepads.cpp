@@ -66,6 +66,12 @@ Gamepads::Pad* Gamepads::Find(SDL_JoystickID id) {
     return it == pads_.end() ? nullptr : &*it;
 }
 
+void Gamepads::Rumble(int milliseconds) {
+    for (Pad& pad : pads_) {
+        SDL_GameControllerRumble(pad.controller.get(), 0x6000, 0xa000, Uint32(milliseconds));
+    }
+}
+
 void Gamepads::Open(int deviceIndex) {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {

@@ -24,6 +24,9 @@ public:
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
 
+    // Every open controller rumbles for `milliseconds`; one without a motor does nothing.
+    void Rumble(int milliseconds);
+
     // Takes the controller events among the window's; false for any other event.
     bool OnEvent(const SDL_Event& e, InputEvents& events);
     // After a frame's events: held is what any controller holds.

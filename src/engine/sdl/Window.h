@@ -82,6 +82,7 @@ public:
     int height() const;
     SDL_Window& handle() { return *window_; }
     const Gamepads& gamepads() const { return pads_; }
+    Gamepads& gamepads() { return pads_; }
 
     static constexpr int kMaxFramesPerSecond = 60;
     static constexpr int kMinimisedFramesPerSecond = 10;
