@@ -145,6 +145,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/replay/Recorder.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/Replay.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/ReplayCodec.cpp
+  ${CMAKE_SOURCE_DIR}/src/replay/ReplayShelf.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/ReplayText.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/AskToQuit.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/ClassicEntry.cpp
