@@ -741,11 +741,14 @@ def panels(level):
 
 
 def theme_music(level):
-    """The level's own loop, quiet under the effects, still while the pause veil is up."""
+    """The level's own loop, under the effects, still while the pause veil is up.
+
+    At 0.6 the loop (-14 LUFS in its file) brings play to about -17 LUFS with the effects and
+    voices; their peaks stay where they were, so nothing clips."""
     return obj("ThemeLoop", components=[
         {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True,
          "group": "Music"},
-        {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
+        {"type": "ThemeMusic", "volume": 0.6, "duckedVolume": 0.2,
          "hushWhileShown": ["PausePanel"]},
     ])
 

@@ -20,6 +20,8 @@ void Register(engine::Registry& registry) {
     registry.Add<PhrasePlayer>("PhrasePlayer")
         .Field("WolfPhrases", &PhrasePlayer::WolfPhrases)
         .Field("RabbitPhrases", &PhrasePlayer::RabbitPhrases)
+        .Field("WolfPhrasesEnglish", &PhrasePlayer::WolfPhrasesEnglish)
+        .Field("RabbitPhrasesEnglish", &PhrasePlayer::RabbitPhrasesEnglish)
         .Message("PlayWolfPhrase", &PhrasePlayer::PlayWolfPhrase)
         .Message("PlayRabbitPhrase", &PhrasePlayer::PlayRabbitPhrase)
         .Message("AddPhrasestoDictionary", &PhrasePlayer::AddPhrasestoDictionary);
