@@ -147,6 +147,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/replay/Recorder.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/Replay.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/ReplayCodec.cpp
+  ${CMAKE_SOURCE_DIR}/src/replay/ReplayShelf.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/ReplayText.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/AskToQuit.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/ClassicEntry.cpp
@@ -196,6 +197,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/classic/ScoreRecords.cpp
   ${CMAKE_SOURCE_DIR}/src/classic/ScoresText.cpp
   ${CMAKE_SOURCE_DIR}/src/classic/StartPanelGate.cpp
+  ${CMAKE_SOURCE_DIR}/src/classic/StepTick.cpp
   ${CMAKE_SOURCE_DIR}/src/classic/WolfsPharses.cpp
   ${CMAKE_SOURCE_DIR}/src/field/BombAndLightning.cpp
   ${CMAKE_SOURCE_DIR}/src/field/CatchFeedback.cpp
