@@ -13,6 +13,7 @@
 #include "engine/LibraryPages.h"
 #include "engine/Log.h"
 #include "engine/ModuleFile.h"
+#include "engine/Sanitized.h"
 
 namespace engine {
 namespace {
@@ -86,7 +87,11 @@ private:
         // A damaged module is a missing one; handed to the loader it would fault inside it.
         std::string why = ModuleFileDamage(module);
         mappedBefore_ = MappedFiles();
-        ModuleHandle handle(why.empty() ? dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr);
+        // Under the sanitizers it stays loaded: FFmpeg's tables made once per load would read as
+        // leaks once their library is gone.
+        const int keep = kSanitized ? RTLD_NODELETE : 0;
+        ModuleHandle handle(why.empty() ? dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL | keep)
+                                        : nullptr);
         const auto make = handle ? reinterpret_cast<MakeMoviePlayerFunction>(
                                        dlsym(handle.get(), kMakeMoviePlayerSymbol))
                                  : nullptr;

@@ -19,6 +19,7 @@ extern "C" {
 #include "engine/Backends.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Sanitized.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "support/TempFolder.h"
 
@@ -289,6 +290,9 @@ bool ModuleMapped() {
 TEST_F(MovieTest, ThePlayerModuleIsUnloadedWhenTheMovieEnds) {
     if (!HaveFfmpeg()) {
         GTEST_SKIP() << "no ffmpeg";
+    }
+    if (engine::kSanitized) {
+        GTEST_SKIP() << "kept loaded under the sanitizers";
     }
     ASSERT_TRUE(MakeClip(dir_ / "movies" / "tone.mp4", "green", "32x32", 24, 0.25));
     engine::MoviePlayer& player = Player(dir_ / "movies");
