@@ -112,6 +112,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/localization/LocalizationReader.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/LocalizeCurrentButton.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/NumberCaption.cpp
+  ${CMAKE_SOURCE_DIR}/src/localization/TouchOnly.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/Register.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/SwapTheSprite.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/SwapTheText.cpp
@@ -164,6 +165,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/shell/SavedVolume.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/SettingsPanel.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/SoundButton.cpp
+  ${CMAKE_SOURCE_DIR}/src/shell/StoreOnly.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/ThemeMusic.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/Yes.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/vote.cpp
