@@ -117,6 +117,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/localization/SwapTheSprite.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/SwapTheText.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/SwapTheTexture.cpp
+  ${CMAKE_SOURCE_DIR}/src/localization/TouchOnly.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/XmlFaults.cpp
   ${CMAKE_SOURCE_DIR}/src/animation/AnimationControlEF.cpp
   ${CMAKE_SOURCE_DIR}/src/animation/AnimationControler.cpp
@@ -145,6 +146,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/replay/Recorder.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/Replay.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/ReplayCodec.cpp
+  ${CMAKE_SOURCE_DIR}/src/replay/ReplayShelf.cpp
   ${CMAKE_SOURCE_DIR}/src/replay/ReplayText.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/AskToQuit.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/ClassicEntry.cpp
@@ -255,10 +257,25 @@ set(EGGCHUTE_APP_DESKTOP_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/DesktopHost.cpp
 )
 
-# The browser's host.
+# The browser's host, and the replay check the page calls.
 set(EGGCHUTE_APP_WEB_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/web/WebHost.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/web/WebReplay.cpp
 )
+# A source in no list would be left out of every build and fail it later as an undefined
+# symbol: say so now, by name.
+file(GLOB_RECURSE eggchute_all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+list(REMOVE_ITEM eggchute_all_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp
+  ${EGGCHUTE_ENGINE_SOURCES} ${EGGCHUTE_ENGINE_DESKTOP_SOURCES} ${EGGCHUTE_BOX2D_SOURCES}
+  ${EGGCHUTE_SDL_SOURCES} ${EGGCHUTE_OPENAL_SOURCES} ${EGGCHUTE_FFMPEG_SOURCES}
+  ${EGGCHUTE_WEB_BACKEND_SOURCES} ${EGGCHUTE_GAME_SOURCES} ${EGGCHUTE_GAMEPAD_SOURCES}
+  ${EGGCHUTE_BOT_SOURCES} ${EGGCHUTE_APP_SOURCES} ${EGGCHUTE_APP_DESKTOP_SOURCES}
+  ${EGGCHUTE_APP_WEB_SOURCES})
+if(eggchute_all_sources)
+  message(FATAL_ERROR "in no list of cmake/Sources.cmake (add each to its folder's): "
+                      "${eggchute_all_sources}")
+endif()
+
 # The layers above the engine and its backends, the same in both builds: `xml` is the XML
 # library the game parts read their texts with, the other arguments the app's host sources.
 function(eggchute_add_game_layers xml)

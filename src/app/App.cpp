@@ -114,9 +114,22 @@ int RunApp(const Options& options, const fs::path& executable) {
     if (!options.verifyReplay.empty()) {
         return VerifyReplay(options, assets, std::cout, std::cerr);
     }
+    if (!options.replayCode.empty()) {
+        std::string error;
+        const std::string code =
+            KeptOrGiven(options.replayCode, FindDataFolder(options.dataFolder), error);
+        if (code.empty()) {
+            std::cerr << "eggchute: " << error << '\n';
+            return 1;
+        }
+        std::cout << code << '\n';
+        return 0;
+    }
     if (!options.replay.empty()) {
         std::string error;
-        const auto run = ReadReplay(options.replay, error);
+        const std::string given =
+            KeptOrGiven(options.replay, FindDataFolder(options.dataFolder), error);
+        const auto run = given.empty() ? std::nullopt : ReadReplay(given, error);
         if (!run) {
             std::cerr << "eggchute: " << error << '\n';
             return kExitStartFailed;

@@ -54,8 +54,8 @@ struct ValueOption {
     std::function<bool(const std::string&, Options&)> set;
 };
 
-const std::array<ValueOption, 11>& ValueOptions() {
-    static const std::array<ValueOption, 11> options{
+const std::array<ValueOption, 12>& ValueOptions() {
+    static const std::array<ValueOption, 12> options{
         ValueOption{"--script", "a file or -",
                     [](const std::string& v, Options& o) {
                         o.script = v;
@@ -93,6 +93,11 @@ const std::array<ValueOption, 11>& ValueOptions() {
                         o.replay = v;
                         return !v.empty();
                     }},
+        ValueOption{"--replay-code", "last or best",
+                    [](const std::string& v, Options& o) {
+                        o.replayCode = v;
+                        return v == "last" || v == "best";
+                    }},
         ValueOption{"--replay-speed", "1, 2 or 4",
                     [](const std::string& v, Options& o) {
                         o.replaySpeed = v == "1" ? 1 : v == "2" ? 2 : v == "4" ? 4 : 0;
@@ -125,7 +130,9 @@ const char* HelpText() {
            "  --assets DIR             load the game's assets from DIR\n"
            "  --check-scenes           check every scene and asset file, then exit\n"
            "  --record-replay FILE     write the session's last run to FILE at exit\n"
-           "  --replay FILE|CODE       watch a recorded run in a window (Right: x1, x2, x4)\n"
+           "  --replay FILE|CODE       watch a recorded run in a window (Right: x1, x2, x4);\n"
+           "                           last or best: the last or best run kept\n"
+           "  --replay-code last|best  print the code of the last or best run kept, to share\n"
            "  --replay-speed N         watch it at 1, 2 or 4 times its speed\n"
            "  --verify-replay FILE     replay FILE headless, print its end as JSON, exit 0 if it\n"
            "                           ends as it claims, else 1\n"

@@ -22,9 +22,10 @@ struct Options {
     bool checkScenes = false;
     std::string recordReplay;  // write the session's last run here at exit
     std::string verifyReplay;
-    std::string replay;   // watch this replay (a file or a code) in a window
-    int replaySpeed = 1;  // frames of the replay a shown frame: 1, 2 or 4  // replay this file
-                          // headless and say whether it ends as it claims
+    std::string replay;      // watch this replay (a file or a code) in a window
+    std::string replayCode;  // print the code of this kept run ("last", "best") and exit
+    int replaySpeed = 1;     // frames of the replay a shown frame: 1, 2 or 4  // replay this file
+                             // headless and say whether it ends as it claims
     bool exitAfterFirstFrame = false;  // start-up timing
     bool help = false;
     bool version = false;

@@ -14,6 +14,7 @@
 #include "localization/Localization.h"
 #include "localization/Register.h"
 #include "replay/Recorder.h"
+#include "replay/ReplayShelf.h"
 #include "replay/ReplayText.h"
 #include "shell/Register.h"
 #include "shell/SavedVolume.h"
@@ -69,7 +70,12 @@ void InstallGameHooks(app::GameHooks& hooks) {
     hooks.beforeFrame = [recorder](const engine::InputEvents& events, float realDelta) {
         recorder->BeforeFrame(events, realDelta);
     };
-    hooks.afterFrame = [recorder](engine::Engine& engine) { recorder->AfterFrame(engine); };
+    hooks.afterFrame = [recorder](engine::Engine& engine) {
+        recorder->AfterFrame(engine);
+        if (const auto ended = recorder->TakeEnded()) {
+            replay::KeepRun(engine.store(), *ended);
+        }
+    };
     hooks.lastReplayCode = [recorder]() -> std::string {
         const std::string run = recorder->LastRun();
         return run.empty() ? run : replay::ToCode(run);

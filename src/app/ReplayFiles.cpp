@@ -11,9 +11,12 @@
 #include "app/GameStart.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Store.h"
 #include "replay/Player.h"
 #include "replay/Recorder.h"
 #include "replay/ReplayCodec.h"
+#include "replay/ReplayShelf.h"
 #include "replay/ReplayText.h"
 
 namespace app {
@@ -98,6 +101,31 @@ void WriteLastReplay(const GameHooks& hooks, const std::string& file, std::ostre
     if (!out) {
         err << "eggchute: cannot write the replay " << file << '\n';
     }
+}
+
+std::string KeptOrGiven(const std::string& fileOrCode, const std::filesystem::path& dataFolder,
+                        std::string& error) {
+    const bool last = fileOrCode == "last";
+    std::error_code ec;
+    if ((!last && fileOrCode != "best") || std::filesystem::exists(fileOrCode, ec)) {
+        return fileOrCode;
+    }
+    // Only a store that is there is opened: asking must not make one.
+    std::optional<std::string> code;
+    if (!dataFolder.empty() && std::filesystem::exists(dataFolder / "prefs.sqlite", ec)) {
+        engine::Log log;
+        const engine::Store store(dataFolder, log);
+        if (last) {
+            code = replay::LastRunCode(store);
+        } else if (auto best = replay::BestRunCodes(store); !best.empty()) {
+            code = std::move(best.front());
+        }
+    }
+    if (!code) {
+        error = "no " + fileOrCode + " run of this build is kept";
+        return {};
+    }
+    return *code;
 }
 
 std::optional<replay::Replay> ReadReplay(const std::string& fileOrCode, std::string& error) {

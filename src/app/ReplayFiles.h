@@ -25,6 +25,12 @@ void WriteLastReplay(const GameHooks& hooks, const std::string& file, std::ostre
 // saying why, for a replay that is damaged, oversized or of another build.
 std::optional<replay::Replay> ReadReplay(const std::string& fileOrCode, std::string& error);
 
+// "last" or "best" when no file has that name: the code of that run as the store in
+// `dataFolder` keeps it (read only; a folder without a store keeps none); anything else as it
+// is. Empty, with one line in `error`, when no such run is kept.
+std::string KeptOrGiven(const std::string& fileOrCode, const std::filesystem::path& dataFolder,
+                        std::string& error);
+
 // A fresh game for a replay: the recording's language and screen, the store in memory.
 engine::EngineConfig ReplayConfig(const replay::Replay& run, const std::filesystem::path& assets,
                                   bool verbose);

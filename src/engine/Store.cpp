@@ -148,6 +148,56 @@ void Store::DeleteKey(std::string_view key) {
     Apply({&write, 1});
 }
 
+std::optional<std::string> Store::GetText(std::string_view key) const {
+    if (const auto it = texts_.find(key); it != texts_.end()) {
+        return it->second;
+    }
+    std::optional<std::string> text;
+    if (db_) {
+        sqlite3_stmt* statement = db_->selectText.get();
+        BindKey(statement, key);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            text.emplace(chars ? chars : "", std::size_t(sqlite3_column_bytes(statement, 0)));
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    texts_.emplace(std::string(key), text);
+    return text;
+}
+
+void Store::SetText(std::string_view key, std::string_view text) {
+    WriteText(key, std::string(text));
+}
+
+void Store::DeleteText(std::string_view key) {
+    WriteText(key, std::nullopt);
+}
+
+void Store::WriteText(std::string_view key, const std::optional<std::string>& text) {
+    texts_.insert_or_assign(std::string(key), text);
+    if (!db_) {
+        return;
+    }
+    sqlite3_stmt* statement = text ? db_->upsertText.get() : db_->removeText.get();
+    BindKey(statement, key);
+    if (text) {
+        sqlite3_bind_text(statement, 2, text->data(), int(text->size()), SQLITE_STATIC);
+    }
+    if (Run(statement) != SQLITE_OK) {
+        if (!textErrorSaid_) {
+            textErrorSaid_ = true;
+            log_.Error("store: cannot write a text to " + db_->file.string() + " (" +
+                       sqlite3_errmsg(db_->db.get()) + "); it is kept for this session");
+        }
+        return;
+    }
+    if (written_) {
+        written_();
+    }
+}
+
 // Writes go straight to the file, with nothing kept on the way while it takes them; only what
 // it refuses is kept for later.
 void Store::Apply(std::span<const Write> writes) {

@@ -47,6 +47,11 @@ public:
     // Writes `value` unless the saved int is higher (a best score never goes down).
     void RaiseInt(std::string_view key, int value);
     void DeleteKey(std::string_view key);
+    // Texts by key, in a table of their own beside the values (kept replays): never among
+    // values(). A text the file refuses stays for this session only (said once).
+    std::optional<std::string> GetText(std::string_view key) const;
+    void SetText(std::string_view key, std::string_view text);
+    void DeleteText(std::string_view key);
     void Flush();
     // Called after every write that reached the file (a host that keeps the data folder in
     // memory copies it to lasting storage then: the web page).
@@ -77,6 +82,7 @@ private:
     int Commit(std::span<const Write> writes);
     void CommitFailed(int rc);
     void WarnWrongType(std::string_view key, const char* wanted) const;
+    void WriteText(std::string_view key, const std::optional<std::string>& text);
 
     std::unique_ptr<StoreDb> db_;
     Log& log_;
@@ -84,6 +90,8 @@ private:
     // is no file; none for a key known to be absent.
     mutable std::map<std::string, std::optional<Value>, std::less<>> known_;
     std::map<std::string, Unwritten, std::less<>> unwritten_;
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> texts_;
+    bool textErrorSaid_ = false;
     Clock::time_point nextRetry_{};
     bool writeErrorSaid_ = false;
     bool busySaid_ = false;

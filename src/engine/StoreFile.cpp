@@ -153,6 +153,11 @@ int PrepareStatements(StoreDb& out) {
          "THEN prefs.value ELSE excluded.value END",
          &out.raise},
         {"DELETE FROM prefs WHERE key = ?1", &out.remove},
+        {"SELECT value FROM texts WHERE key = ?1", &out.selectText},
+        {"INSERT INTO texts (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+         "excluded.value",
+         &out.upsertText},
+        {"DELETE FROM texts WHERE key = ?1", &out.removeText},
         {"BEGIN IMMEDIATE", &out.begin},
         {"COMMIT", &out.commit},
         {"ROLLBACK", &out.rollback},
@@ -219,6 +224,12 @@ Opened OpenDatabase(StoreDb& out, Store::Values& values, std::string& why) {
     }
     if (foreign) {
         return Opened::Unreadable;
+    }
+    // Files from before texts were kept have no such table yet.
+    if ((rc = Exec(db,
+                   "CREATE TABLE IF NOT EXISTS texts (key TEXT PRIMARY KEY NOT NULL, "
+                   "value TEXT NOT NULL)")) != SQLITE_OK) {
+        return fail(rc);
     }
     std::string check;
     if ((rc = BoundedCheck(db, out.file, check)) != SQLITE_OK) {

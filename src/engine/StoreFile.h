@@ -20,6 +20,9 @@ struct StoreDb {
     SqliteStatement upsert;
     SqliteStatement raise;
     SqliteStatement remove;
+    SqliteStatement selectText;
+    SqliteStatement upsertText;
+    SqliteStatement removeText;
     SqliteStatement begin;
     SqliteStatement commit;
     SqliteStatement rollback;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "replay/ReplayCodec.h"
@@ -11,6 +12,9 @@
 
 namespace replay {
 namespace {
+
+// Both games end a run at the third miss.
+constexpr int kMissesToLose = 3;
 
 constexpr std::array<std::string_view, 4> kPoses{"LU", "LD", "RU", "RD"};
 
@@ -44,7 +48,8 @@ void Recorder::AfterFrame(engine::Engine& engine) {
         frame_.frame = current_->header.frames++;
         current_->inputs.Add(frame_);
         current_->header.end = CurrentEnd(engine);
-        if (current_->header.frames >= kMostFrames) {
+        // A lost run is over: it is kept at once, while the lose panel still offers to watch it.
+        if (current_->header.end.fouls >= kMissesToLose || current_->header.frames >= kMostFrames) {
             End();
         }
         return;
@@ -93,6 +98,14 @@ void Recorder::Begin(engine::Engine& engine) {
 void Recorder::End() {
     last_ = Encode(current_->header, current_->inputs);
     current_.reset();
+    endedUntaken_ = true;
+}
+
+std::optional<std::string> Recorder::TakeEnded() {
+    if (!std::exchange(endedUntaken_, false)) {
+        return std::nullopt;
+    }
+    return last_;
 }
 
 std::string Recorder::LastRun() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/Input.h"
 #include "replay/Replay.h"
@@ -24,6 +25,8 @@ public:
     // The run being played, else the last one that ended, as replay bytes; empty before the
     // first run.
     std::string LastRun() const;
+    // The bytes of a run that ended since the last call, once; nothing when none did.
+    std::optional<std::string> TakeEnded();
 
 private:
     void Begin(engine::Engine& engine);
@@ -35,6 +38,7 @@ private:
     };
     std::optional<Recording> current_;
     std::string last_;
+    bool endedUntaken_ = false;
     FrameInput frame_;
     long scenesSeen_ = -1;
 };

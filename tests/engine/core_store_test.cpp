@@ -77,6 +77,23 @@ TEST_F(StoreTest, TypedValuesDefaultsAndDeletionSurviveReopening) {
     EXPECT_TRUE(Lines().empty()) << "once per key";
 }
 
+TEST_F(StoreTest, TextsSurviveReopeningApartFromTheValues) {
+    const std::string code(4000, 'x');
+    {
+        engine::Store store(folder_, log_);
+        store.SetText("Kept", code);
+        store.SetText("Gone", "y");
+        store.DeleteText("Gone");
+        store.SetInt("Kept", 7);  // a value of the same name is another thing
+    }
+    engine::Store store(folder_, log_);
+    EXPECT_EQ(store.GetText("Kept"), code);
+    EXPECT_EQ(store.GetText("Gone"), std::nullopt);
+    EXPECT_EQ(store.GetInt("Kept"), 7);
+    EXPECT_EQ(store.values().size(), 1u) << "texts are not among the values";
+    EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(StoreTest, KilledWriterLosesAtMostItsLastWrite) {
     int report[2];
     ASSERT_EQ(::pipe(report), 0);
@@ -260,16 +277,20 @@ TEST_F(StoreTest, WrittenHookHearsEveryWriteThatReachedTheFileOnly) {
         store.SetInt("Scores", 1);
         store.SetFloat("Volume", 0.5f);
         store.DeleteKey("Scores");
+        store.SetText("Kept", "code");
+        store.DeleteText("Kept");
         store.Flush();
-        EXPECT_EQ(heard, 4);
+        EXPECT_EQ(heard, 6);
     }
     fs::create_directories(folder_);
     std::ofstream(folder_ / "file") << "x";
     engine::Store memoryOnly(folder_ / "file" / "data", log_);
     memoryOnly.SetWrittenHook([&heard] { ++heard; });
     memoryOnly.SetInt("Scores", 2);
+    memoryOnly.SetText("Kept", "code");
     memoryOnly.Flush();
-    EXPECT_EQ(heard, 4) << "nothing to copy when the values live in memory";
+    EXPECT_EQ(memoryOnly.GetText("Kept"), "code");
+    EXPECT_EQ(heard, 6) << "nothing to copy when the values live in memory";
 }
 
 }  // namespace

@@ -113,5 +113,23 @@ TEST(HostileWindow, AHugeWindowFitsTheDisplayAndExitsCleanly) {
     }
 }
 
+// The default GL renderer, as a player's window runs: Mesa's driver leaks a few bytes of its own,
+// which the sanitizer build must name and pass over, not exit 1 for.
+TEST(HostileWindow, TheGlRendererExitsCleanly) {
+    VirtualDisplay display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "no Xvfb here (scripts/install-deps installs it)";
+    }
+    const ScopedEnvironment environment(
+        {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_RENDER_DRIVER", ""}});
+    TempFolder data;
+    const DriverResult r = support::RunProgram(
+        EGGCHUTE_BINARY,
+        {"--size", "800x450", "--exit-after-first-frame", "--data", data.path().string()}, "");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(Mentions(r.err, "drawing in software")) << r.err;
+    EXPECT_FALSE(Mentions(r.err, "LeakSanitizer")) << r.err;
+}
+
 }  // namespace
 }  // namespace faults

@@ -5,6 +5,13 @@
 
 #include <SDL2/SDL_image.h>
 
+#if defined(__SANITIZE_ADDRESS__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+#endif
+
 #include "engine/Backends.h"
 #include "engine/Log.h"
 #include "engine/Movie.h"
@@ -17,6 +24,25 @@
 
 namespace engine::sdl {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__) && !defined(__EMSCRIPTEN__)
+// The GL library unloads its driver module when the display closes, before LeakSanitizer
+// looks: the driver's own leaks then come from no module and no suppression can name them.
+// Kept loaded, they are suppressed by the driver's name (tests/lsan.supp).
+void KeepGlDriversLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so")) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepGlDriversLoaded() {}
+#endif
 
 Uint8 Channel(float v) {
     return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -92,6 +118,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SharedWindow
         log.Error(std::string("renderer: ") + SDL_GetError());
         return nullptr;
     }
+    KeepGlDriversLoaded();
     SDL_SetRenderDrawBlendMode(backend->renderer_.get(), SDL_BLENDMODE_BLEND);
     backend->MakeCaches();
     return backend;
