@@ -112,7 +112,6 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/localization/LocalizationReader.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/LocalizeCurrentButton.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/NumberCaption.cpp
-  ${CMAKE_SOURCE_DIR}/src/localization/TouchOnly.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/Register.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/SwapTheSprite.cpp
   ${CMAKE_SOURCE_DIR}/src/localization/SwapTheText.cpp
