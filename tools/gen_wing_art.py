@@ -39,11 +39,12 @@ def pixels(svg):
     sdl.SDL_FreeSurface(loaded)
     view = SurfaceHead.from_address(surface)
     assert (view.w, view.h) == (W, H), svg
-    data = ctypes.string_at(view.pixels, view.pitch * H)
+    pitch = view.pitch  # read before the surface is freed
+    data = ctypes.string_at(view.pixels, pitch * H)
     sdl.SDL_FreeSurface(surface)
     raw = bytearray()
     for y in range(H):
-        row = data[y * view.pitch:y * view.pitch + W * 4]
+        row = data[y * pitch:y * pitch + W * 4]
         for x in range(W):  # little-endian ARGB: B, G, R, A
             raw += bytes((row[4 * x + 2], row[4 * x + 1], row[4 * x]))
     return bytes(raw)
