@@ -15,7 +15,9 @@ WING_TALL = BAND_REACH  # past the top and bottom: covers a 9:21 screen
 # outlines: left showing, those outlines are the seam. It runs on the first column inside them.
 WING_INSET = 6      # picture pixels, at 100 a unit
 WING_PX = round(WING * 100) + WING_INSET
-WING_TALL_PX = round(WING_TALL * 100) + WING_INSET
+# A top or bottom wing is the same all the way up or down: drawn short and shown stretched,
+# its raster stays small (a full-size one cost 14 MB on every screen, seen or not).
+WING_TALL_PX = 18
 
 # The pictures that get wings, under assets/sprites/.
 PICTURES = ["menu/privacy_background.svg", "menu/splash.svg", "menu/menu_background.svg"] + [
@@ -49,9 +51,12 @@ def _wing(side, picture, order):
     across = (WING_TALL if side in ("top", "bottom") else WING) - WING_INSET / 100
     x, y = {"left": (-1, 0), "right": (1, 0), "top": (0, 1), "bottom": (0, -1)}[side]
     middle = (VIEW_W * abs(x) + VIEW_H * abs(y) + across) / 2
+    renderer = {"type": "SpriteRenderer", "sprite": "sprite:" + wing_name(picture, side),
+                "sortingOrder": order}
+    if y:
+        renderer["size"] = [VIEW_W, round(across + WING_INSET / 100, 4)]
     return {"name": side.capitalize(), "position": [round(x * middle, 4), round(y * middle, 4), 0],
-            "components": [{"type": "SpriteRenderer", "sprite": "sprite:" + wing_name(picture, side),
-                            "sortingOrder": order}]}
+            "components": [renderer]}
 
 
 def backfill(top, bottom, sides, order=-1):

@@ -16,6 +16,7 @@ from backfill import PICTURES, SIDES, WING_INSET, WING_PX, WING_TALL_PX, wing_na
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets/sprites"
 W, H = 1920, 1080
 ARGB8888 = 0x16362004
+PAST = 2
 TOLERANCE = 1  # lines this close in every channel share one stripe
 
 
@@ -72,13 +73,25 @@ def stripes(pixels):
 
 
 def wing_svg(side, pixels):
+    """The stripes run 2 px past the drawing's edges, so a raster whose size rounds up past
+    the drawing still has its last row and column wholly covered: a partly covered one, shown
+    stretched, is a pale line at the join."""
     sideways = side in ("left", "right")
     w, h = (WING_PX, H) if sideways else (W, WING_TALL_PX)
-    form = ('<rect y="%d" width="{0}" height="%d" fill="#%02x%02x%02x"/>' if sideways else
-            '<rect x="%d" width="%d" height="{0}" fill="#%02x%02x%02x"/>').format(w if sideways else h)
-    rects = "".join(form % (at, length, *c) for at, length, c in stripes(pixels))
+    runs = stripes(pixels)
+    rects = []
+    for i, (at, length, c) in enumerate(runs):
+        start = at - PAST if i == 0 else at
+        end = at + length + (PAST if i == len(runs) - 1 else 0)
+        across = "y" if sideways else "x"
+        along = "x" if sideways else "y"
+        size = ("width", "height") if sideways else ("height", "width")
+        rects.append('<rect %s="%d" %s="%d" %s="%d" %s="%d" fill="#%02x%02x%02x"/>' %
+                     (along, -PAST, size[0], (w if sideways else h) + 2 * PAST,
+                      across, start, size[1], end - start, *c))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
-            'viewBox="0 0 %d %d" shape-rendering="crispEdges">%s</svg>\n' % (w, h, w, h, rects))
+            'viewBox="0 0 %d %d" shape-rendering="crispEdges">%s</svg>\n'
+            % (w, h, w, h, "".join(rects)))
 
 
 def main():

@@ -61,11 +61,9 @@ TEST(ScreenSeams, TheShellPicturesRunOnWithoutASeamOnWideAndTallShapes) {
         const char* scene;
         int width, height;
     };
-    const Case cases[] = {{"Privacy", 2520, 1080},
-                          {"Splash", 2520, 1080},
-                          {"ChooseTheGame", 2520, 1080},
-                          {"Privacy", 1080, 2520},
-                          {"Splash", 1080, 2520}};
+    const Case cases[] = {{"Privacy", 2520, 1080},       {"Splash", 2520, 1080},
+                          {"ChooseTheGame", 2520, 1080}, {"Privacy", 1080, 2520},
+                          {"Splash", 1080, 2520},        {"Splash", 2532, 1170}};
     for (const Case& c : cases) {
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
         SCOPED_TRACE(std::string(c.scene) + " at " + size);
