@@ -191,23 +191,24 @@ def forms(intact, broken):
             obj("Broken", components=[sprite(broken, ORDER["item"])], active=False)]
 
 
-def moving_part(behaviour, intact, broken, trigger):
+def moving_part(behaviour, kind, intact, broken, trigger):
+    # The kind decides what a catch or a fall does; the game never reads it from a name.
     return [
         {"type": "Animation", "playAutomatically": True},
         {"type": "CircleCollider2D", "radius": ITEM_RADIUS, "isTrigger": trigger},
         {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0, "simulated": True},
-        {"type": behaviour},
+        {"type": behaviour, "kind": kind},
     ], forms(intact, broken)
 
 
-def egg_prefab(name, intact, broken):
-    components, children = moving_part("Egg", intact, broken, True)
+def egg_prefab(name, intact, broken, kind="Egg"):
+    components, children = moving_part("Egg", kind, intact, broken, True)
     return obj(name, components=components, children=children)
 
 
-def anti_prefab(name, intact, broken):
-    # The root stays at the origin (its depth marks a dodge); the moving part rolls.
-    components, children = moving_part("BombAndLightning", intact, broken, False)
+def anti_prefab(name, intact, broken, kind):
+    # The root stays at the origin; the moving part rolls.
+    components, children = moving_part("BombAndLightning", kind, intact, broken, False)
     return obj(name, tag="Anti", children=[obj("Body", components=components, children=children)])
 
 
@@ -219,7 +220,7 @@ def write_prefabs():
     for name in BONUS:
         stem = "field/common/" + name.lower()
         make = anti_prefab if name in ("Bomb", "Lightning") else egg_prefab
-        write("prefabs/%s.json" % name, make(name, stem + ".svg", stem + "_broken.svg"))
+        write("prefabs/%s.json" % name, make(name, stem + ".svg", stem + "_broken.svg", name))
 
 
 # ---- roll clips -----------------------------------------------------------------------------------
@@ -734,11 +735,14 @@ def panels(level):
 
 
 def theme_music(level):
-    """The level's own loop, quiet under the effects, still while the pause veil is up."""
+    """The level's own loop, under the effects, still while the pause veil is up.
+
+    At 0.6 the loop (-14 LUFS in its file) brings play to about -17 LUFS with the effects and
+    voices; their peaks stay where they were, so nothing clips."""
     return obj("ThemeLoop", components=[
         {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True,
          "group": "Music"},
-        {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
+        {"type": "ThemeMusic", "volume": 0.6, "duckedVolume": 0.2,
          "hushWhileShown": ["PausePanel"]},
     ])
 

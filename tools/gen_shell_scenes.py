@@ -21,7 +21,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 
 EFFECTS = ["Button", "TurnOn", "Pick", "Explosion", "Lighting1", "Lighting2", "Lighting3",
-           "Glue", "Life", "Fall", "WolfOops", "Fail", "Win", "RabbitSpeak"]
+           "Glue", "Life", "Fall", "WolfOops", "Fail", "Win", "RabbitSpeak", "Tick"]
 
 INK = "#2b1d14"     # the outline colour of the art, for texts on light panels
 WHITE = "#ffffff"
@@ -351,7 +351,7 @@ def menu_scene():
         # Here rather than on the splash: only this scene applies the saved sound switch, so a
         # player who turned the sound off never hears it.
         obj("Greeting", components=[
-            {"type": "DiasableReverse"},
+            {"type": "DiasableReverse", "englishClip": "sound:sounds/shell/greeting_en.ogg"},
             {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
              "playOnAwake": True, "group": "Voices"}]),
         # A minute without a touch and the loop fades away, so a menu left open costs nothing.

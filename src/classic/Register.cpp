@@ -17,6 +17,7 @@
 #include "classic/ReadyLabel.h"
 #include "classic/ScoresText.h"
 #include "classic/StartPanelGate.h"
+#include "classic/StepTick.h"
 #include "classic/WolfsPharses.h"
 #include "engine/Registry.h"
 #include "shell/DialogAnswers.h"
@@ -77,6 +78,7 @@ void RegisterItems(engine::Registry& registry) {
         .Message(ItemMessages::Awake, &ClassicBomb::Awake)
         .Message(ItemMessages::KillMe, &ClassicBomb::KillMe);
     registry.Add<ChuteRoll>("ChuteRoll");
+    registry.Add<StepTick>("StepTick");
 }
 
 void RegisterDevice(engine::Registry& registry) {

@@ -51,9 +51,19 @@ void RegisterMainScript(engine::Registry& registry) {
         .Message("OnSceneManagerFocus", &MainScript::OnSceneManagerFocus);
 }
 
+engine::EnumCodec<GameStats::ItemKind> ItemKindNames() {
+    using GameStats::ItemKind;
+    return {{{"Egg", ItemKind::Egg},
+             {"Bomb", ItemKind::Bomb},
+             {"Lightning", ItemKind::Lightning},
+             {"Glue", ItemKind::Glue},
+             {"Heart", ItemKind::Heart}}};
+}
+
 template <class Item>
 void RegisterItem(engine::Registry& registry, const char* name) {
     registry.Add<Item>(name)
+        .EnumField("kind", &Item::kind, ItemKindNames())
         .Field("egg", &Item::egg)
         .Field("brokenEgg", &Item::brokenEgg)
         .Field("isFouled", &Item::isFouled)

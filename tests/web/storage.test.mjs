@@ -15,6 +15,8 @@ import {serve} from './lib/server.mjs';
 
 const pageFolder = path.join(repoRoot, 'web');
 const stub = 'document.documentElement.dataset.loaded = "1";';
+// The stub must reach the page: a service worker's answers would pass the routes by.
+const stubbed = (kind) => ({...viewports[kind], serviceWorkers: 'block'});
 const gameTimeout = 5 * 60_000;
 
 function stubGame(context) {
@@ -150,7 +152,7 @@ describe('saved data in the page', () => {
     ];
     try {
       for (const {what, database, kept} of cases) {
-        const context = await browser.newContext(viewports.desktop);
+        const context = await browser.newContext(stubbed('desktop'));
         try {
           await stubGame(context);
           await onBlankPage(context, site.url, makeDatabase, database);
@@ -181,7 +183,7 @@ describe('saved data in the page', () => {
       // A whole database, and none at all, are left as they are.
       for (const database of [{version: 21, stores: [['FILE_DATA', true]], records: [prefs]},
                               null]) {
-        const context = await browser.newContext(viewports.desktop);
+        const context = await browser.newContext(stubbed('desktop'));
         try {
           await stubGame(context);
           if (database) {
@@ -205,7 +207,7 @@ describe('saved data in the page', () => {
 
   test('a second tab waits for "play here", then the first pauses and gives way', async () => {
     const site = await serve(pageFolder);
-    const context = await browser.newContext(viewports.phone);
+    const context = await browser.newContext(stubbed('phone'));
     try {
       await stubGame(context);
       const first = await context.newPage();
