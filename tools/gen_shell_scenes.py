@@ -15,7 +15,7 @@ import pathlib
 
 import scene_files
 import settings_scene
-from backfill import backfill, screen_bands
+from backfill import screen_bands, wings
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -168,7 +168,7 @@ def privacy_scene():
         camera("#a9dcf5", fit=True),
         obj("Ads", components=[  # the ad start-up: before any banner or interstitial
             {"type": "AdInitialize", "IsTest": False, "isChildDirected": True}]),
-        backfill("#a1daf5", "#8abe76", "menu/privacy_background.svg"),
+        wings("menu/privacy_background.svg"),
         obj("Background", components=[sprite("menu/privacy_background.svg", 0)]),
         obj("PrivacyGate", components=[
             {"type": "isPrivacyPolicyAccepted", "loadGameAfterPP": "PrivacyGate", "PP": "PP"},
@@ -182,7 +182,7 @@ def privacy_scene():
 def splash_scene():
     return {"name": "Splash", "objects": [
         camera("#a9dcf5", fit=True),
-        backfill("#75c7eb", "#4b9b2d", "menu/splash_edge.svg"),
+        wings("menu/splash.svg"),
         obj("Background", components=[sprite("menu/splash.svg", 0)]),
         obj("Title", (0, 3.95), [sprite("shell/title_ru.png", 1),
                                 {"type": "SwapTheSprite", "sprite": "sprite:menu/title.png"}],
@@ -307,7 +307,7 @@ def menu_scene():
         obj("Ads", components=[
             {"type": "BannerAd", "bannerID": "eggchute-banner-menu", "adPosition": "Bottom"}]),
         {"prefab": "Sounds", "name": "Sounds"},
-        backfill("#74c7eb", "#4b9b2d", "menu/menu_background_edge.svg"),
+        wings("menu/menu_background.svg"),
         obj("Background", components=[sprite("menu/menu_background.svg", 0)]),
         obj("Title", (0, 3.75), [
             {"type": "MeshRenderer", "material": "material:shell_title",

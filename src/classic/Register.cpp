@@ -39,12 +39,7 @@ void RegisterLauncher(engine::Registry& registry, const char* name) {
         .template Field<engine::Ref<engine::SpriteRenderer>>("rect", &Launcher::rect)
         .template Field<float>("delta", &Launcher::delta)
         .template Field<int>("rabbitScores", &Launcher::rabbitScores)
-        .Message("PutEgg", &Launcher::PutEgg)
-        .Message("PutAnti", &Launcher::PutAnti)
-        .Message(LauncherMessages::KillEgg, &Launcher::KillEgg)
-        .Message("PutRabbit", &Launcher::PutRabbit)
-        .Message("FadeIn", &Launcher::FadeIn)
-        .Message("FadeOut", &Launcher::FadeOut);
+        .Message(LauncherMessages::KillEgg, &Launcher::KillEgg);
 }
 
 void RegisterItems(engine::Registry& registry) {
