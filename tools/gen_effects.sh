@@ -10,6 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=audio/common.sh
 . "$here/audio/common.sh"
 require_sox
+command -v ffmpeg >/dev/null || die "ffmpeg not found; install: apt-get install -y ffmpeg"
 
 out="$here/../assets/sounds"
 work="$(mktemp -d)"
@@ -21,10 +22,14 @@ LEAD=0.275
 w() { echo "$work/$1.wav"; }
 s() { syn "$RATE" "$(w "$1")" "${@:2}"; }
 
-# finish NAME PEAK_DB [LEAD_SECONDS] : normalize, add the lead-in, encode.
+# finish NAME PEAK_DB [LEAD_SECONDS] : limit, normalize, add the lead-in, encode.
+# The limiter holds the attacks 12 dB down (1 ms look-ahead, so no clicks); brought
+# back to the same peak, each effect carries 2-4 dB more body over the music.
 finish() {
   local name=$1 peak=$2 lead=${3:-0}
-  sx "$(w "$name")" -C 3 "$out/$name.ogg" highpass 25 gain -n "$peak" pad "$lead" 0.02
+  ffmpeg -v error -y -i "$(w "$name")" -af "alimiter=limit=0.25:attack=1:release=30:level=false" \
+    -c:a pcm_s16le "$(w "$name-limited")"
+  sx "$(w "$name-limited")" -C 3 "$out/$name.ogg" highpass 25 gain -n "$peak" pad "$lead" 0.02
 }
 
 button() {

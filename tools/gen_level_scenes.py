@@ -737,12 +737,12 @@ def panels(level):
 def theme_music(level):
     """The level's own loop, under the effects, still while the pause veil is up.
 
-    At 0.6 the loop (-14 LUFS in its file) brings play to about -17 LUFS with the effects and
-    voices; their peaks stay where they were, so nothing clips."""
+    At 0.5 the stereo song (-11 to -12 LUFS in its file) brings play to about -16.5 LUFS with the
+    limited effects and the voices, the effects still over it and nothing past full scale."""
     return obj("ThemeLoop", components=[
         {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True,
          "group": "Music"},
-        {"type": "ThemeMusic", "volume": 0.6, "duckedVolume": 0.2,
+        {"type": "ThemeMusic", "volume": 0.5, "duckedVolume": 0.17,
          "hushWhileShown": ["PausePanel"]},
     ])
 
