@@ -16,8 +16,6 @@
 namespace banter {
 namespace {
 
-constexpr const char* kRussianRecordLine = "Ха-ха, Волк, рекорд! РЕКО-О-ОРД!!!";
-constexpr const char* kEnglishRecordLine = "New record!";
 constexpr int kEmotionDraws = 4000;  // one chance in this many per idle frame
 constexpr int kEmotionHit = 5;
 constexpr int kQuietScores = 5;  // no exclamations this early in a run
@@ -155,7 +153,7 @@ void Phrases::Record() {
     if (isRecord || !IsIdle()) {
         return;
     }
-    Say(russian_ ? kRussianRecordLine : kEnglishRecordLine, Speaker::Rabbit);
+    Say(std::string(russian_ ? kRussianRecordLine : kEnglishRecordLine), Speaker::Rabbit);
     isRecord = true;
 }
 
@@ -175,55 +173,56 @@ engine::Routine Phrases::Dialog(int row) {
     }
 }
 
-void Phrases::NewBomb() {
-    SayNew(isNewBomb, newBomb);
+void Phrases::Say(ItemEvent event, GameStats::ItemKind kind) {
+    using GameStats::ItemKind;
+    switch (event) {
+        case ItemEvent::Launched:
+            switch (kind) {
+                case ItemKind::Bomb:
+                    return SayNew(isNewBomb, newBomb);
+                case ItemKind::Lightning:
+                    return SayNew(isNewLightning, newLightning);
+                case ItemKind::Heart:
+                    return SayNew(isNewHeart, newHeart);
+                case ItemKind::Glue:
+                    return SayNew(isNewGlue, newGlue);
+                case ItemKind::Egg:
+                    return;
+            }
+            return;
+        case ItemEvent::Picked:
+            // A caught hazard cuts in at once; a caught bonus waits for quiet.
+            switch (kind) {
+                case ItemKind::Bomb:
+                    return SayAny(pickedBomb, Speaker::Wolf);
+                case ItemKind::Lightning:
+                    return SayAny(pickedLightning, Speaker::Wolf);
+                case ItemKind::Glue:
+                    return SayWhenIdle(1, pickedGlue);
+                case ItemKind::Heart:
+                    return SayWhenIdle(1, pickedHeart);
+                case ItemKind::Egg:
+                    return;
+            }
+            return;
+        case ItemEvent::Fallen:
+            switch (kind) {
+                case ItemKind::Bomb:
+                    return SayWhenIdle(15, fallenBomb);
+                case ItemKind::Lightning:
+                    return SayWhenIdle(15, fallenLightning);
+                case ItemKind::Glue:
+                    return SayWhenIdle(2, fallenGlue);
+                case ItemKind::Heart:
+                    return SayWhenIdle(2, fallenHeart);
+                case ItemKind::Egg:
+                    return SayFallenEgg();
+            }
+            return;
+    }
 }
 
-void Phrases::NewLightning() {
-    SayNew(isNewLightning, newLightning);
-}
-
-void Phrases::NewHeart() {
-    SayNew(isNewHeart, newHeart);
-}
-
-void Phrases::NewGlue() {
-    SayNew(isNewGlue, newGlue);
-}
-
-void Phrases::PickedBomb() {
-    SayAny(pickedBomb, Speaker::Wolf);
-}
-
-void Phrases::PickedLightning() {
-    SayAny(pickedLightning, Speaker::Wolf);
-}
-
-void Phrases::PickedGlue() {
-    SayWhenIdle(1, pickedGlue);
-}
-
-void Phrases::PickedHeart() {
-    SayWhenIdle(1, pickedHeart);
-}
-
-void Phrases::FallenBomb() {
-    SayWhenIdle(15, fallenBomb);
-}
-
-void Phrases::FallenLightning() {
-    SayWhenIdle(15, fallenLightning);
-}
-
-void Phrases::FallenGlue() {
-    SayWhenIdle(2, fallenGlue);
-}
-
-void Phrases::FallenHeart() {
-    SayWhenIdle(2, fallenHeart);
-}
-
-void Phrases::FallenEgg() {
+void Phrases::SayFallenEgg() {
     const int row = FallenEggRow(engine().world().activeScene().name);
     // The laboratory and the factory have no rabbit remarks, only the wolf's own.
     const int column = row >= 3 ? engine().random().Range(6, 12) : engine().random().Range(0, 12);

@@ -11,8 +11,11 @@
 #include "engine/Math.h"
 #include "engine/Render.h"
 #include "engine/Routine.h"
+#include "state/ItemKind.h"
 
 namespace banter {
+
+enum class ItemEvent { Launched, Picked, Fallen };
 
 // The banter director of a level scene: decides who says which line, shows it in one balloon
 // and asks the voice player for its recording. The field calls the event operations; the score
@@ -55,20 +58,8 @@ public:
     void Start() override;
     void Update() override;
 
-    // Called by the field.
-    void NewBomb();
-    void NewLightning();
-    void NewHeart();
-    void NewGlue();
-    void PickedBomb();
-    void PickedLightning();
-    void PickedGlue();
-    void PickedHeart();
-    void FallenBomb();
-    void FallenLightning();
-    void FallenGlue();
-    void FallenHeart();
-    void FallenEgg();
+    // Called by the field for every launch, catch and fall.
+    void Say(ItemEvent event, GameStats::ItemKind kind);
 
     void Emotion();
     void Record();
@@ -89,6 +80,7 @@ private:
     void SayAny(std::span<const std::string> lines, Speaker speaker);
     void SayNew(bool& said, const PhraseList6& lines);
     void SayWhenIdle(int chanceOutOf, const PhraseList6& lines);
+    void SayFallenEgg();
     void Show(const std::string& line, const engine::ObjectRef& balloon);
     void HideBalloons();
     PhrasePlayer* Voice();

@@ -13,29 +13,12 @@ void Register(engine::Registry& registry) {
         .Field("timeOut", &Phrases::timeOut)
         .Field("wolfTextOffset", &Phrases::wolfTextOffset)
         .Field("rabbitTextOffset", &Phrases::rabbitTextOffset)
-        .Field("roboRabbitTextOffset", &Phrases::roboRabbitTextOffset)
-        .Message("NewBomb", &Phrases::NewBomb)
-        .Message("NewLightning", &Phrases::NewLightning)
-        .Message("NewHeart", &Phrases::NewHeart)
-        .Message("NewGlue", &Phrases::NewGlue)
-        .Message("PickedBomb", &Phrases::PickedBomb)
-        .Message("PickedLightning", &Phrases::PickedLightning)
-        .Message("PickedGlue", &Phrases::PickedGlue)
-        .Message("PickedHeart", &Phrases::PickedHeart)
-        .Message("FallenBomb", &Phrases::FallenBomb)
-        .Message("FallenLightning", &Phrases::FallenLightning)
-        .Message("FallenGlue", &Phrases::FallenGlue)
-        .Message("FallenHeart", &Phrases::FallenHeart)
-        .Message("FallenEgg", &Phrases::FallenEgg)
-        .Message("Emotion", &Phrases::Emotion)
-        .Message("Record", &Phrases::Record)
-        .Message("Activate", &Phrases::Activate);
+        .Field("roboRabbitTextOffset", &Phrases::roboRabbitTextOffset);
     registry.Add<PhrasePlayer>("PhrasePlayer")
         .Field("WolfPhrases", &PhrasePlayer::WolfPhrases)
         .Field("RabbitPhrases", &PhrasePlayer::RabbitPhrases)
-        .Message("PlayWolfPhrase", &PhrasePlayer::PlayWolfPhrase)
-        .Message("PlayRabbitPhrase", &PhrasePlayer::PlayRabbitPhrase)
-        .Message("AddPhrasestoDictionary", &PhrasePlayer::AddPhrasestoDictionary);
+        .Field("WolfPhrasesEnglish", &PhrasePlayer::WolfPhrasesEnglish)
+        .Field("RabbitPhrasesEnglish", &PhrasePlayer::RabbitPhrasesEnglish);
 }
 
 }  // namespace banter

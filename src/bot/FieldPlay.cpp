@@ -18,14 +18,14 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A judged frame is predicted from the play time; a frame either side covers the rounding.
 constexpr int kJudgedMargin = 1;
 
-ItemKind KindOf(const engine::GameObject& root) {
+ItemKind KindOf(const engine::GameObject& root, GameStats::ItemKind kind) {
     if (root.tag() == "Anti") {
         return ItemKind::Hazard;
     }
-    if (root.name() == "Heart(Clone)") {
+    if (kind == GameStats::ItemKind::Heart) {
         return ItemKind::Heart;
     }
-    if (root.name() == "Glue(Clone)") {
+    if (kind == GameStats::ItemKind::Glue) {
         return ItemKind::Glue;
     }
     return ItemKind::Egg;
@@ -53,7 +53,8 @@ std::optional<engine::Vec2> Autoplayer::PlayField(engine::Engine& engine,
     }
 
     items_.clear();
-    const std::size_t count = std::min(field.eggsOnScene.size(), field.eggsAnims.size());
+    const std::size_t count =
+        std::min({field.eggsOnScene.size(), field.eggsAnims.size(), field.eggsKinds.size()});
     for (std::size_t k = 0; k < count && items_.size() < items_.capacity(); ++k) {
         engine::GameObject* root = field.eggsOnScene[k].get();
         engine::Animation* player = field.eggsAnims[k].get();
@@ -69,13 +70,13 @@ std::optional<engine::Vec2> Autoplayer::PlayField(engine::Engine& engine,
         const float t = player->playTime();
         PlannedItem item;
         item.chute = *chute;
-        item.kind = KindOf(*root);
+        item.kind = KindOf(*root, field.eggsKinds[k]);
         engine::GameObject& moving = player->gameObject();
         if (item.kind == ItemKind::Hazard) {
-            if (field::IsDodged(*root)) {
+            if (field::IsDodged(moving)) {
                 continue;
             }
-            if (field::HazardJudgedNow(*root, moving)) {
+            if (field::HazardJudgedNow(moving)) {
                 item.first = item.last = 0;
             } else {
                 const int judged = FramesUntil(t, w.judgedAt, perFrame);

@@ -19,6 +19,7 @@ engine::GameObject& BombAndLightning::root() const {
 
 void BombAndLightning::OnEnable() {
     isFouled = false;
+    isDodged = false;
     ResetBody(gameObject(), startsSimulated_);
     if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) {
         collider->isTrigger = false;
@@ -37,12 +38,12 @@ void BombAndLightning::Update() {
         return;
     }
     auto* collider = gameObject().GetComponent<engine::Collider2D>();
-    if (collider && HazardJudgedNow(root(), gameObject()) && !WolfFacesRoll(player)) {
+    if (collider && HazardJudgedNow(gameObject()) && !WolfFacesRoll(player)) {
         collider->isTrigger = true;
-        MarkDodged(root());
+        isDodged = true;
         return;
     }
-    if (!IsDodged(root()) && InCatchWindow(gameObject()) && WolfFacesRoll(player)) {
+    if (!isDodged && InCatchWindow(gameObject()) && WolfFacesRoll(player)) {
         Collision();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "state/ItemKind.h"
 
 namespace field {
 
@@ -13,9 +14,11 @@ namespace field {
 // into a trigger and can no longer hit the wolf in this roll.
 class BombAndLightning : public engine::Component {
 public:
+    GameStats::ItemKind kind = GameStats::ItemKind::Egg;
     engine::ObjectRef egg;
     engine::ObjectRef brokenEgg;
     bool isFouled = false;
+    bool isDodged = false;  // faced away from while judged: cannot hit in this roll
 
     void OnEnable() override;
     void Update() override;

@@ -1,12 +1,12 @@
 #include "field/CatchFeedback.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "field/MainScript.h"
 #include "state/PlayerSettings.h"
 
 namespace field {
@@ -25,10 +25,6 @@ constexpr engine::Color kEggTint{1.0f, 0.93f, 0.55f, 1};
 constexpr engine::Color kHeartTint{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kGlueTint{0.7f, 0.95f, 0.55f, 1};
 
-bool IsHit(std::string_view name) {
-    return name == "Bomb(Clone)" || name == "Lightning(Clone)";
-}
-
 float EaseOut(float u) {
     return 1 - (1 - u) * (1 - u);
 }
@@ -36,13 +32,13 @@ float EaseOut(float u) {
 }  // namespace
 
 void CatchFeedback::Picked(engine::GameObject& item) {
-    const std::string_view name = item.name();
+    const GameStats::ItemKind kind = KindOf(item);
     const engine::Vec3 where = item.transform().position();
-    if (IsHit(name)) {
+    if (GameStats::IsHazard(kind)) {
         Flash();
-    } else if (name == "Heart(Clone)") {
+    } else if (kind == GameStats::ItemKind::Heart) {
         Pop(where, kHeartTint);
-    } else if (name == "Glue(Clone)") {
+    } else if (kind == GameStats::ItemKind::Glue) {
         Pop(where, kGlueTint);
     } else {
         Pop(where, kEggTint);
@@ -51,11 +47,16 @@ void CatchFeedback::Picked(engine::GameObject& item) {
 }
 
 void CatchFeedback::Fallen(engine::GameObject& item) {
-    const std::string_view name = item.name();
     // Only a fallen egg costs a miss; a bonus item falling by is no fault of the player's.
-    if (!IsHit(name) && name != "Heart(Clone)" && name != "Glue(Clone)") {
+    if (KindOf(item) == GameStats::ItemKind::Egg) {
         Flash();
     }
+}
+
+GameStats::ItemKind CatchFeedback::KindOf(const engine::GameObject& item) const {
+    // The field on this object owns the pool and knows each item's kind.
+    const MainScript* field = gameObject().GetComponent<MainScript>();
+    return field ? field->KindOf(item) : GameStats::ItemKind::Egg;
 }
 
 void CatchFeedback::Update() {

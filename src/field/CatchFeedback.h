@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Render.h"
+#include "state/ItemKind.h"
 
 namespace field {
 
@@ -37,6 +38,7 @@ private:
     void SpringScore();
     void Flash();
     void CollectBursts();
+    GameStats::ItemKind KindOf(const engine::GameObject& item) const;
     void AnimateBursts(float dt);
     void AnimateEcho(float dt);
     void AnimateFlash(float dt);

@@ -3,13 +3,10 @@
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
+#include "field/BombAndLightning.h"
 #include "state/Stats.h"
 
 namespace field {
-namespace {
-// Depth of a dodged hazard's root; only marks it, nothing draws by depth.
-constexpr float kDodgedDepth = -1.0f;
-}  // namespace
 
 bool InCatchWindow(const engine::GameObject& movingPart) {
     const auto* body = movingPart.GetComponent<engine::Rigidbody2D>();
@@ -21,17 +18,14 @@ bool WolfFacesRoll(const engine::Animation* player) {
            GameStats::Stats::Of(*player->context()).wolfPose == player->clip->name;
 }
 
-bool HazardJudgedNow(const engine::GameObject& hazardRoot, const engine::GameObject& movingPart) {
+bool HazardJudgedNow(const engine::GameObject& movingPart) {
     const auto* collider = movingPart.GetComponent<engine::Collider2D>();
-    return collider && !collider->isTrigger && !IsDodged(hazardRoot);
+    return collider && !collider->isTrigger && !IsDodged(movingPart);
 }
 
-bool IsDodged(const engine::GameObject& hazardRoot) {
-    return hazardRoot.transform().position().z != 0;
-}
-
-void MarkDodged(engine::GameObject& hazardRoot) {
-    hazardRoot.transform().SetPosition({0, 0, kDodgedDepth});
+bool IsDodged(const engine::GameObject& movingPart) {
+    const auto* hazard = movingPart.GetComponent<BombAndLightning>();
+    return hazard && hazard->isDodged;
 }
 
 }  // namespace field

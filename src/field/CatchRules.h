@@ -9,7 +9,7 @@ namespace field {
 
 // What decides a rolling item's fate: the items act on these, and a player that plans ahead
 // (the autoplayer) asks them instead of reading the items' state itself. The moving part is
-// the object the roll animation plays on; a hazard's root is its parent.
+// the object the roll animation plays on.
 
 // The roll holds the moving part in its catch window: it takes the body out of the simulation
 // there. An item is caught (a hazard hits) in the window while the wolf faces its roll.
@@ -19,9 +19,8 @@ bool WolfFacesRoll(const engine::Animation* player);
 
 // A hazard not yet dodged whose collider is solid is judged in this frame: facing away now
 // dodges it for the rest of its roll, facing it lets it reach the catch window.
-bool HazardJudgedNow(const engine::GameObject& hazardRoot, const engine::GameObject& movingPart);
-// Dodged hazards can no longer hit the wolf in this roll.
-bool IsDodged(const engine::GameObject& hazardRoot);
-void MarkDodged(engine::GameObject& hazardRoot);
+bool HazardJudgedNow(const engine::GameObject& movingPart);
+// Dodged hazards can no longer hit the wolf in this roll; anything but a hazard never dodges.
+bool IsDodged(const engine::GameObject& movingPart);
 
 }  // namespace field

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "state/ItemKind.h"
 
 namespace field {
 
@@ -13,6 +14,7 @@ namespace field {
 // roll ends uncaught.
 class Egg : public engine::Component {
 public:
+    GameStats::ItemKind kind = GameStats::ItemKind::Egg;
     engine::ObjectRef egg;
     engine::ObjectRef brokenEgg;
     bool isFouled = false;

@@ -9,7 +9,9 @@
 #include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "field/BombAndLightning.h"
 #include "field/Chutes.h"
+#include "field/Egg.h"
 #include "field/PaceSchedule.h"
 #include "state/ChuteKeys.h"
 #include "state/PlayerSettings.h"
@@ -27,7 +29,6 @@ constexpr int kWolfPoseStart = 3;  // "RD"
 // The first launch comes on the first falling frame, whatever the first delay.
 constexpr float kFirstLaunchHeadStart = 10.0f;
 constexpr int kPrepareNextLevelScores = 5;
-constexpr std::size_t kPoseNameChute = 5;  // "Wolf_LD": characters 5 and 6 spell the chute
 
 using GameStats::SoundPlayer;
 using GameStats::Stats;
@@ -77,17 +78,21 @@ void MainScript::ShowModeIndicator() {
 void MainScript::BuildPool() {
     eggsOnScene.clear();
     eggsAnims.clear();
+    eggsKinds.clear();
     cloneNames_.assign(eggs.size(), std::string());
+    templateKinds_.assign(eggs.size(), GameStats::ItemKind::Egg);
     eggsOnScene.reserve(eggs.size() * kCopiesPerTemplate);
     eggsAnims.reserve(eggs.size() * kCopiesPerTemplate);
     for (std::size_t i = 0; i < eggs.size(); ++i) {
         if (engine::GameObject* original = eggs[i].get()) {
-            CopyTemplate(*original, cloneNames_[i]);
+            templateKinds_[i] = KindOfTemplate(*original);
+            CopyTemplate(*original, cloneNames_[i], templateKinds_[i]);
         } else {
             // Empty slots keep copy j of template i at 25 * i + j for the templates after it.
             engine().log().Debug("Add eggs pls!");
             eggsOnScene.resize(eggsOnScene.size() + kCopiesPerTemplate);
             eggsAnims.resize(eggsAnims.size() + kCopiesPerTemplate);
+            eggsKinds.resize(eggsKinds.size() + kCopiesPerTemplate, GameStats::ItemKind::Egg);
         }
         if (i < eggsCount.size()) {
             totalCount += eggsCount[i];
@@ -97,7 +102,21 @@ void MainScript::BuildPool() {
     }
 }
 
-void MainScript::CopyTemplate(engine::GameObject& original, std::string& cloneName) {
+GameStats::ItemKind MainScript::KindOfTemplate(const engine::GameObject& original) {
+    // An egg-like item carries its kind on its root; a hazard on the moving part under it.
+    if (const Egg* egg = original.GetComponent<Egg>()) {
+        return egg->kind;
+    }
+    if (original.childCount() > 0) {
+        if (const auto* hazard = original.child(0).GetComponent<BombAndLightning>()) {
+            return hazard->kind;
+        }
+    }
+    return GameStats::ItemKind::Egg;
+}
+
+void MainScript::CopyTemplate(engine::GameObject& original, std::string& cloneName,
+                              GameStats::ItemKind kind) {
     cloneName = original.name() + "(Clone)";
     // Copies of a hidden template start hidden: nothing rolls before it is launched.
     original.SetActive(false);
@@ -110,6 +129,7 @@ void MainScript::CopyTemplate(engine::GameObject& original, std::string& cloneNa
         }
         eggsOnScene.emplace_back(&copy);
         eggsAnims.emplace_back(player);
+        eggsKinds.push_back(kind);
     }
     original.SetActive(true);
 }
@@ -261,9 +281,18 @@ void MainScript::SetWolf(int i) {
     engine::GameObject& pose = *wolfs[std::size_t(i)];
     pose.SetActive(true);
     lastWolf = &pose;
-    Stats::Of(engine()).wolfPose = pose.name().size() > kPoseNameChute + 1
-                                       ? pose.name().substr(kPoseNameChute, 2)
+    Stats::Of(engine()).wolfPose = std::size_t(i) < kChuteNames.size()
+                                       ? std::string(kChuteNames[std::size_t(i)])
                                        : std::string();
+}
+
+GameStats::ItemKind MainScript::KindOf(const engine::GameObject& item) const {
+    for (std::size_t k = 0; k < eggsOnScene.size() && k < eggsKinds.size(); ++k) {
+        if (eggsOnScene[k].get() == &item) {
+            return eggsKinds[k];
+        }
+    }
+    return GameStats::ItemKind::Egg;
 }
 
 void MainScript::PutEgg() {
@@ -288,17 +317,8 @@ void MainScript::PutEgg() {
     const bool anti = original.tag() == "Anti";
     const int copies = Stats::Of(engine()).isGameModeA && anti ? engine().random().Range(1, 3) : 1;
 
-    const std::string& kind = original.name();
     if (phrases) {
-        if (kind == "Bomb") {
-            phrases->NewBomb();
-        } else if (kind == "Lightning") {
-            phrases->NewLightning();
-        } else if (kind == "Heart") {
-            phrases->NewHeart();
-        } else if (kind == "Glue") {
-            phrases->NewGlue();
-        }
+        phrases->Say(banter::ItemEvent::Launched, templateKinds_[chosen]);
     }
 
     // The pool is scanned by name so copies of other templates are never taken.

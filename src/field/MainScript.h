@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Render.h"
+#include "state/ItemKind.h"
 
 namespace field {
 
@@ -19,7 +20,7 @@ public:
     static constexpr int kCopiesPerTemplate = 25;
 
     // Scene data.
-    std::vector<engine::ObjectRef> wolfs;         // pose objects in chute order; name[5..6] = chute
+    std::vector<engine::ObjectRef> wolfs;         // pose objects in chute order
     std::vector<engine::ObjectRef> eggs;          // item templates
     std::vector<int> eggsCount;                   // launch weight per template
     std::vector<engine::AnimationClipRef> clips;  // roll clips in chute order, named by chute
@@ -36,6 +37,7 @@ public:
     // Built at set-up.
     std::vector<engine::ObjectRef> eggsOnScene;  // copy j of template i at 25 * i + j
     std::vector<engine::Ref<engine::Animation>> eggsAnims;
+    std::vector<GameStats::ItemKind> eggsKinds;  // the kind of each pooled copy
     // Run state.
     engine::ObjectRef lastWolf;
     float time = 0;  // game clock at the last launch
@@ -55,6 +57,8 @@ public:
     void OnApplicationFocus(bool focused) override;
 
     void SetWolf(int i);
+    // The kind of a pooled item (its root); anything not in the pool counts as an egg.
+    GameStats::ItemKind KindOf(const engine::GameObject& item) const;
     void PutEgg();
     engine::Routine ShowDialog(std::string name);
 
@@ -82,7 +86,9 @@ private:
     void SizeCamera();
     void ShowModeIndicator();
     void BuildPool();
-    void CopyTemplate(engine::GameObject& original, std::string& cloneName);
+    static GameStats::ItemKind KindOfTemplate(const engine::GameObject& original);
+    void CopyTemplate(engine::GameObject& original, std::string& cloneName,
+                      GameStats::ItemKind kind);
     // The pace step; true when it played the ending and the frame's work stops there.
     bool PaceStep();
     void PrepareNextLevel();
@@ -101,6 +107,7 @@ private:
 
     // Per template, the name its pooled copies carry; built once so launches build no strings.
     std::vector<std::string> cloneNames_;
+    std::vector<GameStats::ItemKind> templateKinds_;
     int preparedFor_ = -1;  // the score of the level change whose scene is being prepared
 };
 

@@ -21,47 +21,57 @@ constexpr float kHoldSeconds = 2.0f;
 constexpr int kLifeLostBuzzMs = 160;
 constexpr int kMissesToLose = 3;
 
+using GameStats::ItemKind;
 using GameStats::SoundPlayer;
 using GameStats::Stats;
+
+// A hazard reports its root, which stays at the middle while its first child rolls.
+float ItemPan(const engine::GameObject& item) {
+    const float x = item.childCount() > 0 && item.transform().localPosition() == engine::Vec3{}
+                        ? item.child(0).transform().position().x
+                        : item.transform().position().x;
+    return GameStats::SidePan(x);
+}
 
 }  // namespace
 
 void MainScript::Picked(engine::GameObject& item) {
-    const std::string& name = item.name();
+    const ItemKind kind = KindOf(item);
     engine::Time& clock = engine().time();
-    if (name == "Bomb(Clone)") {
-        SoundPlayer::PlaySound(engine(), "Explosion");
+    const float pan = ItemPan(item);
+    if (kind == ItemKind::Bomb) {
+        SoundPlayer::PlaySound(engine(), "Explosion", pan);
         if (phrases) {
-            phrases->PickedBomb();
+            phrases->Say(banter::ItemEvent::Picked, kind);
         }
         HitSequence(item, wolfBomb.get());
-    } else if (name == "Lightning(Clone)") {
-        SoundPlayer::PlaySound(engine(), "Lighting1");
+    } else if (kind == ItemKind::Lightning) {
+        SoundPlayer::PlaySound(engine(), "Lighting1", pan);
         Invoke(MainScriptMessages::Lightning2, 0.3f);
         Invoke(MainScriptMessages::Lightning3, 0.6f);
         if (phrases) {
-            phrases->PickedLightning();
+            phrases->Say(banter::ItemEvent::Picked, kind);
         }
         HitSequence(item, wolfLightning.get());
-    } else if (name == "Glue(Clone)") {
-        SoundPlayer::PlaySound(engine(), "Glue");
+    } else if (kind == ItemKind::Glue) {
+        SoundPlayer::PlaySound(engine(), "Glue", pan);
         if (phrases) {
-            phrases->PickedGlue();
+            phrases->Say(banter::ItemEvent::Picked, kind);
         }
         if (clock.timeScale() > kGlueNeedsScaleAbove) {
             SlowDown();
             Invoke(MainScriptMessages::SpeedUp, kGlueSeconds);
         }
-    } else if (name == "Heart(Clone)") {
-        SoundPlayer::PlaySound(engine(), "Life");
+    } else if (kind == ItemKind::Heart) {
+        SoundPlayer::PlaySound(engine(), "Life", pan);
         if (phrases) {
-            phrases->PickedHeart();
+            phrases->Say(banter::ItemEvent::Picked, kind);
         }
         if (Stats::Of(engine()).fouls >= 1) {
             --Stats::Of(engine()).fouls;
         }
     } else {
-        SoundPlayer::PlaySound(engine(), "Pick");
+        SoundPlayer::PlaySound(engine(), "Pick", pan);
         ++Stats::Of(engine()).scores;
         ShowScore();
         PrepareNextLevel();
@@ -87,29 +97,16 @@ void MainScript::HitSequence(engine::GameObject& item, engine::GameObject* hitPo
 }
 
 void MainScript::Fallen(engine::GameObject& item) {
-    const std::string& name = item.name();
-    SoundPlayer::PlaySound(engine(), "Fall");
-    if (name == "Bomb(Clone)") {
-        if (phrases) {
-            phrases->FallenBomb();
-        }
-    } else if (name == "Lightning(Clone)") {
-        if (phrases) {
-            phrases->FallenLightning();
-        }
-    } else if (name == "Glue(Clone)") {
-        if (phrases) {
-            phrases->FallenGlue();
-        }
-    } else if (name == "Heart(Clone)") {
-        if (phrases) {
-            phrases->FallenHeart();
-        }
-    } else {
+    const ItemKind kind = KindOf(item);
+    SoundPlayer::PlaySound(engine(), "Fall", ItemPan(item));
+    // Only a fallen egg costs a life; the oops comes before its line.
+    if (kind == ItemKind::Egg) {
         SoundPlayer::PlaySound(engine(), "WolfOops");
-        if (phrases) {
-            phrases->FallenEgg();
-        }
+    }
+    if (phrases) {
+        phrases->Say(banter::ItemEvent::Fallen, kind);
+    }
+    if (kind == ItemKind::Egg) {
         ++Stats::Of(engine()).fouls;
         Hold(item);
     }

@@ -34,30 +34,27 @@ void RegisterMainScript(engine::Registry& registry) {
         .Message(MainScriptMessages::Picked, &MainScript::Picked)
         .Message(MainScriptMessages::Fallen, &MainScript::Fallen)
         .Message(MainScriptMessages::StartFalling, &MainScript::StartFalling)
-        .Message("StopFalling", &MainScript::StopFalling)
-        .Message("SlowDown", &MainScript::SlowDown)
         .Message(MainScriptMessages::SpeedUp, &MainScript::SpeedUp)
         .Message(MainScriptMessages::Lightning2, &MainScript::Lightning2)
-        .Message(MainScriptMessages::Lightning3, &MainScript::Lightning3)
-        .Message("DisableAllEggs", &MainScript::DisableAllEggs)
-        .Message("SetWolf", &MainScript::SetWolf)
-        .Message("PutEgg", &MainScript::PutEgg)
-        .Message("EndGame", &MainScript::EndGame)
-        .Message("TryShowRewardProposition", &MainScript::TryShowRewardProposition)
-        .Message("AcceptRewardProposition", &MainScript::AcceptRewardProposition)
-        .Message("DeclineRewardProposition", &MainScript::DeclineRewardProposition)
-        .Message("RewardVideoClosed", &MainScript::RewardVideoClosed)
-        .Message("RewardVideoRewarded", &MainScript::RewardVideoRewarded)
-        .Message("OnSceneManagerFocus", &MainScript::OnSceneManagerFocus);
+        .Message(MainScriptMessages::Lightning3, &MainScript::Lightning3);
+}
+
+engine::EnumCodec<GameStats::ItemKind> ItemKindNames() {
+    using GameStats::ItemKind;
+    return {{{"Egg", ItemKind::Egg},
+             {"Bomb", ItemKind::Bomb},
+             {"Lightning", ItemKind::Lightning},
+             {"Glue", ItemKind::Glue},
+             {"Heart", ItemKind::Heart}}};
 }
 
 template <class Item>
 void RegisterItem(engine::Registry& registry, const char* name) {
     registry.Add<Item>(name)
+        .EnumField("kind", &Item::kind, ItemKindNames())
         .Field("egg", &Item::egg)
         .Field("brokenEgg", &Item::brokenEgg)
         .Field("isFouled", &Item::isFouled)
-        .Message("Collision", &Item::Collision)
         .Message(ItemMessages::Disable, &Item::Disable);
 }
 

@@ -11,8 +11,14 @@
 namespace banter_test {
 namespace {
 
+using banter::ItemEvent;
 using banter::Phrases;
+using GameStats::ItemKind;
 using GameStats::Stats;
+
+std::function<void(Phrases&)> Said(ItemEvent event, ItemKind kind) {
+    return [event, kind](Phrases& d) { d.Say(event, kind); };
+}
 
 constexpr const char* kRussianRecord = "Ха-ха, Волк, рекорд! РЕКО-О-ОРД!!!";
 
@@ -47,21 +53,21 @@ TEST_F(DirectorTest, UrgentLinesReplaceAtOnceOthersWaitForTheGap) {
         bool urgent;
     };
     const std::vector<Case> cases = {
-        {"PickedBomb", &Phrases::PickedBomb, true},
-        {"PickedLightning", &Phrases::PickedLightning, true},
-        {"FallenEgg", &Phrases::FallenEgg, true},
-        {"PickedGlue", &Phrases::PickedGlue, false},
-        {"PickedHeart", &Phrases::PickedHeart, false},
-        {"NewBomb", &Phrases::NewBomb, false},
-        {"NewLightning", &Phrases::NewLightning, false},
-        {"NewHeart", &Phrases::NewHeart, false},
-        {"NewGlue", &Phrases::NewGlue, false},
+        {"PickedBomb", Said(ItemEvent::Picked, ItemKind::Bomb), true},
+        {"PickedLightning", Said(ItemEvent::Picked, ItemKind::Lightning), true},
+        {"FallenEgg", Said(ItemEvent::Fallen, ItemKind::Egg), true},
+        {"PickedGlue", Said(ItemEvent::Picked, ItemKind::Glue), false},
+        {"PickedHeart", Said(ItemEvent::Picked, ItemKind::Heart), false},
+        {"NewBomb", Said(ItemEvent::Launched, ItemKind::Bomb), false},
+        {"NewLightning", Said(ItemEvent::Launched, ItemKind::Lightning), false},
+        {"NewHeart", Said(ItemEvent::Launched, ItemKind::Heart), false},
+        {"NewGlue", Said(ItemEvent::Launched, ItemKind::Glue), false},
     };
     BootIn("level_1");
     Phrases& d = director();
     for (const Case& c : cases) {
         Seconds(2);
-        d.PickedLightning();  // a line is up
+        d.Say(ItemEvent::Picked, ItemKind::Lightning);  // a line is up
         const float before = d.time;
         Frames(1);
         c.call(d);
@@ -70,18 +76,18 @@ TEST_F(DirectorTest, UrgentLinesReplaceAtOnceOthersWaitForTheGap) {
 
     // The gap is counted on the real clock even when the game runs twice as fast.
     Seconds(2);
-    d.PickedBomb();
+    d.Say(ItemEvent::Picked, ItemKind::Bomb);
     const std::string bombLine = Text();
     EXPECT_EQ(Balloon(), "WolfBalloon");
     EXPECT_TRUE(In(d.pickedBomb, bombLine));
     engine().time().SetTimeScale(2);
     Seconds(1.4f);
-    d.PickedHeart();
+    d.Say(ItemEvent::Picked, ItemKind::Heart);
     EXPECT_EQ(Text(), bombLine);
     Seconds(0.2f);
     EXPECT_EQ(Text(), "") << "an idle frame clears the line";
     EXPECT_EQ(Balloon(), "");
-    d.PickedHeart();
+    d.Say(ItemEvent::Picked, ItemKind::Heart);
     EXPECT_TRUE(In(d.pickedHeart, Text()));
     EXPECT_EQ(Balloon(), "WolfBalloon");
 }
@@ -89,15 +95,16 @@ TEST_F(DirectorTest, UrgentLinesReplaceAtOnceOthersWaitForTheGap) {
 TEST_F(DirectorTest, FallenItemsSpeakByChanceAndOnlyWhenIdle) {
     struct Case {
         const char* name;
-        void (Phrases::*call)();
+        std::function<void(Phrases&)> call;
         banter::PhraseList6 Phrases::*lines;
         int chanceOutOf;
     };
     const std::vector<Case> cases = {
-        {"FallenBomb", &Phrases::FallenBomb, &Phrases::fallenBomb, 15},
-        {"FallenLightning", &Phrases::FallenLightning, &Phrases::fallenLightning, 15},
-        {"FallenGlue", &Phrases::FallenGlue, &Phrases::fallenGlue, 2},
-        {"FallenHeart", &Phrases::FallenHeart, &Phrases::fallenHeart, 2},
+        {"FallenBomb", Said(ItemEvent::Fallen, ItemKind::Bomb), &Phrases::fallenBomb, 15},
+        {"FallenLightning", Said(ItemEvent::Fallen, ItemKind::Lightning), &Phrases::fallenLightning,
+         15},
+        {"FallenGlue", Said(ItemEvent::Fallen, ItemKind::Glue), &Phrases::fallenGlue, 2},
+        {"FallenHeart", Said(ItemEvent::Fallen, ItemKind::Heart), &Phrases::fallenHeart, 2},
     };
     BootIn("level_2");
     Phrases& d = director();
@@ -106,7 +113,7 @@ TEST_F(DirectorTest, FallenItemsSpeakByChanceAndOnlyWhenIdle) {
         int said = 0;
         for (int i = 0; i < kCalls; ++i) {
             d.time = -100;  // idle
-            (d.*c.call)();
+            c.call(d);
             if (d.time != -100) {
                 ++said;
                 EXPECT_TRUE(In(d.*c.lines, Text())) << c.name;
@@ -116,38 +123,49 @@ TEST_F(DirectorTest, FallenItemsSpeakByChanceAndOnlyWhenIdle) {
         const double expected = double(kCalls) / c.chanceOutOf;
         EXPECT_NEAR(said, expected, expected * 0.25) << c.name;
 
-        d.PickedBomb();
+        d.Say(ItemEvent::Picked, ItemKind::Bomb);
         const float busy = d.time;
         for (int i = 0; i < 200; ++i) {
-            (d.*c.call)();
+            c.call(d);
         }
         EXPECT_EQ(d.time, busy) << c.name << " spoke over a line that was up";
+    }
+}
+
+TEST_F(DirectorTest, AnEggLaunchedOrCaughtSaysNothingEvenWhenIdle) {
+    BootIn("level_1");
+    Phrases& d = director();
+    for (ItemEvent event : {ItemEvent::Launched, ItemEvent::Picked}) {
+        d.time = -100;  // idle
+        d.Say(event, ItemKind::Egg);
+        EXPECT_EQ(d.time, -100) << int(event);
+        EXPECT_EQ(Text(), "") << int(event);
     }
 }
 
 TEST_F(DirectorTest, FirstLaunchLineOncePerSceneAndNotLostWhileBusy) {
     BootIn("level_2");
     Phrases& d = director();
-    d.PickedBomb();
-    d.NewGlue();
+    d.Say(ItemEvent::Picked, ItemKind::Bomb);
+    d.Say(ItemEvent::Launched, ItemKind::Glue);
     EXPECT_FALSE(d.isNewGlue);
     EXPECT_TRUE(In(d.pickedBomb, Text()));
 
     Seconds(1.6f);
     Voices();
-    d.NewGlue();
+    d.Say(ItemEvent::Launched, ItemKind::Glue);
     EXPECT_TRUE(d.isNewGlue);
     EXPECT_TRUE(In(d.newGlue, Text()));
     EXPECT_EQ(Balloon(), "RabbitBalloon");
     EXPECT_EQ(Voices(), std::vector<std::string>{Text()});
 
     Seconds(1.6f);
-    d.NewGlue();
+    d.Say(ItemEvent::Launched, ItemKind::Glue);
     EXPECT_EQ(Text(), "") << "said once per scene";
 
     Load("level_3");
     Frames(1);
-    director().NewGlue();
+    director().Say(ItemEvent::Launched, ItemKind::Glue);
     EXPECT_TRUE(In(director().newGlue, Text())) << "a new scene says it again";
 }
 
@@ -196,7 +214,7 @@ TEST_F(DirectorTest, RecordWhileBusyRetriesAtTheNextScore) {
     Stats::Of(engine()).scores = 10;
     Load("level_4");
     Frames(1);
-    director().PickedBomb();
+    director().Say(ItemEvent::Picked, ItemKind::Bomb);
     Stats::Of(engine()).scores = 11;
     Frames(1);
     EXPECT_TRUE(In(director().pickedBomb, Text()));
@@ -276,7 +294,7 @@ TEST_F(DirectorTest, NothingMovesAtTimeScaleZero) {
     BootIn("level_1");
     Stats::Of(engine()).scores = 2;
     Frames(1);
-    director().PickedBomb();
+    director().Say(ItemEvent::Picked, ItemKind::Bomb);
     const std::string line = Text();
     engine().time().SetTimeScale(0);
     Stats::Of(engine()).scores = 3;
@@ -318,7 +336,7 @@ TEST_F(DirectorTest, RobotBalloonTakesEveryRabbitLineInLevel5) {
             Seconds(1.6f);
         }
         Voices();
-        d.NewHeart();
+        d.Say(ItemEvent::Launched, ItemKind::Heart);
         EXPECT_EQ(Balloon(), expected) << scene;
         EXPECT_EQ(Voices(), std::vector<std::string>{Text()}) << "still the rabbit's voice";
 
@@ -355,7 +373,7 @@ TEST_F(DirectorTest, MissedEggColumnsFollowTheScene) {
         Voices();
         int rabbit = 0;
         for (int i = 0; i < kMisses; ++i) {
-            d.FallenEgg();
+            d.Say(ItemEvent::Fallen, ItemKind::Egg);
             const auto& row = d.fallenEgg[c.row];
             const auto cell = std::find(row.begin() + (c.rabbitToo ? 0 : 6), row.end(), Text());
             ASSERT_NE(cell, row.end()) << c.scene << ": " << Text();
@@ -399,7 +417,7 @@ TEST_F(DirectorTest, LanguageRulePicksTheTables) {
         Frames(1);
         const std::string record = c.russian ? kRussianRecord : "New record!";
         EXPECT_EQ(Text(), record) << c.language;
-        EXPECT_EQ(Voices().size(), c.russian ? 1u : 0u) << c.language;
+        EXPECT_EQ(Voices(), std::vector<std::string>{record}) << c.language << ": spoken too";
         const auto log = engine().log().TakeLines();
         EXPECT_TRUE(In(log, "Запрос на фразу" + record)) << c.language << ": asked all the same";
     }

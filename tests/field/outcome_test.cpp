@@ -176,6 +176,29 @@ TEST_F(OutcomeTest, HeartTakesBackOneMissButNeverGoesBelowNone) {
     }
 }
 
+TEST_F(OutcomeTest, AnItemActsOnTheKindItsTemplateDeclaresWhateverItsName) {
+    struct Case {
+        const char* copyOf;
+        const char* renamedTo;
+        int scores, fouls;  // after a catch, from 10 and 1
+        const char* sound;
+    };
+    for (const Case c : {Case{"Heart", "Bomb(Clone)", 10, 0, "Life"},
+                         Case{"Bomb", "Egg(Clone)", 10, 2, "Explosion"},
+                         Case{"Egg", "Heart(Clone)", 11, 1, "Pick"}}) {
+        SCOPED_TRACE(c.copyOf);
+        startRun.scores = 10;
+        startRun.fouls = 1;
+        StartPlaying();
+        engine::GameObject& item = AnyCopy(c.copyOf);
+        item.SetName(c.renamedTo);
+        field().Picked(item);
+        EXPECT_EQ(Stats::Of(engine()).scores, c.scores);
+        EXPECT_EQ(Stats::Of(engine()).fouls, c.fouls);
+        EXPECT_TRUE(Played(Sounds(), c.sound));
+    }
+}
+
 TEST_F(OutcomeTest, CatchesSpeedUpUntilTheTopSpeed) {
     startRun.scores = 10;
     StartPlaying();
