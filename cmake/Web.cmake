@@ -60,6 +60,11 @@ add_custom_target(eggchute_assets
           ${EGGCHUTE_FONT_DIR}/DejaVuSans.ttf ${EGGCHUTE_FONT_DIR}/DejaVuSans-Bold.ttf
   # Notes for people are no part of the game.
   COMMAND find ${web_assets} -name "*.md" -delete
+  # The movies are files of the site, fetched when one plays (movie_library.js), not bytes the
+  # first frame waits for.
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_site}/assets/movies
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${web_assets}/movies ${web_site}/assets/movies
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_assets}/movies
   COMMENT "Copying assets")
 add_dependencies(eggchute eggchute_assets)
 

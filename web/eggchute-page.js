@@ -104,7 +104,12 @@
       const length = Number(response.headers.get('Content-Length'));
       const compressed = response.headers.get('Content-Encoding');
       parts.wasm.total = !compressed && length > 0 ? length : 0;
-      if (!response.body) {
+      // From the service worker's cache the code is here at once, and the answer as it is
+      // (its address kept) lets the browser reuse the code it compiled at the last visit.
+      const cached = navigator.serviceWorker && navigator.serviceWorker.controller;
+      if (!response.body || cached) {
+        parts.wasm.loaded = parts.wasm.total;
+        showProgress();
         return response;
       }
       const reader = response.body.getReader();

@@ -114,6 +114,8 @@ async function measure(label, saved) {
     warmBytes: median((r) => r.warm.bytes),
     wasm: median((r) => r.cold.wasm),
     data: median((r) => r.cold.data),
+    warmWasm: median((r) => r.warm.wasm),
+    warmData: median((r) => r.warm.data),
   };
   console.log(`${label} (${row.scene}): first drawn frame ${row.first.toFixed(0)} ms ` +
               `(budget ${budgets.first}), first playable frame ${row.playable.toFixed(0)} ms ` +
@@ -121,7 +123,8 @@ async function measure(label, saved) {
               `${budgets.warm}), WebAssembly memory ${MB(row.memory)} MB (budget ` +
               `${budgets.memory}), over the link ${MB(row.bytes)} MB cold, ` +
               `${MB(row.warmBytes)} MB warm, the .wasm in at ${row.wasm.toFixed(0)} ms and the ` +
-              `.data at ${row.data.toFixed(0)} ms; each run cold first/playable, warm: ` +
+              `.data at ${row.data.toFixed(0)} ms (warm: ${row.warmWasm.toFixed(0)} and ` +
+              `${row.warmData.toFixed(0)} ms); each run cold first/playable, warm: ` +
               results.map((r) => `${r.cold.first.toFixed(0)}/${r.cold.playable.toFixed(0)}, ` +
                                  `${r.warm.playable.toFixed(0)}`).join('; '));
   return row;

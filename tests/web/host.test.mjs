@@ -84,6 +84,18 @@ function iconSizes(page) {
   });
 }
 
+// What a video element makes of the ending movie, fetched by its address as the game plays it:
+// 'loaded' once it has its first picture, else the element's error.
+function movieFetched(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const video = document.createElement('video');
+    video.muted = true;
+    video.addEventListener('loadeddata', () => resolve('loaded'));
+    video.addEventListener('error', () => resolve(`media error ${video.error?.code}`));
+    video.src = 'assets/movies/Clip.mp4';
+  }));
+}
+
 // The first visit through the policy and the menu into level 1, then the same with the host
 // gone and the network off, saving as it goes.
 async function playOfflineAfterOneVisit(context, host) {
@@ -119,6 +131,8 @@ async function playOfflineAfterOneVisit(context, host) {
   await waitForData(page, () => Number(document.documentElement.dataset.saves) > 0 &&
                                 document.documentElement.dataset.store === 'saved');
   await shot(page, 'host-2-offline-level_1');
+  // The movie is a file of the site, not of the data package: the worker keeps it too.
+  assert.equal(await movieFetched(page), 'loaded');
 }
 
 describe('the site on a plain static host', () => {

@@ -1,7 +1,6 @@
 #include "engine/web/WebMoviePlayer.h"
 
 #include <array>
-#include <system_error>
 
 #include "engine/Audio.h"
 #include "engine/Backends.h"
@@ -50,12 +49,9 @@ void WebMoviePlayer::Play(std::string_view file, Color background) {
     file_ = std::string(file);
     elementFrames_ = 0;
     sinceNewPicture_ = 0;
+    // Not in the game's file system: the browser fetches it from the site, and a missing one
+    // comes back as the element's error.
     const std::filesystem::path path = folder_ / file_;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Fail("no such file " + path.string());
-        return;
-    }
     eggchute_movie_play(path.c_str(), background.r, background.g, background.b,
                         audio_.listenerVolume());
     playing_ = true;

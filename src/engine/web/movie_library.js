@@ -1,11 +1,12 @@
-// The browser side of WebMoviePlayer: a <video> element over the whole page plays the movie
-// from the game's file system, picture and sound, with no controls. The engine polls it once a
+// The browser side of WebMoviePlayer: a <video> element over the whole page plays the movie,
+// picture and sound, with no controls. The movies are no part of the data package (the first
+// frame need not wait for them): the site keeps each at its game path beside the page, and the
+// element fetches it from there when it plays (the service worker's copy when offline). The engine polls it once a
 // frame; the element goes when the movie ends, fails or is stopped. The page can see the state
 // as <html data-movie="playing|ended|failed">.
 mergeInto(LibraryManager.library, {
   $eggchuteMovie: {
     video: null,
-    url: null,
     state: 0,  // 0 none, 1 playing, 2 ended, 3 failed
     shown: 0,  // pictures shown (or steps of playback time where frames are not reported)
     lastTime: -1,
@@ -29,10 +30,6 @@ mergeInto(LibraryManager.library, {
         video.load();
         video.remove();
       }
-      if (eggchuteMovie.url) {
-        URL.revokeObjectURL(eggchuteMovie.url);
-        eggchuteMovie.url = null;
-      }
     },
     countFrames: function(video) {
       if (!video.requestVideoFrameCallback) {
@@ -49,23 +46,16 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  eggchute_movie_play__deps: ['$eggchuteMovie', '$FS'],
+  eggchute_movie_play__deps: ['$eggchuteMovie'],
   eggchute_movie_play: function(path, red, green, blue, volume) {
     eggchuteMovie.remove();
     eggchuteMovie.shown = 0;
     eggchuteMovie.lastTime = -1;
     eggchuteMovie.error = '';
-    var name = UTF8ToString(path);
-    var bytes;
-    try {
-      bytes = FS.readFile(name);
-    } catch (e) {
-      eggchuteMovie.mark(3, 'cannot read ' + name);
-      return;
-    }
+    // /assets/movies/Clip.mp4 in the game is assets/movies/Clip.mp4 beside the page.
+    var address = UTF8ToString(path).replace(/^\/+/, '');
     var video = document.createElement('video');
     eggchuteMovie.video = video;
-    eggchuteMovie.url = URL.createObjectURL(new Blob([bytes], {type: 'video/mp4'}));
     video.className = 'eggchute-movie';
     video.playsInline = true;
     video.setAttribute('playsinline', '');
@@ -88,12 +78,14 @@ mergeInto(LibraryManager.library, {
     video.addEventListener('error', function() {
       if (eggchuteMovie.video === video) {
         var code = video.error ? video.error.code : 0;
-        eggchuteMovie.mark(3, 'the browser cannot play it (media error ' + code + ')');
+        eggchuteMovie.mark(3, 'the browser cannot fetch or play ' + address + ' (media error ' +
+                              code + ')');
       }
     });
     // No controls, no menu: the movie cannot be paused or skipped.
     video.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-    video.src = eggchuteMovie.url;
+    video.preload = 'auto';
+    video.src = address;
     document.body.appendChild(video);
     eggchuteMovie.mark(1);
     eggchuteMovie.countFrames(video);
