@@ -1,14 +1,17 @@
-// A replay link: the page opened with #replay=CODE plays that run in a game of its own, comes
-// back to the normal game with the run's end on a strip, and keeps nothing of it in the
-// player's store. A link anyone can craft gets one line and the normal game.
+// A replay link: the page hands out the link of the player's last run; opened with
+// #replay=CODE it plays that run in a game of its own, comes back to the normal game with the
+// run's end on a strip, and keeps nothing of it in the player's store. A link anyone can craft
+// gets one line and the normal game.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {launch, viewports} from './lib/chromium.mjs';
 import {openGame, shot, waitForData, waitForScene, watchConsole} from './lib/game.mjs';
-import {runDriver} from './lib/layout.mjs';
+import {desktopBinary, runDriver} from './lib/layout.mjs';
+import {putSavedStore} from './lib/saved.mjs';
 import {siteFolder} from './lib/paths.mjs';
 import {serve} from './lib/server.mjs';
 
@@ -62,23 +65,38 @@ describe('replay links', () => {
     fs.rmSync(folder, {recursive: true, force: true});
   });
 
-  test('a shared run plays to its end, then the normal game starts on untouched progress',
+  test('the link of the player\'s last run plays it to its end, and leaves their progress be',
        async () => {
-    const code = recordedCode(folder);
+    const data = path.join(folder, 'lost');
+    const file = path.join(folder, 'lost.replay');
+    runDriver(['--seed', '6', '--lang', 'English', '--data', data, '--record-replay', file],
+              ['setpref Accepted int 1', 'bot on', 'run 4', 'tap GameA', 'run 0.5', 'tap Yes',
+               'run 20', 'bot off', 'run 30']);
+    const kept = fs.readFileSync(file, 'utf8').trim();
+    const claimed = JSON.parse(execFileSync(desktopBinary(), ['--verify-replay', file],
+                                            {encoding: 'utf8'}));
     const context = await browser.newContext(viewports.phone);
     try {
-      const page = await context.newPage();
-      const problems = watchConsole(page);
-      await openGame(page, `${site.url}?lang=English#replay=${code}&speed=4`);
-      await waitForReplay(page, 'ended');
-      await waitForScene(page, 'Privacy');  // the watch agreed to nothing for the player
-      const shown = await note(page);
-      assert.match(shown.line, /^replay: ended as recorded: score \d+, misses \d+, level 1$/,
-                   problems.join('\n'));
-      assert.equal(await page.evaluate(() => location.hash), '');
-      assert.equal(await page.evaluate(() => window.eggchuteLastRunLink()), null,
-                   'the watched run is not kept as the player\'s');
-      await shot(page, 'replay-link-ended');
+      const player = await context.newPage();
+      await putSavedStore(player, site.url, fs.readFileSync(path.join(data, 'prefs.sqlite')));
+      await openGame(player, `${site.url}?lang=English`);
+      await waitForData(player, () => document.documentElement.dataset.whole === '1');
+      const link = await player.evaluate(() => window.eggchuteLastRunLink());
+      assert.equal(link, `${site.url}#replay=${kept}`);
+      await player.close();  // one tab plays
+
+      const watcher = await context.newPage();
+      const problems = watchConsole(watcher);
+      await openGame(watcher, link + '&speed=4');
+      await waitForReplay(watcher, 'ended');
+      await waitForData(watcher, () => document.documentElement.dataset.whole === '1');
+      const shown = await note(watcher);
+      assert.equal(shown.line, `replay: ended as recorded: score ${claimed.scores}, misses ` +
+                               `${claimed.misses}, level ${claimed.level}`, problems.join('\n'));
+      assert.equal(await watcher.evaluate(() => location.hash), '');
+      assert.equal(await watcher.evaluate(() => window.eggchuteLastRunLink()), link,
+                   'the watched run is not kept over the player\'s own');
+      await shot(watcher, 'replay-link-ended');
     } finally {
       await context.close();
     }
