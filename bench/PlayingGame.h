@@ -1,7 +1,7 @@
 #pragma once
 // The real game in process, started at a scene with the autoplayer on, for the play
 // benchmarks: the same start as the binary's (components, hooks, rosters, start scene), with
-// null audio and a throw-away data folder.
+// null audio (unless given another output) and a throw-away data folder.
 
 #include <unistd.h>
 
@@ -33,7 +33,9 @@ public:
     // `rasterizing` InBackground draws as the window does: SVGs made on worker threads.
     PlayingGame(const std::string& scene, int scores, bool gameA, bool softwareRender,
                 int width = 1920, int height = 1080,
-                engine::sdl::Rasterizing rasterizing = engine::sdl::Rasterizing::OnDraw) {
+                engine::sdl::Rasterizing rasterizing = engine::sdl::Rasterizing::OnDraw,
+                std::unique_ptr<engine::AudioBackend> audio = nullptr,
+                const std::string& language = "English") {
         std::string pattern = (std::filesystem::temp_directory_path() / "eggchute-bench-XXXXXX");
         if (char* made = ::mkdtemp(pattern.data())) {
             data_ = made;
@@ -41,13 +43,13 @@ public:
         engine::EngineConfig config;
         config.assets = EGGCHUTE_BUILD_ASSETS;
         config.dataFolder = data_;
-        config.language = "English";
+        config.language = language;
         config.seed = 1;
         config.width = width;
         config.height = height;
         engine::EngineBackends backends;
         backends.render = engine::MakeNullRenderBackend(width, height);
-        backends.audio = engine::MakeNullAudioBackend();
+        backends.audio = audio ? std::move(audio) : engine::MakeNullAudioBackend();
         engine_ = std::make_unique<engine::Engine>(config, std::move(backends));
         if (softwareRender) {
             engine_->SetRenderBackend(engine::sdl::SdlRenderBackend::CreateSoftware(

@@ -195,6 +195,7 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/classic/ScoreRecords.cpp
   ${CMAKE_SOURCE_DIR}/src/classic/ScoresText.cpp
   ${CMAKE_SOURCE_DIR}/src/classic/StartPanelGate.cpp
+  ${CMAKE_SOURCE_DIR}/src/classic/StepTick.cpp
   ${CMAKE_SOURCE_DIR}/src/classic/WolfsPharses.cpp
   ${CMAKE_SOURCE_DIR}/src/field/BombAndLightning.cpp
   ${CMAKE_SOURCE_DIR}/src/field/CatchFeedback.cpp

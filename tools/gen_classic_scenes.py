@@ -396,6 +396,7 @@ def item_body(behaviour):
         {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0, "simulated": True},
         behaviour,
         {"type": "ChuteRoll"},
+        {"type": "StepTick"},
     ]
 
 

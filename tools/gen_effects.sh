@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the game's fourteen sound effects from pure synthesis into
+# Renders the game's fifteen sound effects from pure synthesis into
 # assets/sounds/<Name>.ogg (Ogg Vorbis, mono, 22050 Hz).
 #
 # The game starts Fall, RabbitSpeak, Life and Glue 0.275 s into their clips,
@@ -176,6 +176,13 @@ rabbit_speak() {
   finish RabbitSpeak -6 "$LEAD"
 }
 
+tick() {
+  # The device's step: a short square-wave beep, as a piezo speaker makes it. Quiet, since
+  # every item on the screen ticks at each of its steps.
+  s Tick synth 0.028 square 2300 fade q 0.001 0.028 0.004 lowpass 7000
+  finish Tick -16
+}
+
 button
 turn_on
 pick
@@ -190,4 +197,5 @@ wolf_oops
 fail
 win
 rabbit_speak
-echo "wrote 14 effects to $(cd "$out" && pwd)"
+tick
+echo "wrote 15 effects to $(cd "$out" && pwd)"

@@ -16,7 +16,7 @@ import os
 
 import scene_files
 import settings_scene
-from backfill import backfill, screen_bands
+from backfill import screen_bands, wings
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -416,16 +416,10 @@ def camera(level):
                             "backgroundColor": level["camera"]}])
 
 
-# The colours just inside the top and bottom edges of each level's background.
-EDGES = {1: ("#7d4a22", "#b8862e"), 2: ("#7fbbdd", "#5e3a20"), 3: ("#3a302b", "#2f2620"),
-         4: ("#dee4e9", "#b3c4cd"), 5: ("#b5b39f", "#2d343e")}
-
-
 def setting(level):
     folder = "field/level%d/" % level["n"]
     rabbit = "field/common/robo_rabbit.svg" if level["n"] == 5 else "field/common/rabbit.svg"
-    top, bottom = EDGES[level["n"]]
-    objects = [backfill(top, bottom, folder + "background.svg", order=ORDER["background"] - 1),
+    objects = [wings(folder + "background.svg", order=ORDER["background"] - 1),
                obj("Background", components=[sprite(folder + "background.svg",
                                                     ORDER["background"])]),
                obj("Rabbit", (-5.0, 3.9), [sprite(rabbit, ORDER["rabbit"])])]
@@ -741,11 +735,14 @@ def panels(level):
 
 
 def theme_music(level):
-    """The level's own loop, quiet under the effects, still while the pause veil is up."""
+    """The level's own loop, under the effects, still while the pause veil is up.
+
+    At 0.6 the loop (-14 LUFS in its file) brings play to about -17 LUFS with the effects and
+    voices; their peaks stay where they were, so nothing clips."""
     return obj("ThemeLoop", components=[
         {"type": "AudioSource", "clip": "sound:music/field_%d.ogg" % level["n"], "loop": True,
          "group": "Music"},
-        {"type": "ThemeMusic", "volume": 0.3, "duckedVolume": 0.1,
+        {"type": "ThemeMusic", "volume": 0.6, "duckedVolume": 0.2,
          "hushWhileShown": ["PausePanel"]},
     ])
 

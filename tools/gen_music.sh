@@ -59,7 +59,9 @@ render_loop() {
   [ $# -eq 0 ] || shift
   mix "$work/$name-mix.wav" "${mixargs[@]}"
   local loop=$((total * OUT_RATE / RENDER_RATE))
-  sx "$work/$name-mix.wav" -C 3 "$out/$name.ogg" \
+  # Vorbis quality 2: the English voices took the room under the assets' size budget, and
+  # these synthesised tones lose nothing audible against quality 3.
+  sx "$work/$name-mix.wav" -C 2 "$out/$name.ogg" \
     "$@" rate -v "$OUT_RATE" trim "${loop}s" "${loop}s" gain -n -1.5
 }
 

@@ -3,8 +3,8 @@
 
 The clip arrays follow the voice table (tools/voices/voice_lines.tsv, the source of
 src/banter/VoiceMap.cpp): slot N of a speaker holds that speaker's recording N, named as
-VoiceMap.cpp names it (voices/rabbit_NN.ogg, voices/wolf_NNN.ogg); a slot no line uses is
-null. The array lengths come from VoiceMap.h. Run it after the voice table changes;
+VoiceMap.cpp names it (voices/rabbit_NN.ogg, voices/wolf_NNN.ogg), and the English arrays
+the same names under voices/en/; a slot no line uses is null. The array lengths come from VoiceMap.h. Run it after the voice table changes;
 `--check` only reports whether the committed file is current.
 """
 import csv
@@ -52,14 +52,14 @@ def used_slots():
     return used
 
 
-def clip_array(speaker, count, used):
+def clip_array(speaker, count, used, folder):
     digits = SPEAKERS[speaker][2]
     clips = []
     for slot in range(count):
         if slot not in used:
             clips.append(None)
             continue
-        path = f"voices/{speaker}_{slot:0{digits}d}.ogg"
+        path = f"{folder}/{speaker}_{slot:0{digits}d}.ogg"
         if not (ASSETS / path).is_file():
             fail(f"slot {slot} of the {speaker} has no recording {path}")
         clips.append(f"sound:{path}")
@@ -74,7 +74,11 @@ def render():
     used = used_slots()
     player = {"type": "PhrasePlayer"}
     for speaker, (field, _, _) in SPEAKERS.items():
-        player[field] = clip_array(speaker, counts[speaker], used[speaker])
+        player[field] = clip_array(speaker, counts[speaker], used[speaker], "voices")
+    # The English recordings have the Russian ones' names, in their own folder.
+    for speaker, (field, _, _) in SPEAKERS.items():
+        player[field + "English"] = clip_array(speaker, counts[speaker], used[speaker],
+                                               "voices/en")
     prefab = {
         "name": "PhrasePlayer",
         "position": [0, 0, 0],

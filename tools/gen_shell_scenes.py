@@ -15,13 +15,13 @@ import pathlib
 
 import scene_files
 import settings_scene
-from backfill import backfill, screen_bands
+from backfill import screen_bands, wings
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
 
 EFFECTS = ["Button", "TurnOn", "Pick", "Explosion", "Lighting1", "Lighting2", "Lighting3",
-           "Glue", "Life", "Fall", "WolfOops", "Fail", "Win", "RabbitSpeak"]
+           "Glue", "Life", "Fall", "WolfOops", "Fail", "Win", "RabbitSpeak", "Tick"]
 
 INK = "#2b1d14"     # the outline colour of the art, for texts on light panels
 WHITE = "#ffffff"
@@ -168,7 +168,7 @@ def privacy_scene():
         camera("#a9dcf5", fit=True),
         obj("Ads", components=[  # the ad start-up: before any banner or interstitial
             {"type": "AdInitialize", "IsTest": False, "isChildDirected": True}]),
-        backfill("#a1daf5", "#8abe76", "menu/privacy_background.svg"),
+        wings("menu/privacy_background.svg"),
         obj("Background", components=[sprite("menu/privacy_background.svg", 0)]),
         obj("PrivacyGate", components=[
             {"type": "isPrivacyPolicyAccepted", "loadGameAfterPP": "PrivacyGate", "PP": "PP"},
@@ -182,7 +182,7 @@ def privacy_scene():
 def splash_scene():
     return {"name": "Splash", "objects": [
         camera("#a9dcf5", fit=True),
-        backfill("#75c7eb", "#4b9b2d", "menu/splash_edge.svg"),
+        wings("menu/splash.svg"),
         obj("Background", components=[sprite("menu/splash.svg", 0)]),
         obj("Title", (0, 3.95), [sprite("shell/title_ru.png", 1),
                                 {"type": "SwapTheSprite", "sprite": "sprite:menu/title.png"}],
@@ -307,7 +307,7 @@ def menu_scene():
         obj("Ads", components=[
             {"type": "BannerAd", "bannerID": "eggchute-banner-menu", "adPosition": "Bottom"}]),
         {"prefab": "Sounds", "name": "Sounds"},
-        backfill("#74c7eb", "#4b9b2d", "menu/menu_background_edge.svg"),
+        wings("menu/menu_background.svg"),
         obj("Background", components=[sprite("menu/menu_background.svg", 0)]),
         obj("Title", (0, 3.75), [
             {"type": "MeshRenderer", "material": "material:shell_title",
@@ -351,7 +351,7 @@ def menu_scene():
         # Here rather than on the splash: only this scene applies the saved sound switch, so a
         # player who turned the sound off never hears it.
         obj("Greeting", components=[
-            {"type": "DiasableReverse"},
+            {"type": "DiasableReverse", "englishClip": "sound:sounds/shell/greeting_en.ogg"},
             {"type": "AudioSource", "clip": "sound:sounds/shell/greeting_ru.ogg", "volume": 0.9,
              "playOnAwake": True, "group": "Voices"}]),
         # A minute without a touch and the loop fades away, so a menu left open costs nothing.

@@ -11,7 +11,13 @@
 # shaped into the wolf, the rabbit or the robot double by tools/voices/recipes.sh, which also
 # sets their common loudness. tools/voices/measure_voices.py compares voices by numbers.
 #
-# Usage: tools/gen_voices.sh [--force]   (--force records every line again)
+# --english records the English lines into assets/voices/en/ under the same names: slot N of a
+# speaker says the same line in both languages. Their table, tools/voices/voice_lines_en.tsv, is
+# written by tools/voices/english_lines.py from the two catalogues, which match cell for cell;
+# their voice is festival's US English one (tools/voices/say_en.sh), what they say is kept in
+# tools/voices/rendered_en.tsv, and the robot double speaks the slots whose Russian line is his.
+#
+# Usage: tools/gen_voices.sh [--english] [--force]   (--force records every line again)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,11 +26,14 @@ manifest="$root/tools/voices/rendered.tsv"
 out_dir="$root/assets/voices"
 
 force=0
-case "${1:-}" in
-    --force) force=1 ;;
-    "") ;;
-    *) echo "usage: $0 [--force]" >&2; exit 2 ;;
-esac
+english=0
+for arg in "$@"; do
+    case "$arg" in
+        --force) force=1 ;;
+        --english) english=1 ;;
+        *) echo "usage: $0 [--english] [--force]" >&2; exit 2 ;;
+    esac
+done
 
 die() { echo "gen_voices: $*" >&2; exit 1; }
 
@@ -32,24 +41,6 @@ die() { echo "gen_voices: $*" >&2; exit 1; }
 source "$root/tools/voices/recipes.sh"
 "$root/tools/voices/need_tools.sh" || die "the recording tools are missing"
 dict=/usr/share/festival/voices/russian/msu_ru_nsh_clunits/dict/msu_ru_nsh_dict.scm
-
-# The rabbit's answers in the exchanges that only the robot double holds, in level_5.
-robot_lines=(
-    "Давно не виделись, биомасса!"
-    "Он – приманка. А ты – добыча!"
-    "Разбирайся сам, Волк!"
-    "Это ты о чем?"
-)
-
-voice_of() {
-    local speaker="$1" text="$2" line
-    if [[ "$speaker" == rabbit ]]; then
-        for line in "${robot_lines[@]}"; do
-            [[ "$text" == "$line" ]] && { echo robot; return; }
-        done
-    fi
-    echo "$speaker"
-}
 
 file_of() {
     if [[ "$1" == wolf ]]; then
@@ -59,7 +50,19 @@ file_of() {
     fi
 }
 
-"$root/tools/voices/gen_voice_map.sh" "$tsv" "$root/src/banter/VoiceMap.cpp"
+declare -A russian_text
+if [[ $english -eq 1 ]]; then
+    while IFS=$'\t' read -r speaker slot text; do
+        russian_text["$speaker/$slot"]="$text"
+    done <"$tsv"
+    tsv="$root/tools/voices/voice_lines_en.tsv"
+    manifest="$root/tools/voices/rendered_en.tsv"
+    out_dir="$root/assets/voices/en"
+    voice_rate=16000
+    "$root/tools/voices/english_lines.py"
+else
+    "$root/tools/voices/gen_voice_map.sh" "$tsv" "$root/src/banter/VoiceMap.cpp"
+fi
 
 mkdir -p "$out_dir"
 work="$(mktemp -d)"
@@ -82,8 +85,14 @@ while IFS=$'\t' read -r speaker slot text; do
     [[ "$speaker" == speaker || -z "$speaker" ]] && continue
     file="$(file_of "$speaker" "$slot")"
     wanted["$file"]=1
-    voice="$(voice_of "$speaker" "$text")"
-    print="$(printf '%s\n%s' "$(recipe_of "$voice")" "$text" | md5sum | cut -c1-16)"
+    if [[ $english -eq 1 ]]; then
+        voice="$(voice_of "$speaker" "${russian_text["$speaker/$slot"]}")_en"
+        recipe="$(recipe_of_en "$voice")"
+    else
+        voice="$(voice_of "$speaker" "$text")"
+        recipe="$(recipe_of "$voice")"
+    fi
+    print="$(printf '%s\n%s' "$recipe" "$text" | md5sum | cut -c1-16)"
     if [[ -s "$out_dir/$file" && "${previous["$speaker/$slot"]:-}" == "$print" ]]; then
         kept=$((kept + 1))
     else
@@ -94,13 +103,17 @@ while IFS=$'\t' read -r speaker slot text; do
 done <"$tsv"
 
 recorded=0
-if [[ -s "$work/batch.tsv" ]]; then
+if [[ -s "$work/batch.tsv" && $english -eq 1 ]]; then
+    "$root/tools/voices/say_en.sh" "$work/raw" <"$work/batch.tsv"
+elif [[ -s "$work/batch.tsv" ]]; then
     cut -f2 "$work/batch.tsv" | "$root/tools/voices/speech_text.sh" "$dict" >"$work/speech.txt"
     # The voice reads digits one group at a time: numbers are spelled out in speech_text.sh.
     if grep -n '[0-9]' "$work/speech.txt"; then
         die "a line still has digits for the voice to read"
     fi
     paste <(cut -f1 "$work/batch.tsv") "$work/speech.txt" | "$root/tools/voices/say_ru.sh" "$work/raw"
+fi
+if [[ -s "$work/batch.tsv" ]]; then
     while IFS=$'\t' read -r name _; do
         render_voice "${voice_for[$name]}" "$work/raw/$name.wav" "$work/$name.ogg"
         mv "$work/$name.ogg" "$out_dir/$name.ogg"

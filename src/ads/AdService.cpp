@@ -285,7 +285,7 @@ void AdService::BuildOverlay(const Interstitial& ad) {
     button.size = {1.5f, 1.5f};  // a thumb's 44 CSS px and more, around the small drawn cross
     button.target = &gameObject();
     button.component = "AdService";
-    button.method = AdServiceMessages::CloseInterstitial;
+    button.method = AdServiceMessages::CloseInterstitial.name;
     close.SetActive(false);
     overlay_ = &overlay;
     overlayShownAt_ = engine().time().realtimeSinceStartup();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string_view>
+#include "engine/Message.h"
 
 // Names of the ads' methods that are called by name: the interstitial's close control is a
 // button bound to its service by name.
 namespace ads {
 
 namespace AdServiceMessages {
-inline constexpr std::string_view CloseInterstitial = "CloseInterstitial";
+inline constexpr engine::MessageName<void> CloseInterstitial{"CloseInterstitial"};
 }  // namespace AdServiceMessages
 
 }  // namespace ads

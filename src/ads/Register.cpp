@@ -22,14 +22,9 @@ void Register(engine::Registry& registry) {
                                                   {"TopRight", AdPosition::TopRight},
                                                   {"BottomLeft", AdPosition::BottomLeft},
                                                   {"BottomRight", AdPosition::BottomRight},
-                                                  {"Center", AdPosition::Center}}})
-        .Message("CreateBannerView", &BannerAd::CreateBannerView)
-        .Message("LoadAd", &BannerAd::LoadAd)
-        .Message("DestroyBannerView", &BannerAd::DestroyBannerView);
+                                                  {"Center", AdPosition::Center}}});
     registry.Add<InterstitialAdShow>("InterstitialAdShow")
-        .Field("interstitialID", &InterstitialAdShow::interstitialID)
-        .Message("LoadInterstitialAd", &InterstitialAdShow::LoadInterstitialAd)
-        .Message("ShowInterstitialAd", &InterstitialAdShow::ShowInterstitialAd);
+        .Field("interstitialID", &InterstitialAdShow::interstitialID);
     registry.Add<AdService>("AdService")
         .Message(AdServiceMessages::CloseInterstitial, &AdService::CloseInterstitial);
 }

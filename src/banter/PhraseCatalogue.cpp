@@ -172,6 +172,28 @@ PhraseCatalogue MakeEnglish() {
 
 }  // namespace
 
+std::vector<std::string_view> Cells(const PhraseCatalogue& catalogue) {
+    std::vector<std::string_view> cells;
+    const auto add = [&cells](const auto& row) {
+        cells.insert(cells.end(), row.begin(), row.end());
+    };
+    for (const auto& row : catalogue.dialogs) {
+        add(row);
+    }
+    for (const PhraseList6* list :
+         {&catalogue.newBomb, &catalogue.newLightning, &catalogue.newHeart, &catalogue.newGlue,
+          &catalogue.pickedBomb, &catalogue.pickedLightning, &catalogue.pickedHeart,
+          &catalogue.pickedGlue, &catalogue.fallenBomb, &catalogue.fallenLightning,
+          &catalogue.fallenHeart, &catalogue.fallenGlue}) {
+        add(*list);
+    }
+    for (const auto& row : catalogue.fallenEgg) {
+        add(row);
+    }
+    add(catalogue.emotion);
+    return cells;
+}
+
 const PhraseCatalogue& RussianCatalogue() {
     static const PhraseCatalogue catalogue = MakeRussian();
     return catalogue;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace banter {
 
@@ -24,6 +26,14 @@ struct PhraseCatalogue {
     // The wolf, now and then while nobody speaks.
     std::array<std::string, 12> emotion;
 };
+
+// The rabbit's line on a new record, outside the catalogue.
+inline constexpr std::string_view kRussianRecordLine = "Ха-ха, Волк, рекорд! РЕКО-О-ОРД!!!";
+inline constexpr std::string_view kEnglishRecordLine = "New record!";
+
+// Every cell of a catalogue in one fixed order, so that cell n of the Russian catalogue and
+// cell n of the English one say the same line.
+std::vector<std::string_view> Cells(const PhraseCatalogue& catalogue);
 
 // Built on first use and alive for the whole process.
 const PhraseCatalogue& RussianCatalogue();

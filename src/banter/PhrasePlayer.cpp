@@ -1,5 +1,6 @@
 #include "banter/PhrasePlayer.h"
 
+#include "banter/PhraseCatalogue.h"
 #include "banter/VoiceMap.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
@@ -75,25 +76,48 @@ void PhrasePlayer::Start() {
 void PhrasePlayer::AddPhrasestoDictionary() {
     Fill(rabbitPhrasesToClip, RabbitVoiceEntries());
     Fill(wolfPhrasesToClip, WolfVoiceEntries());
+    // The English keys follow the catalogues, so an English line edited there keeps its clip.
+    rabbitEnglishToClip.clear();
+    wolfEnglishToClip.clear();
+    const auto pair = [this](std::string_view russian, std::string_view english) {
+        if (const auto rabbit = rabbitPhrasesToClip.find(russian);
+            rabbit != rabbitPhrasesToClip.end()) {
+            rabbitEnglishToClip.emplace(std::string(english), rabbit->second);
+        } else if (const auto wolf = wolfPhrasesToClip.find(russian);
+                   wolf != wolfPhrasesToClip.end()) {
+            wolfEnglishToClip.emplace(std::string(english), wolf->second);
+        }
+    };
+    const std::vector<std::string_view> russian = Cells(RussianCatalogue());
+    const std::vector<std::string_view> english = Cells(EnglishCatalogue());
+    for (std::size_t cell = 0; cell < russian.size() && cell < english.size(); ++cell) {
+        pair(russian[cell], english[cell]);
+    }
+    pair(kRussianRecordLine, kEnglishRecordLine);
 }
 
 void PhrasePlayer::PlayWolfPhrase(const std::string& phrase) {
-    Play(phrase, wolfPhrasesToClip, WolfPhrases);
+    Play(phrase, {wolfPhrasesToClip, WolfPhrases}, {wolfEnglishToClip, WolfPhrasesEnglish});
 }
 
 void PhrasePlayer::PlayRabbitPhrase(const std::string& phrase) {
-    Play(phrase, rabbitPhrasesToClip, RabbitPhrases);
+    Play(phrase, {rabbitPhrasesToClip, RabbitPhrases}, {rabbitEnglishToClip, RabbitPhrasesEnglish});
 }
 
-void PhrasePlayer::Play(const std::string& phrase,
-                        const std::map<std::string, int, std::less<>>& map,
-                        const std::vector<engine::AudioClipRef>& clips) {
+void PhrasePlayer::Play(const std::string& phrase, Voice russian, Voice english) {
     engine::Services& engine = Component::engine();
     engine.log().Debug("Запрос на фразу" + phrase);
-    const auto entry = map.find(phrase);
-    if (entry == map.end()) {
-        return;
+    // The line's own language picks the recording; no text is a key of both.
+    auto entry = russian.keys.find(phrase);
+    const std::vector<engine::AudioClipRef>* found = &russian.clips;
+    if (entry == russian.keys.end()) {
+        entry = english.keys.find(phrase);
+        found = &english.clips;
+        if (entry == english.keys.end()) {
+            return;
+        }
     }
+    const std::vector<engine::AudioClipRef>& clips = *found;
     const int slot = entry->second;
     engine::AudioSource* source = audioSource.get();
     if (slot < 0 || slot >= int(clips.size()) || !clips[std::size_t(slot)] || !source) {

@@ -16,8 +16,6 @@
 namespace banter {
 namespace {
 
-constexpr const char* kRussianRecordLine = "Ха-ха, Волк, рекорд! РЕКО-О-ОРД!!!";
-constexpr const char* kEnglishRecordLine = "New record!";
 constexpr int kEmotionDraws = 4000;  // one chance in this many per idle frame
 constexpr int kEmotionHit = 5;
 constexpr int kQuietScores = 5;  // no exclamations this early in a run
@@ -155,7 +153,7 @@ void Phrases::Record() {
     if (isRecord || !IsIdle()) {
         return;
     }
-    Say(russian_ ? kRussianRecordLine : kEnglishRecordLine, Speaker::Rabbit);
+    Say(std::string(russian_ ? kRussianRecordLine : kEnglishRecordLine), Speaker::Rabbit);
     isRecord = true;
 }
 

@@ -13,16 +13,12 @@ void Register(engine::Registry& registry) {
         .Field("timeOut", &Phrases::timeOut)
         .Field("wolfTextOffset", &Phrases::wolfTextOffset)
         .Field("rabbitTextOffset", &Phrases::rabbitTextOffset)
-        .Field("roboRabbitTextOffset", &Phrases::roboRabbitTextOffset)
-        .Message("Emotion", &Phrases::Emotion)
-        .Message("Record", &Phrases::Record)
-        .Message("Activate", &Phrases::Activate);
+        .Field("roboRabbitTextOffset", &Phrases::roboRabbitTextOffset);
     registry.Add<PhrasePlayer>("PhrasePlayer")
         .Field("WolfPhrases", &PhrasePlayer::WolfPhrases)
         .Field("RabbitPhrases", &PhrasePlayer::RabbitPhrases)
-        .Message("PlayWolfPhrase", &PhrasePlayer::PlayWolfPhrase)
-        .Message("PlayRabbitPhrase", &PhrasePlayer::PlayRabbitPhrase)
-        .Message("AddPhrasestoDictionary", &PhrasePlayer::AddPhrasestoDictionary);
+        .Field("WolfPhrasesEnglish", &PhrasePlayer::WolfPhrasesEnglish)
+        .Field("RabbitPhrasesEnglish", &PhrasePlayer::RabbitPhrasesEnglish);
 }
 
 }  // namespace banter

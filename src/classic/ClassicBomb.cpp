@@ -34,7 +34,7 @@ void ClassicBomb::OnContactBegin(engine::GameObject& other) {
     }
     rolling_ = false;
     ++GameStats::Stats::Of(engine()).fouls;
-    GameStats::SoundPlayer::PlaySound(engine(), "Explosion");
+    GameStats::SoundPlayer::PlaySound(engine(), "Explosion", SidePanOf(gameObject()));
     if (anim) {
         anim->Stop();
     }

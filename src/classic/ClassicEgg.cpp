@@ -25,7 +25,7 @@ void ClassicEgg::Update() {
     }
     rolling_ = false;
     ++GameStats::Stats::Of(engine()).fouls;
-    GameStats::SoundPlayer::PlaySound(engine(), "Fall");
+    GameStats::SoundPlayer::PlaySound(engine(), "Fall", SidePanOf(gameObject()));
     GameStats::ShowBroken(egg, brokenEgg);
     Invoke(ItemMessages::KillMe, brokenSeconds);
 }
@@ -37,7 +37,7 @@ void ClassicEgg::OnContactBegin(engine::GameObject& other) {
     }
     rolling_ = false;
     ++GameStats::Stats::Of(engine()).scores;
-    GameStats::SoundPlayer::PlaySound(engine(), "Pick");
+    GameStats::SoundPlayer::PlaySound(engine(), "Pick", SidePanOf(gameObject()));
     RefreshScoreDisplay(engine());
     KillMe();
 }

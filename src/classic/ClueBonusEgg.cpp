@@ -30,13 +30,13 @@ void ClueBonusEgg::Update() {
     if ((anim && anim->isPlaying()) || !egg || !egg->activeSelf()) {
         return;
     }
-    GameStats::SoundPlayer::PlaySound(engine(), "Fall");
+    GameStats::SoundPlayer::PlaySound(engine(), "Fall", SidePanOf(gameObject()));
     GameStats::ShowBroken(egg, brokenEgg);
     Invoke(ItemMessages::KillMe, kBrokenSeconds);
 }
 
 void ClueBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
-    GameStats::SoundPlayer::PlaySound(engine(), "Glue");
+    GameStats::SoundPlayer::PlaySound(engine(), "Glue", SidePanOf(gameObject()));
     slowed_ = false;
     Invoke(ItemMessages::TimeScaleDown, 0);
     // Counted on the game clock while it runs 0.55 slower: 7.5 s of real time.

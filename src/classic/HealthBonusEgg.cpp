@@ -44,14 +44,14 @@ void HealthBonusEgg::Update() {
     if ((anim && anim->isPlaying()) || f) {
         return;
     }
-    GameStats::SoundPlayer::PlaySound(engine(), "Fall");
+    GameStats::SoundPlayer::PlaySound(engine(), "Fall", SidePanOf(gameObject()));
     GameStats::ShowBroken(egg, brokenEgg);
     Invoke(ItemMessages::KillMe, kBrokenSeconds);
     f = true;
 }
 
 void HealthBonusEgg::OnContactBegin(engine::GameObject& /*other*/) {
-    GameStats::SoundPlayer::PlaySound(engine(), "Life");
+    GameStats::SoundPlayer::PlaySound(engine(), "Life", SidePanOf(gameObject()));
     auto& world = engine().world();
     if (const char* tag = FoulTag(Stats::Of(engine()).fouls)) {
         if (engine::GameObject* icon = world.FindWithTag(tag)) {

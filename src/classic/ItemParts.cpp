@@ -6,6 +6,7 @@
 #include "engine/Render.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "state/SoundPlayer.h"
 #include "state/Stats.h"
 
 namespace classic {
@@ -37,6 +38,10 @@ void ReturnToLauncher(engine::GameObject& item) {
     if (engine::GameObject* launcher = world ? world->Find("Generator") : nullptr) {
         launcher->SendMessage(LauncherMessages::KillEgg, item.ref());
     }
+}
+
+float SidePanOf(const engine::GameObject& rolling) {
+    return GameStats::SidePan(rolling.transform().position().x);
 }
 
 }  // namespace classic

@@ -19,5 +19,7 @@ void ShowWhole(engine::GameObject& item, engine::ObjectRef& whole, engine::Objec
 void RefreshScoreDisplay(const engine::Services& engine);
 // Hands a finished item (the launched root) back to the launcher's pool (KillEgg).
 void ReturnToLauncher(engine::GameObject& item);
+// The pan of a rolling item's sounds: toward the side of its chute.
+float SidePanOf(const engine::GameObject& rolling);
 
 }  // namespace classic

@@ -17,6 +17,7 @@
 #include "classic/ReadyLabel.h"
 #include "classic/ScoresText.h"
 #include "classic/StartPanelGate.h"
+#include "classic/StepTick.h"
 #include "classic/WolfsPharses.h"
 #include "engine/Registry.h"
 #include "shell/DialogAnswers.h"
@@ -38,12 +39,7 @@ void RegisterLauncher(engine::Registry& registry, const char* name) {
         .template Field<engine::Ref<engine::SpriteRenderer>>("rect", &Launcher::rect)
         .template Field<float>("delta", &Launcher::delta)
         .template Field<int>("rabbitScores", &Launcher::rabbitScores)
-        .Message("PutEgg", &Launcher::PutEgg)
-        .Message("PutAnti", &Launcher::PutAnti)
-        .Message(LauncherMessages::KillEgg, &Launcher::KillEgg)
-        .Message("PutRabbit", &Launcher::PutRabbit)
-        .Message("FadeIn", &Launcher::FadeIn)
-        .Message("FadeOut", &Launcher::FadeOut);
+        .Message(LauncherMessages::KillEgg, &Launcher::KillEgg);
 }
 
 void RegisterItems(engine::Registry& registry) {
@@ -77,6 +73,7 @@ void RegisterItems(engine::Registry& registry) {
         .Message(ItemMessages::Awake, &ClassicBomb::Awake)
         .Message(ItemMessages::KillMe, &ClassicBomb::KillMe);
     registry.Add<ChuteRoll>("ChuteRoll");
+    registry.Add<StepTick>("StepTick");
 }
 
 void RegisterDevice(engine::Registry& registry) {

@@ -22,6 +22,8 @@ public:
     virtual Voice Play(const AudioClip& clip, float volume, bool loop, float offsetSeconds) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
+    // Left -1 .. right 1 for a mono clip (a stereo one keeps its own image); 0 when started.
+    virtual void SetPan(Voice /*voice*/, float /*pan*/) {}
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual float Position(Voice voice) const = 0;  // seconds into the clip
     virtual void SetListenerVolume(float volume) = 0;
@@ -69,6 +71,8 @@ public:
     bool loop = false;
     bool playOnAwake = false;
     SoundGroup group = SoundGroup::Effects;
+    // Where it sounds, left -1 .. right 1; taken at each start.
+    float pan = 0;
 
     void Play();
     void Stop();

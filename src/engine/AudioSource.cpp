@@ -20,7 +20,8 @@ AudioSource::AudioSource(const AudioSource& other)
       volume(other.volume),
       loop(other.loop),
       playOnAwake(other.playOnAwake),
-      group(other.group) {}
+      group(other.group),
+      pan(other.pan) {}
 
 float AudioSource::GroupGain() const {
     const Services* services = context();
@@ -44,6 +45,9 @@ void AudioSource::Play() {
     gain_ = GroupGain();
     if (clip) {
         voice_ = output->Play(*clip, volume * gain_, loop, offset);
+        if (voice_ >= 0 && pan != 0) {
+            output->SetPan(voice_, pan);
+        }
     }
 }
 
@@ -73,6 +77,9 @@ void AudioSource::PlayOneShot(const AudioClipRef& shotClip, float volumeScale) {
     const AudioBackend::Voice voice =
         output->Play(*shotClip, volume * volumeScale * GroupGain(), false, 0);
     if (voice >= 0) {
+        if (pan != 0) {
+            output->SetPan(voice, pan);
+        }
         oneShots_.push_back({voice, volumeScale});
     }
 }

@@ -40,19 +40,21 @@ void Component::StopAllRoutines() {
     }
 }
 
-void Component::Invoke(std::string_view method, float seconds) {
+void Component::Invoke(MessageName<void> method, float seconds) {
     assert(world() && "Invoke on a component outside a world");
-    world()->Invoke(*this, method, seconds);
+    world()->Invoke(*this, method.name, seconds);
 }
 
-void Component::CancelInvoke(std::string_view method) {
+void Component::CancelInvoke(MessageName<void> method) {
     if (World* own = world()) {
-        own->CancelInvoke(*this, method);
+        own->CancelInvoke(*this, method.name);
     }
 }
 
 void Component::CancelInvoke() {
-    CancelInvoke("");
+    if (World* own = world()) {
+        own->CancelInvoke(*this, "");
+    }
 }
 
 }  // namespace engine

@@ -58,8 +58,8 @@ public:
 
     // Delayed call of a method registered for this type (no argument) after `seconds` of game
     // time; runs even while the object is inactive, dropped when the component goes.
-    void Invoke(std::string_view method, float seconds);
-    void CancelInvoke(std::string_view method);
+    void Invoke(MessageName<void> method, float seconds);
+    void CancelInvoke(MessageName<void> method);
     void CancelInvoke();
 
     // The services of the engine this component's world belongs to, or nullptr off any world

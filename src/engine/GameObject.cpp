@@ -177,7 +177,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
-void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
+void GameObject::SendMessageByName(std::string_view method, const MessageArg& arg) {
     bool received = false;
     // By index: a receiver may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -66,9 +68,15 @@ public:
     T& AddComponent();
     Component& AddComponent(std::unique_ptr<Component> component);
 
-    // Runs the registered method `method` on every component that declares it. No receiver:
+    // Runs the registered method `name` on every component that declares it. No receiver:
     // logs the error "SendMessage NAME has no receiver!".
-    void SendMessage(std::string_view method, const MessageArg& arg = {});
+    void SendMessage(MessageName<void> name) { SendMessageByName(name.name); }
+    template <class Param>
+    void SendMessage(MessageName<Param> name, std::type_identity_t<MessageSentT<Param>> arg) {
+        SendMessageByName(name.name, MessageArg(std::move(arg)));
+    }
+    // The same for a name known only at run time (content, tools): nothing checks the argument.
+    void SendMessageByName(std::string_view method, const MessageArg& arg = {});
 
     ObjectId id() const { return id_; }
     ObjectRef ref() const { return ObjectRef(this); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -23,6 +24,32 @@ struct Method {
     Arg arg = Arg::None;
     std::function<void(Component&, const MessageArg&)> call;
 };
+
+template <class Value>
+constexpr Method::Arg MethodArgOf() {
+    if constexpr (std::is_same_v<Value, int>) {
+        return Method::Arg::Int;
+    } else if constexpr (std::is_same_v<Value, float>) {
+        return Method::Arg::Float;
+    } else if constexpr (std::is_same_v<Value, bool>) {
+        return Method::Arg::Bool;
+    } else {
+        static_assert(std::is_same_v<Value, std::string>);
+        return Method::Arg::String;
+    }
+}
+
+// The member function shape a MessageName<Param> binds to.
+template <class T, class Param>
+struct MessageMethodOf {
+    using type = void (T::*)(Param);
+};
+template <class T>
+struct MessageMethodOf<T, void> {
+    using type = void (T::*)();
+};
+template <class T, class Param>
+using MessageMethod = typename MessageMethodOf<T, Param>::type;
 
 // What the engine knows of one component type: its name in content files, how to create and
 // copy it, its fields by name and its methods by name.
@@ -67,7 +94,7 @@ private:
 // Fluent registration of one component type:
 //   registry.Add<MainScript>("MainScript")
 //       .Field("wolfs", &MainScript::wolfs)
-//       .Message("Picked", &MainScript::Picked);
+//       .Message(MainScriptMessages::Picked, &MainScript::Picked);
 template <class T>
 class TypeBuilder {
 public:
@@ -103,12 +130,21 @@ public:
         return *this;
     }
 
-    TypeBuilder& Message(std::string_view name, void (T::*method)());
-    TypeBuilder& Message(std::string_view name, void (T::*method)(GameObject&));
-    TypeBuilder& Message(std::string_view name, void (T::*method)(int));
-    TypeBuilder& Message(std::string_view name, void (T::*method)(float));
-    TypeBuilder& Message(std::string_view name, void (T::*method)(bool));
-    TypeBuilder& Message(std::string_view name, void (T::*method)(const std::string&));
+    // A method called by name from code: `name` is the constant its callers send, and the
+    // method must take the parameter the name carries. `method` may be one of a base class of T.
+    template <class Param>
+    TypeBuilder& Message(MessageName<Param> name, MessageMethod<T, Param> method);
+    // A method only content calls (a button's "method"); the scene check finds a misspelt one.
+    template <class Param, class Owner>
+    requires std::is_base_of_v<Owner, T> TypeBuilder& Message(std::string_view name,
+                                                              void (Owner::*method)(Param)) {
+        return Message(MessageName<Param>(name), method);
+    }
+    template <class Owner>
+    requires std::is_base_of_v<Owner, T> TypeBuilder& Message(std::string_view name,
+                                                              void (Owner::*method)()) {
+        return Message(MessageName<void>(name), method);
+    }
 
 private:
     ComponentType& type_;
@@ -147,66 +183,33 @@ private:
     std::map<std::type_index, ComponentType*> byIndex_;
 };
 
-// ---- Message adapters -----------------------------------------------------------------------
+// ---- Message adapter -------------------------------------------------------------------------
 
 template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)()) {
-    type_.methods_[std::string(name)] = {
-        Method::Arg::None,
-        [method](Component& c, const MessageArg&) { (static_cast<T&>(c).*method)(); }};
-    return *this;
-}
-
-template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)(GameObject&)) {
-    type_.methods_[std::string(name)] = {
-        Method::Arg::Object, [method](Component& c, const MessageArg& a) {
-            if (auto* ref = std::get_if<ObjectRef>(&a); ref && *ref) {
-                (static_cast<T&>(c).*method)(**ref);
-            }
-        }};
-    return *this;
-}
-
-template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)(int)) {
-    type_.methods_[std::string(name)] = {Method::Arg::Int,
-                                         [method](Component& c, const MessageArg& a) {
-                                             auto* v = std::get_if<int>(&a);
-                                             (static_cast<T&>(c).*method)(v ? *v : 0);
-                                         }};
-    return *this;
-}
-
-template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)(float)) {
-    type_.methods_[std::string(name)] = {Method::Arg::Float,
-                                         [method](Component& c, const MessageArg& a) {
-                                             auto* v = std::get_if<float>(&a);
-                                             (static_cast<T&>(c).*method)(v ? *v : 0.0f);
-                                         }};
-    return *this;
-}
-
-template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name, void (T::*method)(bool)) {
-    type_.methods_[std::string(name)] = {Method::Arg::Bool,
-                                         [method](Component& c, const MessageArg& a) {
-                                             auto* v = std::get_if<bool>(&a);
-                                             (static_cast<T&>(c).*method)(v ? *v : false);
-                                         }};
-    return *this;
-}
-
-template <class T>
-TypeBuilder<T>& TypeBuilder<T>::Message(std::string_view name,
-                                        void (T::*method)(const std::string&)) {
-    type_.methods_[std::string(name)] = {Method::Arg::String,
-                                         [method](Component& c, const MessageArg& a) {
-                                             static const std::string empty;
-                                             auto* v = std::get_if<std::string>(&a);
-                                             (static_cast<T&>(c).*method)(v ? *v : empty);
-                                         }};
+template <class Param>
+TypeBuilder<T>& TypeBuilder<T>::Message(MessageName<Param> name, MessageMethod<T, Param> method) {
+    Method& slot = type_.methods_[std::string(name.name)];
+    if constexpr (std::is_void_v<Param>) {
+        slot = {Method::Arg::None,
+                [method](Component& c, const MessageArg&) { (static_cast<T&>(c).*method)(); }};
+    } else if constexpr (std::is_same_v<Param, GameObject&>) {
+        // An object that died on the way is not delivered.
+        slot = {Method::Arg::Object, [method](Component& c, const MessageArg& a) {
+                    if (auto* ref = std::get_if<ObjectRef>(&a); ref && *ref) {
+                        (static_cast<T&>(c).*method)(**ref);
+                    }
+                }};
+    } else {
+        // An argument of another kind reads as the parameter's zero value.
+        using Value = std::remove_cvref_t<Param>;
+        slot = {MethodArgOf<Value>(), [method](Component& c, const MessageArg& a) {
+                    if (auto* v = std::get_if<Value>(&a)) {
+                        (static_cast<T&>(c).*method)(*v);
+                    } else {
+                        (static_cast<T&>(c).*method)(Value{});
+                    }
+                }};
+    }
     return *this;
 }
 

@@ -49,6 +49,7 @@ void RegisterSimComponents(Registry& registry) {
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("pan", &AudioSource::pan)
         .EnumField("group", &AudioSource::group,
                    EnumCodec<SoundGroup>{{{"Effects", SoundGroup::Effects},
                                           {"Music", SoundGroup::Music},

@@ -30,7 +30,7 @@ void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimula
     }
 }
 
-void Report(engine::GameObject& itemRoot, std::string_view outcome) {
+void Report(engine::GameObject& itemRoot, engine::MessageName<engine::GameObject&> outcome) {
     if (engine::GameObject* fieldObject = itemRoot.parent()) {
         fieldObject->SendMessage(outcome, itemRoot.ref());
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Handle.h"
+#include "engine/Message.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,6 @@ void ResetForms(engine::GameObject& holder, engine::ObjectRef& intact, engine::O
 void ResetBody(engine::GameObject& movingPart, std::optional<bool>& startsSimulated);
 // Sends `outcome` (MainScriptMessages::Picked or Fallen) to the field object, the item root's
 // parent.
-void Report(engine::GameObject& itemRoot, std::string_view outcome);
+void Report(engine::GameObject& itemRoot, engine::MessageName<engine::GameObject&> outcome);
 
 }  // namespace field

@@ -25,19 +25,28 @@ using GameStats::ItemKind;
 using GameStats::SoundPlayer;
 using GameStats::Stats;
 
+// A hazard reports its root, which stays at the middle while its first child rolls.
+float ItemPan(const engine::GameObject& item) {
+    const float x = item.childCount() > 0 && item.transform().localPosition() == engine::Vec3{}
+                        ? item.child(0).transform().position().x
+                        : item.transform().position().x;
+    return GameStats::SidePan(x);
+}
+
 }  // namespace
 
 void MainScript::Picked(engine::GameObject& item) {
     const ItemKind kind = KindOf(item);
     engine::Time& clock = engine().time();
+    const float pan = ItemPan(item);
     if (kind == ItemKind::Bomb) {
-        SoundPlayer::PlaySound(engine(), "Explosion");
+        SoundPlayer::PlaySound(engine(), "Explosion", pan);
         if (phrases) {
             phrases->Say(banter::ItemEvent::Picked, kind);
         }
         HitSequence(item, wolfBomb.get());
     } else if (kind == ItemKind::Lightning) {
-        SoundPlayer::PlaySound(engine(), "Lighting1");
+        SoundPlayer::PlaySound(engine(), "Lighting1", pan);
         Invoke(MainScriptMessages::Lightning2, 0.3f);
         Invoke(MainScriptMessages::Lightning3, 0.6f);
         if (phrases) {
@@ -45,7 +54,7 @@ void MainScript::Picked(engine::GameObject& item) {
         }
         HitSequence(item, wolfLightning.get());
     } else if (kind == ItemKind::Glue) {
-        SoundPlayer::PlaySound(engine(), "Glue");
+        SoundPlayer::PlaySound(engine(), "Glue", pan);
         if (phrases) {
             phrases->Say(banter::ItemEvent::Picked, kind);
         }
@@ -54,7 +63,7 @@ void MainScript::Picked(engine::GameObject& item) {
             Invoke(MainScriptMessages::SpeedUp, kGlueSeconds);
         }
     } else if (kind == ItemKind::Heart) {
-        SoundPlayer::PlaySound(engine(), "Life");
+        SoundPlayer::PlaySound(engine(), "Life", pan);
         if (phrases) {
             phrases->Say(banter::ItemEvent::Picked, kind);
         }
@@ -62,7 +71,7 @@ void MainScript::Picked(engine::GameObject& item) {
             --Stats::Of(engine()).fouls;
         }
     } else {
-        SoundPlayer::PlaySound(engine(), "Pick");
+        SoundPlayer::PlaySound(engine(), "Pick", pan);
         ++Stats::Of(engine()).scores;
         ShowScore();
         PrepareNextLevel();
@@ -89,7 +98,7 @@ void MainScript::HitSequence(engine::GameObject& item, engine::GameObject* hitPo
 
 void MainScript::Fallen(engine::GameObject& item) {
     const ItemKind kind = KindOf(item);
-    SoundPlayer::PlaySound(engine(), "Fall");
+    SoundPlayer::PlaySound(engine(), "Fall", ItemPan(item));
     // Only a fallen egg costs a life; the oops comes before its line.
     if (kind == ItemKind::Egg) {
         SoundPlayer::PlaySound(engine(), "WolfOops");

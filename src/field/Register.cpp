@@ -34,21 +34,9 @@ void RegisterMainScript(engine::Registry& registry) {
         .Message(MainScriptMessages::Picked, &MainScript::Picked)
         .Message(MainScriptMessages::Fallen, &MainScript::Fallen)
         .Message(MainScriptMessages::StartFalling, &MainScript::StartFalling)
-        .Message("StopFalling", &MainScript::StopFalling)
-        .Message("SlowDown", &MainScript::SlowDown)
         .Message(MainScriptMessages::SpeedUp, &MainScript::SpeedUp)
         .Message(MainScriptMessages::Lightning2, &MainScript::Lightning2)
-        .Message(MainScriptMessages::Lightning3, &MainScript::Lightning3)
-        .Message("DisableAllEggs", &MainScript::DisableAllEggs)
-        .Message("SetWolf", &MainScript::SetWolf)
-        .Message("PutEgg", &MainScript::PutEgg)
-        .Message("EndGame", &MainScript::EndGame)
-        .Message("TryShowRewardProposition", &MainScript::TryShowRewardProposition)
-        .Message("AcceptRewardProposition", &MainScript::AcceptRewardProposition)
-        .Message("DeclineRewardProposition", &MainScript::DeclineRewardProposition)
-        .Message("RewardVideoClosed", &MainScript::RewardVideoClosed)
-        .Message("RewardVideoRewarded", &MainScript::RewardVideoRewarded)
-        .Message("OnSceneManagerFocus", &MainScript::OnSceneManagerFocus);
+        .Message(MainScriptMessages::Lightning3, &MainScript::Lightning3);
 }
 
 engine::EnumCodec<GameStats::ItemKind> ItemKindNames() {
@@ -67,7 +55,6 @@ void RegisterItem(engine::Registry& registry, const char* name) {
         .Field("egg", &Item::egg)
         .Field("brokenEgg", &Item::brokenEgg)
         .Field("isFouled", &Item::isFouled)
-        .Message("Collision", &Item::Collision)
         .Message(ItemMessages::Disable, &Item::Disable);
 }
 

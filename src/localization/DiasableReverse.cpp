@@ -9,8 +9,19 @@ void DiasableReverse::Awake() {
     if (GameStats::IsRussianLanguage(GameStats::Localization::DetectLanguage(engine()))) {
         return;
     }
-    if (auto* source = gameObject().GetComponent<engine::AudioSource>()) {
+    auto* source = gameObject().GetComponent<engine::AudioSource>();
+    if (!source) {
+        return;
+    }
+    if (!englishClip) {
         source->SetVolume(0);
+        return;
+    }
+    const bool playing = source->isPlaying();
+    source->Stop();
+    source->clip = englishClip;
+    if (playing) {
+        source->Play();
     }
 }
 

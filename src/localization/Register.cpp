@@ -25,7 +25,8 @@ void Register(engine::Registry& registry) {
         .Field("english", &DesktopText::english);
     registry.Add<LocalizeCurrentButton>("LocalizeCurrentButton");
     registry.Add<DisableScript>("DisableScript");
-    registry.Add<DiasableReverse>("DiasableReverse");
+    registry.Add<DiasableReverse>("DiasableReverse")
+        .Field("englishClip", &DiasableReverse::englishClip);
     registry.Add<KeyboardOnly>("KeyboardOnly");
     registry.Add<TouchOnly>("TouchOnly");
     registry.Add<LoadingPanel>("LoadingPanel").Field("loadingText", &LoadingPanel::loadingText);

@@ -32,8 +32,7 @@ void Register(engine::Registry& registry) {
         .Field("coinMsg", &Quit::coinMsg)
         .Field("crosspromoPanel", &Quit::crosspromoPanel)
         .Message(DialogAnswers::OnYes, &Quit::OnYes)
-        .Message(DialogAnswers::OnNo, &Quit::OnNo)
-        .Message("Ask", &Quit::Ask);
+        .Message(DialogAnswers::OnNo, &Quit::OnNo);
     registry.Add<AskToQuit>("AskToQuit").Field("quit", &AskToQuit::quit);
     registry.Add<QP>("QP");
     registry.Add<StoreOnly>("StoreOnly");

@@ -60,7 +60,13 @@ SoundPlayer& SoundPlayer::Of(const engine::Services& engine) {
     return engine.state<SoundPlayer>();
 }
 
-void SoundPlayer::PlaySound(const engine::Services& engine, const std::string& name) {
+float SidePan(float x) {
+    constexpr float kSidePan = 0.15f;
+    constexpr float kMiddle = 0.25f;  // world units either side of the centre line
+    return x < -kMiddle ? -kSidePan : x > kMiddle ? kSidePan : 0.0f;
+}
+
+void SoundPlayer::PlaySound(const engine::Services& engine, const std::string& name, float pan) {
     engine::GameObject* holder = Of(engine).sounds.get();
     if (!holder) {
         holder = BindHolder(engine);
@@ -79,6 +85,7 @@ void SoundPlayer::PlaySound(const engine::Services& engine, const std::string& n
     if (StartsLate(name)) {
         source->SetTime(kLateStartSeconds);
     }
+    source->pan = pan;
     source->Play();
     engine.audio().Journal(name);
 }

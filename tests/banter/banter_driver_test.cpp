@@ -74,10 +74,8 @@ TEST(BanterInTheGame, TheLevel5ExchangeWaitsForPlayAndTheRobotAnswers) {
                 voices.push_back(name.substr(6));
             }
         }
-        const std::vector<std::string> expected =
-            russian ? std::vector<std::string>{dialogs[7][0], dialogs[7][1]}
-                    : std::vector<std::string>{};
-        EXPECT_EQ(voices, expected) << language << ": only Russian lines have voices";
+        const std::vector<std::string> expected = {dialogs[7][0], dialogs[7][1]};
+        EXPECT_EQ(voices, expected) << language << ": both lines are spoken";
     }
 }
 

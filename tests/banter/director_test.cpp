@@ -417,7 +417,7 @@ TEST_F(DirectorTest, LanguageRulePicksTheTables) {
         Frames(1);
         const std::string record = c.russian ? kRussianRecord : "New record!";
         EXPECT_EQ(Text(), record) << c.language;
-        EXPECT_EQ(Voices().size(), c.russian ? 1u : 0u) << c.language;
+        EXPECT_EQ(Voices(), std::vector<std::string>{record}) << c.language << ": spoken too";
         const auto log = engine().log().TakeLines();
         EXPECT_TRUE(In(log, "Запрос на фразу" + record)) << c.language << ": asked all the same";
     }

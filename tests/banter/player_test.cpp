@@ -35,7 +35,14 @@ TEST_F(PlayerTest, TemplateClipsFollowTheVoiceMap) {
          {Speaker{player->WolfPhrases, banter::WolfVoiceEntries(), 102, banter::WolfVoiceFile,
                   player->wolfPhrasesToClip.size()},
           Speaker{player->RabbitPhrases, banter::RabbitVoiceEntries(), 54, banter::RabbitVoiceFile,
-                  player->rabbitPhrasesToClip.size()}}) {
+                  player->rabbitPhrasesToClip.size()},
+          // The English recordings fill the same slots under voices/en/.
+          Speaker{player->WolfPhrasesEnglish, banter::WolfVoiceEntries(), 102,
+                  +[](int slot) { return "voices/en/" + banter::WolfVoiceFile(slot).substr(7); },
+                  player->wolfEnglishToClip.size()},
+          Speaker{player->RabbitPhrasesEnglish, banter::RabbitVoiceEntries(), 54,
+                  +[](int slot) { return "voices/en/" + banter::RabbitVoiceFile(slot).substr(7); },
+                  player->rabbitEnglishToClip.size()}}) {
         ASSERT_EQ(s.clips.size(), s.slots);
         EXPECT_EQ(s.keys, s.entries.size());
         std::set<int> used;
@@ -92,7 +99,9 @@ TEST_F(PlayerTest, OnlyTheExactTextOfTheSpeakersLinePlays) {
         {true, "Во дела...", false},  // three dots for the ellipsis
         {false, "Ха-ха, Волк, рекорд! РЕКО-О-ОРД!!!", true},
         {true, "Ха-ха, Волк, рекорд! РЕКО-О-ОРД!!!", false},  // the other speaker's map
-        {false, "New record!", false},
+        {false, "New record!", true},  // an English line plays its English recording
+        {true, "Where's the real Rabbit, you tin can?!", true},
+        {true, "Where's the real Rabbit, tin can?!", false},
         {true, "", false},
         {false, " ", false},
     };
@@ -116,9 +125,13 @@ TEST_F(PlayerTest, OnlyTheExactTextOfTheSpeakersLinePlays) {
         EXPECT_EQ(Voices(), c.plays ? std::vector<std::string>{c.text} : std::vector<std::string>{})
             << c.text;
         if (c.plays) {
-            const int slot = (c.wolf ? wolf : rabbit).find(c.text)->second;
-            EXPECT_EQ(audio_->starts[0].path,
-                      c.wolf ? banter::WolfVoiceFile(slot) : banter::RabbitVoiceFile(slot));
+            const auto& keys = c.wolf ? wolf : rabbit;
+            const auto& english = c.wolf ? player->wolfEnglishToClip : player->rabbitEnglishToClip;
+            const bool russian = keys.contains(c.text);
+            const int slot = russian ? keys.find(c.text)->second : english.find(c.text)->second;
+            const std::string file =
+                c.wolf ? banter::WolfVoiceFile(slot) : banter::RabbitVoiceFile(slot);
+            EXPECT_EQ(audio_->starts[0].path, russian ? file : "voices/en/" + file.substr(7));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,7 @@
 namespace banter {
 namespace {
 
-constexpr std::string_view kRecordLine = "Ха-ха, Волк, рекорд! РЕКО-О-ОРД!!!";
-constexpr std::string_view kEnglishRecordLine = "New record!";
+constexpr std::string_view kRecordLine = kRussianRecordLine;
 const std::filesystem::path kAssets = EGGCHUTE_SOURCE_ASSETS;
 const std::filesystem::path kVoiceTools = kAssets / ".." / "tools" / "voices";
 
@@ -183,7 +183,7 @@ TEST(VoiceFiles, NamesPadTheSlotNumber) {
 
 // The Vorbis identification header sits in the first Ogg page: "OggS", 27 header bytes and a
 // segment table, then packet type 1, "vorbis", a 32-bit version, channels and the sample rate.
-void ExpectMonoVorbis22050(const std::filesystem::path& path) {
+void ExpectMonoVorbis(const std::filesystem::path& path, std::uint32_t expectedRate) {
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << "missing " << path;
     std::string head(128, '\0');
@@ -199,17 +199,21 @@ void ExpectMonoVorbis22050(const std::filesystem::path& path) {
     EXPECT_EQ(byte(packet + 11), 1u) << path << ": channels";
     const std::uint32_t rate = byte(packet + 12) | byte(packet + 13) << 8 |
                                byte(packet + 14) << 16 | byte(packet + 15) << 24;
-    EXPECT_EQ(rate, 22050u) << path;
+    EXPECT_EQ(rate, expectedRate) << path;
 }
 
 TEST(VoiceFiles, EveryUsedSlotHasAMonoVorbisRecordingAndAllStaySmall) {
     std::uintmax_t total = 0;
     auto check = [&total](const std::string& file) {
         SCOPED_TRACE(file);
-        const std::filesystem::path path = kAssets / file;
-        ExpectMonoVorbis22050(path);
-        if (std::filesystem::exists(path)) {
-            total += std::filesystem::file_size(path);
+        // The English recordings: the same name under voices/en/, at 16 kHz.
+        const std::string english = "voices/en/" + file.substr(file.find('/') + 1);
+        for (const auto& [name, rate] : {std::pair{file, 22050u}, std::pair{english, 16000u}}) {
+            const std::filesystem::path path = kAssets / name;
+            ExpectMonoVorbis(path, rate);
+            if (std::filesystem::exists(path)) {
+                total += std::filesystem::file_size(path);
+            }
         }
     };
     for (const VoiceEntry& entry : RabbitVoiceEntries()) {
@@ -229,6 +233,34 @@ TEST(VoiceFiles, RecordingsAndTheTableSayTheSameLines) {
     entries.merge(RowsOf(WolfVoiceEntries(), "wolf"));
     EXPECT_EQ(ReadVoiceTable(kVoiceTools / "voice_lines.tsv"), entries);
     EXPECT_EQ(ReadVoiceTable(kVoiceTools / "rendered.tsv"), entries);
+}
+
+// An English slot says the English cell that matches its Russian line's cell (one line, as the
+// generator reads it). An English line edited in the catalogue without running
+// tools/gen_voices.sh --english shows up here.
+TEST(VoiceFiles, EnglishRecordingsSayTheCellOfTheirRussianLine) {
+    const auto rabbit = KeysOf(RabbitVoiceEntries());
+    const auto wolf = KeysOf(WolfVoiceEntries());
+    std::set<Row> expected;
+    auto add = [&](std::string_view russian, std::string_view english) {
+        std::string text(english);
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        if (const auto found = rabbit.find(russian); found != rabbit.end()) {
+            expected.emplace("rabbit", found->second, text);
+        } else if (const auto found = wolf.find(russian); found != wolf.end()) {
+            expected.emplace("wolf", found->second, text);
+        }
+    };
+    const auto russian = Cells(RussianCatalogue());
+    const auto english = Cells(EnglishCatalogue());
+    ASSERT_EQ(russian.size(), english.size());
+    for (std::size_t cell = 0; cell < russian.size(); ++cell) {
+        add(russian[cell], english[cell]);
+    }
+    add(kRussianRecordLine, kEnglishRecordLine);
+    EXPECT_EQ(expected.size(), RabbitVoiceEntries().size() + WolfVoiceEntries().size());
+    EXPECT_EQ(ReadVoiceTable(kVoiceTools / "voice_lines_en.tsv"), expected);
+    EXPECT_EQ(ReadVoiceTable(kVoiceTools / "rendered_en.tsv"), expected);
 }
 
 }  // namespace

@@ -53,8 +53,11 @@ protected:
         config.seed = 11;
         auto movie = std::make_unique<support::RecordingMovie>();
         movie_ = movie.get();
+        auto audio = std::make_unique<support::RecordingAudio>();
+        audio_ = audio.get();
         engine::EngineBackends backends;
         backends.movie = std::move(movie);
+        backends.audio = std::move(audio);
         engine_ = support::StartGame(config, std::move(backends));
         Stats::Of(*engine_) = startRun;
         Attach(*engine_);
@@ -72,6 +75,7 @@ protected:
     void ReleaseStartPanel() { Tap("OK"); }
 
     engine::Engine& engine() { return *engine_; }
+    support::RecordingAudio& audio() { return *audio_; }  // the engine's output, with the pans
     engine::World& world() { return engine_->world(); }
     engine::Time& clock() { return engine_->time(); }
     engine::Store& store() { return engine_->store(); }
@@ -132,6 +136,7 @@ protected:
 private:
     std::unique_ptr<engine::Engine> engine_;
     support::RecordingMovie* movie_ = nullptr;
+    support::RecordingAudio* audio_ = nullptr;
 };
 
 }  // namespace devicetest

@@ -1,6 +1,9 @@
 // The device's items on the real scenes: the plain egg, the bomb, the heart and the glue jar,
 // caught in the basket or let fall.
 
+#include <set>
+#include <string>
+
 #include "classic/GameOverWatch.h"
 #include "classic/device_fixture.h"
 
@@ -107,7 +110,8 @@ TEST_F(Items, ABombCaughtCostsAMissAndOneLetGoCostsNothing) {
     engine::GameObject& missed = Launch("classic_bomb", kChuteLD);
     GameSeconds(kToGround);
     EXPECT_EQ(Stats::Of(engine()).fouls, 1);
-    EXPECT_TRUE(Sounds().empty());
+    const auto sounds = Sounds();
+    EXPECT_EQ(support::Count(sounds, "Tick"), int(sounds.size())) << "nothing but its steps";
     EXPECT_TRUE(Pooled(missed));
 }
 
@@ -253,6 +257,53 @@ TEST_F(Items, AReusedItemRollsTheChuteDrawnForIt) {
         const auto* player = heart->GetComponent<engine::Animation>();
         EXPECT_EQ(player->playingClip(), player->clip.get());
         launcher().KillEgg(*heart);
+    }
+}
+
+// Each step of a rolling item beeps once, as the handheld's piezo did; a broken or a pooled
+// item is silent. Ticks are counted between steps (a step falls every 0.6 game seconds).
+TEST_F(Items, EachStepOfARollingItemTicksOnce) {
+    SetUpDevice();
+    const auto ticks = [this] { return support::Count(Sounds(), "Tick"); };
+    wolf().SetPose(kChuteRU);
+    for (const auto& [prefab, chute] :
+         {std::pair{"classic_egg", kChuteLU}, std::pair{"classic_bomb", kChuteRD}}) {
+        SCOPED_TRACE(prefab);
+        engine::GameObject& item = Launch(prefab, chute);
+        GameSeconds(0.3f);
+        ticks();
+        for (int step = 1; step <= 4; ++step) {
+            GameSeconds(0.6f);
+            EXPECT_EQ(ticks(), 1) << "step " << step;
+        }
+        GameSeconds(kToGround);
+        ticks();
+        GameSeconds(1.5f);
+        EXPECT_EQ(ticks(), 0) << "after the roll";
+        launcher().KillEgg(item);
+    }
+}
+
+// The catch and the steps sound from the item's side, moderately; nothing else is panned.
+TEST_F(Items, AnItemsSoundsLeanTowardItsChute) {
+    SetUpDevice();
+    for (const auto& [chute, side] : {std::pair{kChuteLU, -1.0f}, std::pair{kChuteRD, 1.0f}}) {
+        SCOPED_TRACE(chute);
+        wolf().SetPose(chute);
+        audio().starts.clear();
+        audio().pans.clear();
+        Launch("classic_egg", chute);
+        GameSeconds(kToBasket);
+        std::set<std::string> panned;
+        for (const auto& start : audio().starts) {
+            const auto pan = audio().pans.find(start.voice);
+            if (pan != audio().pans.end()) {
+                panned.insert(start.clip);
+                EXPECT_GT(pan->second * side, 0.1f) << start.clip;
+                EXPECT_LT(pan->second * side, 0.5f) << start.clip << ": both ears hear it";
+            }
+        }
+        EXPECT_EQ(panned, (std::set<std::string>{"Pick", "Tick"}));
     }
 }
 

@@ -372,6 +372,41 @@ TEST_F(LoopbackTest, PlayRestartsOneShotsSumSeeksStartLaterAndVolumeZeroIsSilent
     EXPECT_GT(Render(16)[0], 0);
 }
 
+// A panned mono source leans to its side and still reaches the other ear, at about the loudness
+// of a centred one; the next start on the same source is centred again unless panned.
+TEST_F(LoopbackTest, APanLeansASoundToItsSideWithoutSilencingTheOtherEar) {
+    GameObject& object = Object("Sounds");
+    AudioSource& source = Source(object, ramp_);
+    constexpr int kAt = 3000;
+    const auto ears = [this] {
+        std::vector<float> stereo(std::size_t(4096) * 2);
+        render_(stereo.data(), 4096);
+        return std::pair{stereo[std::size_t(kAt) * 2], stereo[std::size_t(kAt) * 2 + 1]};
+    };
+    source.Play();
+    const auto [centreLeft, centreRight] = ears();
+    ASSERT_GT(centreLeft, 0);
+    EXPECT_NEAR(centreLeft, centreRight, 0.01f * centreLeft);
+    const float centrePower = centreLeft * centreLeft + centreRight * centreRight;
+
+    for (const float pan : {-0.15f, 0.15f}) {  // the chutes' pan
+        SCOPED_TRACE(pan);
+        source.pan = pan;
+        source.Play();
+        auto [near, far] = ears();
+        if (pan > 0) {
+            std::swap(near, far);
+        }
+        EXPECT_GT(near, 1.5f * far) << "leans to its side";
+        EXPECT_GT(far, 0.4f * near) << "the other ear hears it too";
+        EXPECT_NEAR(near * near + far * far, centrePower, 0.15f * centrePower);
+    }
+    source.pan = 0;
+    source.Play();
+    const auto [left, right] = ears();
+    EXPECT_NEAR(left, right, 0.01f * left) << "a start without a pan is centred";
+}
+
 // Sounds from files are decoded when played, and OpenAL keeps the buffers of only the most
 // recently played ones: each still sounds at its own level when played again after the others
 // pushed it out, and one whose file went missing since its load plays nothing.

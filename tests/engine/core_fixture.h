@@ -30,6 +30,11 @@ inline std::vector<std::string>& Journal() {
     return journal;
 }
 
+// The probes' methods called from code.
+inline constexpr engine::MessageName<void> kPing{"Ping"};
+inline constexpr engine::MessageName<int> kTake{"Take"};
+inline constexpr engine::MessageName<void> kMark{"Mark"};
+
 // Records its lifecycle and messages; label defaults to the object's name.
 class Probe : public engine::Component {
 public:
@@ -113,9 +118,9 @@ protected:
                 .Field("offset", &Probe::offset)
                 .Field("spot", &Probe::spot)
                 .Field("numbers", &Probe::numbers)
-                .Message("Ping", &Probe::Ping)
-                .Message("Take", &Probe::Take)
-                .Message("Mark", &Probe::Mark);
+                .Message(kPing, &Probe::Ping)
+                .Message(kTake, &Probe::Take)
+                .Message(kMark, &Probe::Mark);
         };
         fields(registry.Add<Probe>("Probe"));
         fields(registry.Add<Ticker>("Ticker"));

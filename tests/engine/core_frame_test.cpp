@@ -61,7 +61,7 @@ TEST_F(FrameTest, RoutineWaitingAFrameResumesAfterThatFramesUpdate) {
     Scripted& s = LoadScripted();
     s.onStart = [](Scripted& self) {
         self.StartRoutine(MarkNextFrame(self));
-        self.Invoke("Mark", 0);
+        self.Invoke(kMark, 0);
     };
     s.onUpdate = [](Scripted& self) { self.Note("Update"); };
     Frames(1);
@@ -92,7 +92,7 @@ TEST_F(FrameTest, DelayedCallIsDueOnTheGameClock) {
     Frames(1);
     TakeJournal();
     const float due = engine().time().time() + 0.5f;
-    s.Invoke("Mark", 0.5f);
+    s.Invoke(kMark, 0.5f);
     const int frames = FramesUntil("S.Mark", 120);
     EXPECT_GE(engine().time().time(), due);
     EXPECT_LT(engine().time().time() - 1.0f / 60.0f, due) << "the first frame at or after due";
@@ -107,7 +107,7 @@ TEST_F(FrameTest, WholeSecondWaitsEndOnTheirFrameAfterLongPlay) {
         engine().Frame({}, 1.0f / 60.0f);
     }
     TakeJournal();
-    s.Invoke("Mark", 3.0f);
+    s.Invoke(kMark, 3.0f);
     EXPECT_EQ(FramesUntil("S.Mark", 400), 180);
     EXPECT_NEAR(engine().time().time(), 3603.0f, 0.01f);
 }
@@ -117,7 +117,7 @@ TEST_F(FrameTest, DelayedCallWaitsAtTimeScaleZeroAndRunsOnAnInactiveObject) {
     Frames(1);
     TakeJournal();
     engine().time().SetTimeScale(0);
-    s.Invoke("Mark", 0);
+    s.Invoke(kMark, 0);
     s.gameObject().SetActive(false);
     Frames(100);
     EXPECT_EQ(TakeJournal(), (Strings{"S.OnDisable"}));
@@ -130,11 +130,11 @@ TEST_F(FrameTest, DelayedCallsRunInDueOrderAndGoWithTheirComponent) {
     LoadObjects(json::array({Obj("A", "Scripted"), Obj("B", "Scripted")}));
     Frames(1);
     TakeJournal();
-    Get<Scripted>("A").Invoke("Mark", 0.2f);
-    Get<Scripted>("B").Invoke("Ping", 0.1f);
-    Get<Scripted>("B").Invoke("Mark", 0.3f);
-    Get<Scripted>("A").Invoke("Ping", 0.4f);
-    Get<Scripted>("A").CancelInvoke("Ping");
+    Get<Scripted>("A").Invoke(kMark, 0.2f);
+    Get<Scripted>("B").Invoke(kPing, 0.1f);
+    Get<Scripted>("B").Invoke(kMark, 0.3f);
+    Get<Scripted>("A").Invoke(kPing, 0.4f);
+    Get<Scripted>("A").CancelInvoke(kPing);
     Frames(15);
     world().Destroy(*world().FindAny("B"));
     Frames(60);
@@ -144,7 +144,7 @@ TEST_F(FrameTest, DelayedCallsRunInDueOrderAndGoWithTheirComponent) {
 TEST_F(FrameTest, InvokeOfAnUnknownMethodIsLogged) {
     Scripted& s = LoadScripted();
     LogLines();
-    s.Invoke("Nope", 0);
+    s.Invoke(engine::MessageName<void>("Nope"), 0);
     EXPECT_EQ(LogLines(), (Strings{"Invoke: Scripted has no method 'Nope'"}));
 }
 
@@ -222,7 +222,7 @@ TEST_F(FrameTest, TheNextWakeIsTheFirstWaitItsClockWillEnd) {
             s.StartRoutine(WaitThenMark(s, wait));
         }
         if (c.invokeIn >= 0) {
-            s.Invoke("Mark", c.invokeIn);
+            s.Invoke(kMark, c.invokeIn);
         }
         const double wake = world().SecondsToNextWake();
         if (c.wake == never) {
@@ -231,7 +231,7 @@ TEST_F(FrameTest, TheNextWakeIsTheFirstWaitItsClockWillEnd) {
             EXPECT_NEAR(wake, c.wake, 1e-6);
         }
         s.StopAllRoutines();
-        s.CancelInvoke("");
+        s.CancelInvoke();
     }
 }
 

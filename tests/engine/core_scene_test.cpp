@@ -98,8 +98,8 @@ TEST_F(SceneTest, SurvivorsKeepTheirRoutinesWhileTheOldSceneGoesWithItsOwn) {
     auto& old = Get<Scripted>("Old");
     keeper.StartRoutine(Tick(keeper));
     old.StartRoutine(Tick(old));
-    old.Invoke("Mark", 0.5f);
-    keeper.Invoke("Mark", 0.5f);
+    old.Invoke(kMark, 0.5f);
+    keeper.Invoke(kMark, 0.5f);
     world().DontDestroyOnLoad(keeper.gameObject());
     Frames(1);
     EXPECT_EQ(TakeJournal(), (Strings{"Keeper.tick", "Old.tick"}));

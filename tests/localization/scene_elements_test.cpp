@@ -26,16 +26,22 @@ struct Expected {
     const char* signTexture;  // SwapTheTexture; its twin always keeps "ru.svg"
     bool englishOnlyShown;    // DisableScript
     float voiceVolume;        // DiasableReverse
+    const char* voiceClip;    // DiasableReverse with an English recording
     const char* playLabel;    // LocalizeCurrentButton
     const char* loading;      // LoadingPanel
 };
 
 const Expected kCases[] = {
-    {"German", "en.svg", "Hello", "en.svg", true, 0.0f, "Play", "Loading..."},
-    {"Ukrainian", "ru.svg", "Привет", "ru.svg", false, 0.8f, "Play", "Загрузка..."},
-    {"Belarusian", "en.svg", "Hello", "en.svg", true, 0.0f, "Play", "Загрузка..."},
-    {"Russian", "ru.svg", "Привет", "ru.svg", false, 0.8f, "Играть!", "Загрузка..."},
-    {"English", "en.svg", "Hello", "en.svg", true, 0.0f, "Play", "Loading..."},
+    {"German", "en.svg", "Hello", "en.svg", true, 0.0f, "sounds/voice_en.wav", "Play",
+     "Loading..."},
+    {"Ukrainian", "ru.svg", "Привет", "ru.svg", false, 0.8f, "sounds/voice.wav", "Play",
+     "Загрузка..."},
+    {"Belarusian", "en.svg", "Hello", "en.svg", true, 0.0f, "sounds/voice_en.wav", "Play",
+     "Загрузка..."},
+    {"Russian", "ru.svg", "Привет", "ru.svg", false, 0.8f, "sounds/voice.wav", "Играть!",
+     "Загрузка..."},
+    {"English", "en.svg", "Hello", "en.svg", true, 0.0f, "sounds/voice_en.wav", "Play",
+     "Loading..."},
 };
 
 class SceneElementsTest : public shelltest::EngineTest {
@@ -47,6 +53,7 @@ protected:
         WriteAsset("sprites/en.svg", svg);
         WriteAsset("materials/sign.json", R"({"name": "sign", "mainTexture": "texture:ru.svg"})");
         WriteSound("voice");
+        WriteSound("voice_en");
         WriteAsset("Resources/Localization/English.xml",
                    R"(<r><menu name="PlayLabel">Play</menu></r>)");
         WriteAsset("Resources/Localization/Russian.xml",
@@ -67,6 +74,12 @@ protected:
                 "Voice",
                 {{{"type", "DiasableReverse"}},
                  {{"type", "AudioSource"}, {"clip", "sound:sounds/voice.wav"}, {"volume", 0.8}}}),
+            Object("VoiceWithEnglish",
+                   {{{"type", "DiasableReverse"}, {"englishClip", "sound:sounds/voice_en.wav"}},
+                    {{"type", "AudioSource"},
+                     {"clip", "sound:sounds/voice.wav"},
+                     {"volume", 0.8},
+                     {"playOnAwake", true}}}),
             Object("PlayLabel", {{{"type", "TextMesh"}, {"text", "Играть"}},
                                  {{"type", "LocalizeCurrentButton"}}}),
             Object("NoLabel",
@@ -88,6 +101,11 @@ TEST_F(SceneElementsTest, EachLanguageGetsItsPicturesTextsAndSounds) {
         // The two that act at creation have acted already; the others act at their start.
         EXPECT_EQ(Get<engine::UIText>("Loading/LoadingText").text, e.loading);
         EXPECT_FLOAT_EQ(Get<engine::AudioSource>("Voice").volume, e.voiceVolume);
+        const auto& withEnglish = Get<engine::AudioSource>("VoiceWithEnglish");
+        EXPECT_FLOAT_EQ(withEnglish.volume, 0.8f);
+        ASSERT_TRUE(withEnglish.clip);
+        EXPECT_EQ(withEnglish.clip->path, e.voiceClip);
+        EXPECT_TRUE(withEnglish.isPlaying()) << "plays on awake in either language";
         Frames();
         EXPECT_EQ(Get<engine::SpriteRenderer>("Picture").sprite->path, e.picture);
         EXPECT_EQ(Get<engine::TextMesh>("Words").text, e.words);

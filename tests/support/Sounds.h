@@ -27,6 +27,7 @@ public:
     };
     std::vector<Start> starts;
     std::map<Voice, float> volumes;  // the last volume each voice was given, from its start
+    std::map<Voice, float> pans;     // the voices started off centre
 
     Voice Play(const engine::AudioClip& clip, float volume, bool loop, float offset) override;
     void Stop(Voice voice) override { inner_->Stop(voice); }
@@ -34,6 +35,7 @@ public:
         volumes[voice] = volume;
         inner_->SetVolume(voice, volume);
     }
+    void SetPan(Voice voice, float pan) override { pans[voice] = pan; }
     bool IsPlaying(Voice voice) const override { return inner_->IsPlaying(voice); }
     float Position(Voice voice) const override { return inner_->Position(voice); }
     void SetListenerVolume(float volume) override { inner_->SetListenerVolume(volume); }

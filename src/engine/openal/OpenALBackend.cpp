@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -117,6 +118,7 @@ public:
         alSourcei(source, AL_BUFFER, ALint(buffer));
         attached_[std::size_t(slot)] = &clip;
         alSourcef(source, AL_GAIN, volume);
+        alSource3f(source, AL_POSITION, 0, 0, 0);  // a pan is the start's own
         alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
         if (offsetSeconds > 0) {
             alSourcef(source, AL_SEC_OFFSET, offsetSeconds);
@@ -134,6 +136,16 @@ public:
     void SetVolume(Voice voice, float volume) override {
         if (const int slot = SlotOf(voice); slot >= 0) {
             alSourcef(sources_[std::size_t(slot)], AL_GAIN, volume);
+        }
+    }
+
+    // The source moves round the listener on a unit circle: the mixer's panning keeps the
+    // loudness the same at every angle, and a mono source off centre still reaches both ears.
+    void SetPan(Voice voice, float pan) override {
+        if (const int slot = SlotOf(voice); slot >= 0) {
+            const float angle = std::clamp(pan, -1.0f, 1.0f) * std::numbers::pi_v<float> / 2;
+            alSource3f(sources_[std::size_t(slot)], AL_POSITION, std::sin(angle), 0,
+                       -std::cos(angle));
         }
     }
 
