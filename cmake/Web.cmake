@@ -84,9 +84,9 @@ target_link_options(eggchute PRIVATE
   # ones the game starts with std::async.
   -sPTHREAD_POOL_SIZE=8
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
-  # The replay check the page tests call (src/app/web/WebReplay.cpp): nothing in the game calls
-  # it, so the linker would leave it out of the static library's objects.
-  -sEXPORTED_FUNCTIONS=_main,_eggchute_verify_replay
+  # The replay check the page tests call and the share link's code (src/app/web/WebReplay.cpp):
+  # nothing in the game calls them, so the linker would leave them out of the static library.
+  -sEXPORTED_FUNCTIONS=_main,_eggchute_verify_replay,_eggchute_last_run_code
   -sEXIT_RUNTIME=0)
 # A changed asset packs the data file again.
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)

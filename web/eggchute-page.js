@@ -30,7 +30,7 @@
     if (seed && /^[0-9]{1,19}$/.test(seed)) {
       args.push('--seed', seed);
     }
-    return args;
+    return args.concat(sharedRun.arguments());
   }
 
   // The page's own texts follow the game's rule: Russian for Russian and Ukrainian.
@@ -47,6 +47,97 @@
   for (const element of document.querySelectorAll('[data-en]')) {
     element.textContent = element.dataset[language];
   }
+
+  // ---- a shared run: #replay=CODE ---------------------------------------------------------
+
+  // Anyone can craft a link: the code reaches the game only as the contents of a file the page
+  // writes, never as a path or a word the command line knows, and the game's reader judges it.
+  // The run plays in a game of its own whose store is in memory; its end (or why it cannot
+  // play) is shown once the page has loaded again, without the fragment, on the normal game.
+  const sharedRun = (function () {
+    const codeFile = '/tmp/shared.replay';
+    const noteKey = 'eggchute-replay-note';
+    const fragment = new URLSearchParams(location.hash.slice(1));
+    const code = fragment.get('replay');
+    const speed = fragment.get('speed');
+    const texts = {
+      ended: {en: 'The shared run ended as it was played', ru: 'Присланный забег закончился так же, как был сыгран'},
+      refused: {en: 'This replay link cannot be played', ru: 'Эту ссылку на забег нельзя воспроизвести'},
+    };
+    const note = document.getElementById('replay-note');
+
+    function show(kind, line) {
+      root.dataset.replay = kind;
+      document.getElementById('replay-note-title').textContent = texts[kind][language];
+      document.getElementById('replay-note-line').textContent = line;
+      note.addEventListener('click', () => { root.dataset.replay = 'seen'; });
+      setTimeout(() => { root.dataset.replay = 'seen'; }, 10000);
+    }
+
+    // Back to the game: the same address without the fragment, loaded afresh.
+    function over(line, asRecorded) {
+      try {
+        sessionStorage.setItem(noteKey, JSON.stringify({kind: asRecorded ? 'ended' : 'refused', line}));
+      } catch (error) {
+        console.warn('eggchute: ' + line);  // no session storage: the line goes to the console
+      }
+      history.replaceState(null, '', location.pathname + location.search);
+      location.reload();
+    }
+
+    let kept = null;
+    try {
+      kept = sessionStorage.getItem(noteKey);
+      sessionStorage.removeItem(noteKey);
+    } catch (error) {
+      // no session storage: no note was kept either
+    }
+    if (kept) {
+      try {
+        const {kind, line} = JSON.parse(kept);
+        if (texts[kind]) {
+          show(kind, String(line));
+        }
+      } catch (error) {
+        // a note of an older page: nothing to show
+      }
+    }
+    const wellFormed = code !== null && /^[A-Za-z0-9_-]+$/.test(code);  // its length: the game's
+    if (code !== null && !wellFormed) {
+      history.replaceState(null, '', location.pathname + location.search);
+      show('refused', 'eggchute: the code holds characters no replay code has');
+    }
+    const watching = wellFormed;
+    root.dataset.watching = watching ? '1' : '0';
+    return {
+      watching,
+      over,
+      arguments() {
+        if (!watching) {
+          return [];
+        }
+        const args = ['--replay', codeFile];
+        if (speed === '2' || speed === '4') {
+          args.push('--replay-speed', speed);
+        }
+        return args;
+      },
+      writeCode(FS) {
+        if (watching) {
+          FS.writeFile(codeFile, code + '\n');
+        }
+      },
+      // The link of the player's last kept run, or null when none is kept.
+      lastRunLink() {
+        if (!window.Module || !Module._eggchute_last_run_code || !Module._eggchute_last_run_code()) {
+          return null;
+        }
+        const last = Module.FS.readFile('/tmp/last.code', {encoding: 'utf8'}).trim();
+        return location.origin + location.pathname + '#replay=' + last;
+      },
+    };
+  })();
+  window.eggchuteLastRunLink = () => sharedRun.lastRunLink();
 
   // ---- stages: loading, running, failed ---------------------------------------------------
 
@@ -356,12 +447,13 @@
   window.Module = {
     canvas,
     arguments: gameArguments(),
-    preRun: [mountSaved],
+    preRun: [mountSaved, () => sharedRun.writeCode(runtime('FS'))],
     postRun: [started],
     instantiateWasm,
     setStatus,
     eggchuteSync: scheduleSync,
     eggchuteFrame: framePresented,
+    eggchuteReplayOver: sharedRun.over,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail(String(what)),

@@ -13,6 +13,7 @@
 #include "app/ReplayFiles.h"
 #include "app/SceneChecker.h"
 #include "app/WatchReplay.h"
+#include "app/WindowHost.h"
 #include "app/WindowMode.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
@@ -132,6 +133,7 @@ int RunApp(const Options& options, const fs::path& executable) {
         const auto run = given.empty() ? std::nullopt : ReadReplay(given, error);
         if (!run) {
             std::cerr << "eggchute: " << error << '\n';
+            ReplayRefused("eggchute: " + error);
             return kExitStartFailed;
         }
         return WatchReplay(options, *run, assets);

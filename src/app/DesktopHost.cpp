@@ -1,5 +1,8 @@
 #include "app/WindowHost.h"
 
+#include <iostream>
+
+#include "app/WatchReplay.h"
 #include "app/WindowFrames.h"
 #include "app/WindowPlacement.h"
 #include "engine/Engine.h"
@@ -19,5 +22,14 @@ int RunFrames(WindowFrames& frames) {
     frames.engine().store().Flush();
     return 0;
 }
+
+int RunWatch(ReplayWatch& watch) {
+    while (watch.Step()) {
+    }
+    std::cout << watch.verdict() << '\n';
+    return watch.exitCode();
+}
+
+void ReplayRefused(const std::string&) {}
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/WatchReplay.h"
 
+#include <cstdint>
 #include <iostream>
 #include <string>
 
@@ -11,7 +12,6 @@
 #include "engine/Backends.h"
 #include "engine/Engine.h"
 #include "engine/sdl/Window.h"
-#include "replay/Player.h"
 #include "replay/Recorder.h"
 
 namespace app {
@@ -22,11 +22,67 @@ std::string Describe(const replay::RunEnd& end) {
            ", level " + std::to_string(end.level);
 }
 
+// A 4K screen: a canvas that size is a few tens of MB, where a link's 16384x16384 would be 1 GB.
+constexpr std::int64_t kLargestWatchedScreen = 3840 * 2160;
+
 int NextSpeed(int speed) {
     return speed >= 4 ? 1 : speed * 2;
 }
 
 }  // namespace
+
+ReplayWatch::ReplayWatch(engine::Engine& engine, engine::sdl::Window& window,
+                         const replay::Replay& run, int speed)
+    : engine_(engine), window_(window), run_(run), player_(run), speed_(speed) {}
+
+bool ReplayWatch::Step() {
+    if (!verdict_.empty()) {
+        return false;
+    }
+    const engine::InputEvents& viewer = window_.PollEvents();
+    if (viewer.quitRequested || viewer.keyDown[std::size_t(engine::Key::Escape)]) {
+        verdict_ = "replay: stopped by the viewer at frame " + std::to_string(player_.frame());
+        return false;
+    }
+    if (viewer.keyDown[std::size_t(engine::Key::Right)]) {
+        speed_ = NextSpeed(speed_);
+    }
+    float realDelta = replay::kFrameSeconds;
+    for (int i = 0; i < speed_ && !ended_ && diverged_.empty(); ++i) {
+        ended_ = !player_.Next(events_, realDelta);
+        if (ended_) {
+            break;
+        }
+        engine_.Frame(events_, realDelta);
+        const engine::Scene& scene = engine_.world().activeScene();
+        // Every frame of a run ends in a level, and a score only grows.
+        const replay::RunEnd now = replay::CurrentEnd(engine_);
+        if (!replay::IsPlayScene(scene.roster, scene.name) || now.scores > run_.end.scores) {
+            diverged_ = "at frame " + std::to_string(player_.frame()) + " (" + Describe(now) + ")";
+        }
+    }
+    window_.EndFrame();
+    if (!ended_ && diverged_.empty()) {
+        return true;
+    }
+    Finish();
+    return false;
+}
+
+void ReplayWatch::Finish() {
+    const replay::RunEnd end = replay::CurrentEnd(engine_);
+    if (diverged_.empty() && end.scores == run_.end.scores && end.fouls == run_.end.fouls &&
+        end.level == run_.end.level) {
+        verdict_ = "replay: ended as recorded: " + Describe(end);
+        return;
+    }
+    if (diverged_.empty()) {
+        diverged_ = "at its end (" + Describe(end) + ")";
+    }
+    verdict_ = "replay: this build does not play the run as it was recorded " + diverged_ +
+               "; the recording ended with " + Describe(run_.end) + ", so it stopped";
+    exitCode_ = 1;
+}
 
 int WatchReplay(const Options& options, const replay::Replay& run,
                 const std::filesystem::path& assets) {
@@ -45,63 +101,33 @@ int WatchReplay(const Options& options, const replay::Replay& run,
     shown.width = run.start.width;
     shown.height = run.start.height;
     shown.sizeGiven = true;
+    if (std::int64_t(run.start.width) * run.start.height > kLargestWatchedScreen) {
+        const std::string why = "eggchute: the replay's screen (" +
+                                std::to_string(run.start.width) + "x" +
+                                std::to_string(run.start.height) + ") is larger than a watch shows";
+        std::cerr << why << '\n';
+        ReplayRefused(why);
+        return kExitStartFailed;
+    }
     const auto video = engine::sdl::SdlSubsystem::Video();
-    const auto windowOptions = RememberedWindowOptions(
+    auto windowOptions = RememberedWindowOptions(
         shown, engine.store(), video ? CurrentDisplays() : std::vector<DisplayArea>{});
+    windowOptions.fixedSize = true;
     std::unique_ptr<engine::sdl::Window> window =
         engine::sdl::Window::Open(engine.log(), windowOptions);
     if (!window) {
-        std::cerr << "eggchute: no window could be opened to watch the replay\n";
+        const std::string why = "eggchute: no window could be opened to watch the replay";
+        std::cerr << why << '\n';
+        ReplayRefused(why);
         return kExitStartFailed;
     }
     engine.SetRenderBackend(window->MakeRenderBackend(engine.assets(), engine.log()));
     if (!StartReplayedRun(engine, run, shown, std::cerr)) {
+        ReplayRefused("eggchute: the replay could not be started");
         return kExitStartFailed;
     }
-
-    replay::Player player(run);
-    int speed = options.replaySpeed;
-    engine::InputEvents events;
-    float realDelta = replay::kFrameSeconds;
-    std::string diverged;
-    bool ended = false;
-    while (!ended && diverged.empty()) {
-        const engine::InputEvents& viewer = window->PollEvents();
-        if (viewer.quitRequested || viewer.keyDown[std::size_t(engine::Key::Escape)]) {
-            std::cout << "replay: stopped by the viewer at frame " << player.frame() << '\n';
-            return 0;
-        }
-        if (viewer.keyDown[std::size_t(engine::Key::Right)]) {
-            speed = NextSpeed(speed);
-        }
-        for (int i = 0; i < speed && !ended && diverged.empty(); ++i) {
-            ended = !player.Next(events, realDelta);
-            if (ended) {
-                break;
-            }
-            engine.Frame(events, realDelta);
-            const engine::Scene& scene = engine.world().activeScene();
-            // Every frame of a run ends in a level, and a score only grows.
-            const replay::RunEnd now = replay::CurrentEnd(engine);
-            if (!replay::IsPlayScene(scene.roster, scene.name) || now.scores > run.end.scores) {
-                diverged =
-                    "at frame " + std::to_string(player.frame()) + " (" + Describe(now) + ")";
-            }
-        }
-        window->EndFrame();
-    }
-    const replay::RunEnd end = replay::CurrentEnd(engine);
-    if (diverged.empty() && end.scores == run.end.scores && end.fouls == run.end.fouls &&
-        end.level == run.end.level) {
-        std::cout << "replay: ended as recorded: " << Describe(end) << '\n';
-        return 0;
-    }
-    if (diverged.empty()) {
-        diverged = "at its end (" + Describe(end) + ")";
-    }
-    std::cout << "replay: this build does not play the run as it was recorded " << diverged
-              << "; the recording ended with " << Describe(run.end) << ", so it stopped\n";
-    return 1;
+    ReplayWatch watch(engine, *window, run, options.replaySpeed);
+    return RunWatch(watch);
 }
 
 }  // namespace app

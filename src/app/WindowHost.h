@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Engine;
 }
 
 namespace app {
 
+class ReplayWatch;
 class WindowFrames;
 struct Options;
 
@@ -18,5 +21,13 @@ void PrepareHost(engine::Engine& engine, const Options& options);
 // Runs the frames until the game stops (desktop), or for as long as the page is open (web);
 // returns the exit code.
 int RunFrames(WindowFrames& frames);
+
+// Runs a watched replay to its end and gives its last line: to standard output (desktop), or
+// to the page, which then starts the game (web). Returns the exit code.
+int RunWatch(ReplayWatch& watch);
+
+// A replay that cannot be watched, said already on standard error: the page says why too and
+// starts the game instead.
+void ReplayRefused(const std::string& why);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
+#include "app/WatchReplay.h"
 #include "app/WindowFrames.h"
 #include "app/WindowHost.h"
 #include "engine/Engine.h"
@@ -60,6 +61,13 @@ EM_JS(int, eggchute_browser_has_keyboard, (), {
     const finger = matchMedia("(pointer: coarse)").matches;
     const hovers = matchMedia("(hover: hover)").matches;
     return finger && !hovers ? 0 : 1;
+});
+// A watched run's last line, or why a replay cannot be watched: the page shows it and starts
+// the game.
+EM_JS(void, eggchute_replay_over, (const char* line, int asRecorded), {
+    if (typeof Module.eggchuteReplayOver === "function") {
+        Module.eggchuteReplayOver(UTF8ToString(line), asRecorded !== 0);
+    }
 });
 // clang-format on
 
@@ -120,6 +128,15 @@ void OneFrame(void* arg) {
     }
 }
 
+void OneWatchedFrame(void* arg) {
+    app::ReplayWatch& watch = *static_cast<app::ReplayWatch*>(arg);
+    if (watch.Step()) {
+        return;
+    }
+    emscripten_cancel_main_loop();
+    eggchute_replay_over(watch.verdict().c_str(), watch.exitCode() == 0 ? 1 : 0);
+}
+
 }  // namespace
 
 // What the page tells the game, as events of the window, heard in the next frame as the
@@ -171,6 +188,16 @@ int RunFrames(WindowFrames& frames) {
     WebLoop loop{frames, {}};
     emscripten_set_main_loop_arg(OneFrame, &loop, 0, 1);
     return 0;
+}
+
+int RunWatch(ReplayWatch& watch) {
+    // As RunFrames: the watch's engine and window stay alive on the stack below.
+    emscripten_set_main_loop_arg(OneWatchedFrame, &watch, 0, 1);
+    return 0;
+}
+
+void ReplayRefused(const std::string& why) {
+    eggchute_replay_over(why.c_str(), 0);
 }
 
 }  // namespace app

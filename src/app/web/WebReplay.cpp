@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/ReplayFiles.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* kCodeFile = "/tmp/replay.code";
 constexpr const char* kResultFile = "/tmp/replay.json";
 constexpr const char* kAssets = "/assets";
+constexpr const char* kDataFolder = "/data";
+constexpr const char* kLastCodeFile = "/tmp/last.code";
 
 }  // namespace
 
@@ -22,4 +25,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int eggchute_verify_replay() {
     options.verifyReplay = kCodeFile;
     std::ofstream out(kResultFile, std::ios::trunc);
     return app::VerifyReplay(options, kAssets, out, std::cerr);
+}
+
+// The code of the player's last kept run, for the page's share link: into kLastCodeFile, 1 when
+// a run is kept (read from the saved store, which this does not write).
+extern "C" EMSCRIPTEN_KEEPALIVE int eggchute_last_run_code() {
+    std::string error;
+    const std::string code = app::KeptOrGiven("last", kDataFolder, error);
+    if (code.empty()) {
+        return 0;
+    }
+    std::ofstream(kLastCodeFile, std::ios::trunc) << code << '\n';
+    return 1;
 }

@@ -94,14 +94,25 @@ std::unique_ptr<Window> Window::Open(Log& log, const WindowOptions& options) {
         driver && std::string_view(driver) == "x11") {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's window is no display to fit: a fixed canvas is scaled by the page.
+    const SDL_Point size = options.fixedSize ? SDL_Point{options.width, options.height}
+                                             : FitToDisplay(log, options.width, options.height);
+#else
     const SDL_Point size = FitToDisplay(log, options.width, options.height);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+#endif
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (!options.fixedSize) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
 #ifdef __EMSCRIPTEN__
     // The page sizes the canvas; its drawing buffer takes the device's pixels, not CSS pixels.
-    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options.fixedSize) {
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    }
 #endif
     SDL_Window* raw =
         SDL_CreateWindow(options.title.c_str(), options.x.value_or(int(SDL_WINDOWPOS_CENTERED)),

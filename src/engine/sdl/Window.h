@@ -22,6 +22,9 @@ struct WindowOptions {
     std::optional<int> x, y;  // screen position; centred when not given
     std::string title = "eggchute";
     bool fullscreen = false;
+    // Exactly width x height drawable pixels, never resized: a replay's pointer positions are
+    // its recording screen's pixels. In a page the canvas is then shown scaled, not refitted.
+    bool fixedSize = false;
 };
 
 // Where a window sits on the desktop, in screen coordinates (not drawable pixels); no position
