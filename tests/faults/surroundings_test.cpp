@@ -88,10 +88,11 @@ TEST_F(DamagedAssets, DamagedRosterStopsTheStartWithItsName) {
 // Screens of other shapes: the wolf still turns where the player taps, in both games.
 TEST(Surroundings, OddAndWideScreensPlay) {
     const char* sizes[] = {"801x601", "1024x768", "1280x720", "2560x1080", "333x999"};
+    // A folder of its own: suites of two build trees may run this test at the same time.
+    TempFolder shots;
     for (const char* size : sizes) {
         SCOPED_TRACE(size);
-        const fs::path shot =
-            fs::temp_directory_path() / ("eggchute-size-" + std::string(size) + ".png");
+        const fs::path shot = shots.path() / ("size-" + std::string(size) + ".png");
         const DriverResult field = support::RunDriver(
             kStartFieldRun + "run 60\nstate\nscreenshot " + shot.string() + "\nquit\n",
             {"--size", size, "--seed", "4"});
