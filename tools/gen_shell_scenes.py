@@ -132,14 +132,15 @@ def desktop_words(text, changes):
 POLICY_DESKTOP_RU = desktop_words(POLICY_RU, [
     ("только на этом устройстве.",
      "только на этом компьютере, в папке ~/.local/share/eggchute."),
-    ("Удалите игру — и вместе с ней с устройства уйдут все её данные.",
-     "Удаление игры эту папку не трогает: удалите её сами."),
+    # One line more than the phone's words: the blank line before the last goes, to fit the box.
+    ("нажатию.\n\nУдалите игру — и вместе с ней с устройства уйдут все её данные.",
+     "нажатию.\nУдаление игры эту папку не трогает: удалите её сами."),
 ])
 POLICY_DESKTOP_EN = desktop_words(POLICY_EN, [
     ("only on this device.",
      "only on this computer, in the folder ~/.local/share/eggchute."),
-    ("Deleting the game removes all of its data from the device.",
-     "Removing the game leaves that folder: delete ~/.local/share/eggchute to remove your "
+    ("a link.\n\nDeleting the game removes all of its data from the device.",
+     "a link.\nRemoving the game leaves that folder: delete ~/.local/share/eggchute to remove your "
      "progress too."),
 ])
 
