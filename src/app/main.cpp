@@ -6,8 +6,10 @@
 #include "app/App.h"
 #include "app/AppPaths.h"
 #include "app/CommandLine.h"
+#include "engine/HeapTrim.h"
 
 int main(int argc, char** argv) {
+    engine::MapLargeBlocksApart();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = app::ParseCommandLine(args, error);

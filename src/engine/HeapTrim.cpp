@@ -17,4 +17,13 @@ void TrimHeap() {
 #endif
 }
 
+void MapLargeBlocksApart() {
+#if defined(EGGCHUTE_TRIM_MALLOC)
+    // A fixed threshold: glibc's own rises to the largest block freed so far, so after the
+    // first scene every picture would come from the heap.
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace engine

@@ -7,4 +7,9 @@ namespace engine {
 // allocator is not glibc's: under the sanitizers malloc_trim walks arenas theirs never set up.
 void TrimHeap();
 
+// Large blocks (pictures, textures, decoded sounds) get mappings of their own, given back
+// the moment they are freed, instead of the heap's reuse that keeps a gone scene's pages
+// resident between what still lives. Called once, at the start.
+void MapLargeBlocksApart();
+
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
 
     void Play(std::string_view file, Color background) override {
         if (Load()) {
+            // Memory checks of a whole run end their level figures here.
+            log_.Debug("movie " + std::string(file) + ": playing");
             player_->Play(file, background);
             UnloadWhenEnded();
         }

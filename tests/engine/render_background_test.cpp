@@ -1,8 +1,11 @@
 // Pictures made on worker threads, as the window draws: the frame never waits for a raster,
 // knows when it lacks one, and stand-ins and pictures made ahead keep frames whole.
 
+#include <SDL2/SDL_image.h>
+
 #include "engine/sdl/SpriteCache.h"
 #include "render_fixture.h"
+#include "support/SceneFiles.h"
 
 namespace render_test {
 namespace {
@@ -78,6 +81,42 @@ TEST_F(BackgroundRenderTest, AnUnreadablePictureIsLoggedAndDoesNotKeepTheFrameWa
     EXPECT_EQ(errors, 1);
 }
 
+// What a scene that is gone drew goes a couple of seconds into the next one: drawn again later
+// it is made again, while a picture both scenes show is kept.
+TEST_F(BackgroundRenderTest, PicturesOfTheSceneBeforeGoOnceTheNextHasSettled) {
+    ASSERT_TRUE(support::LoadMainScenes(
+        *engine_, {{"First", nlohmann::json::array()}, {"Second", nlohmann::json::array()}}));
+    const auto showFirst = [this] {
+        AddCamera({0, 0, 0, 1});
+        AddSprite("Red", "red.svg", {-5, 0}, {8, 8});
+        AddSprite("Both", "blue.svg", {5, 0}, {8, 8});
+        Render();
+        backend()->WaitForPictures();
+        Render();
+    };
+    showFirst();
+    ASSERT_FALSE(backend()->incomplete());
+    ASSERT_TRUE(support::LoadSceneNow(*engine_, "main", 1));
+    AddCamera({0, 0, 0, 1});
+    AddSprite("Both", "blue.svg", {5, 0}, {8, 8});
+    for (int frame = 0; frame < 150; ++frame) {
+        Render();
+        backend()->WaitForPictures();
+    }
+    const long made = backend()->stats().spriteRasterizations;
+    ASSERT_TRUE(support::LoadSceneNow(*engine_, "main", 0));
+    AddCamera({0, 0, 0, 1});
+    AddSprite("Red", "red.svg", {-5, 0}, {8, 8});
+    AddSprite("Both", "blue.svg", {5, 0}, {8, 8});
+    Render();
+    EXPECT_TRUE(backend()->incomplete());  // red is made again
+    backend()->WaitForPictures();
+    Render();
+    EXPECT_FALSE(backend()->incomplete());
+    EXPECT_EQ(backend()->stats().spriteRasterizations, made + 1);
+    EXPECT_TRUE(Near(PixelAt({-5, 0}), {255, 0, 0})) << PixelAt({-5, 0});
+}
+
 // The cache alone, on its own software renderer, with pictures of 300 pixels square.
 class BackgroundSpriteCacheTest : public RenderFixture {
 protected:
@@ -150,6 +189,49 @@ TEST_F(BackgroundSpriteCacheTest, RastersLongUnusedGoButOnesMadeAheadWaitForThei
     EXPECT_EQ(cache_->missing(), 0);
     EXPECT_EQ(cache_->Get(*red_, 300, 300), nullptr);
     EXPECT_EQ(cache_->missing(), 1);
+}
+
+// A scene's change lets go of what its last frames did not draw: PNGs as well as SVG rasters,
+// and pictures made ahead for a scene that did not come, but not those made ahead since.
+TEST_F(BackgroundSpriteCacheTest, WhatTheLastFramesDidNotDrawGoesAndIsMadeAgainWhenDrawn) {
+    {
+        engine::sdl::UniqueSurface dot(
+            SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(dot.get(), nullptr, SDL_MapRGBA(dot->format, 255, 0, 255, 128));
+        ASSERT_EQ(IMG_SavePNG(dot.get(), (dir_ / "sprites" / "dot.png").string().c_str()), 0);
+    }
+    engine::SpriteRef png = engine_->assets().Sprite("dot.png");
+    engine::SpriteRef left = engine_->assets().Sprite("green.svg");
+    engine::SpriteRef notCome = engine_->assets().Sprite("blue.svg");
+    engine::SpriteRef toCome = engine_->assets().Sprite("white.svg");
+    ASSERT_TRUE(png && left && notCome && toCome);
+    constexpr float kSmall = 50;  // made in the frame
+    cache_->NextFrame();
+    ASSERT_NE(cache_->Get(*png, kSmall, kSmall), nullptr);
+    ASSERT_NE(cache_->Get(*left, kSmall, kSmall), nullptr);
+    cache_->Prefetch(*notCome, kSmall, kSmall, 1e6f);
+    cache_->WaitForRasters();
+    constexpr long kSceneFrames = 10;
+    for (long i = 0; i < kSceneFrames; ++i) {
+        cache_->NextFrame();
+        ASSERT_NE(cache_->Get(*red_, kSmall, kSmall), nullptr);
+        if (i == 3) {
+            cache_->Prefetch(*toCome, kSmall, kSmall, 1e6f);
+            cache_->WaitForRasters();
+        }
+    }
+    cache_->NextFrame();
+    EXPECT_TRUE(cache_->DropUnusedFor(kSceneFrames));
+    EXPECT_FALSE(cache_->DropUnusedFor(kSceneFrames));
+    const long made = cache_->rasterizations();
+    for (const engine::SpriteRef& kept : {red_, toCome}) {
+        EXPECT_NE(cache_->Get(*kept, kSmall, kSmall), nullptr);
+    }
+    EXPECT_EQ(cache_->rasterizations(), made);
+    for (const engine::SpriteRef& gone : {png, left, notCome}) {
+        EXPECT_NE(cache_->Get(*gone, kSmall, kSmall), nullptr);
+    }
+    EXPECT_EQ(cache_->rasterizations(), made + 3);
 }
 
 }  // namespace

@@ -62,4 +62,31 @@ TEST(TextCacheTest, TextTooLargeForATextureIsDrawnScaledAndSaidOnce) {
     SDL_DestroyRenderer(renderer);
 }
 
+// Blocks a scene no longer draws go on its change; those drawn in its last frames stay.
+TEST(TextCacheTest, BlocksNotDrawnInTheLastFramesGo) {
+    const auto fonts = engine::sdl::SdlSubsystem::Fonts();
+    ASSERT_NE(fonts, nullptr);
+    engine::sdl::UniqueSurface target(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    engine::sdl::UniqueRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    engine::Log log;
+    engine::sdl::TextCache texts(*renderer, kFont, log);
+    const auto draw = [&texts](const char* text) {
+        return texts.Get(text, 20, false, 0, engine::TextAlignment::Left) != nullptr;
+    };
+    ASSERT_TRUE(draw("Gone"));
+    texts.EndFrame();
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_TRUE(draw("Kept"));
+        texts.EndFrame();
+    }
+    EXPECT_TRUE(texts.DropUnusedFor(5));
+    EXPECT_FALSE(texts.DropUnusedFor(5));
+    draw("Kept");
+    EXPECT_EQ(texts.rasterizations(), 2);
+    draw("Gone");
+    EXPECT_EQ(texts.rasterizations(), 3);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #endif
 
 #include "engine/Backends.h"
+#include "engine/HeapTrim.h"
 #include "engine/Log.h"
 #include "engine/Movie.h"
 #include "engine/Render.h"
@@ -74,6 +75,11 @@ constexpr long kHiddenPassEveryFrames = 60;
 // Hidden pictures larger than this share of the screen (a full-screen panel) are made when
 // shown, in bands, within a frame or two: kept ahead they would cost megabytes each.
 constexpr float kLargestHiddenPrefetch = 0.25f;
+// A scene has drawn what it shows by this many frames after its load, and its hidden panels
+// have been looked at twice: pictures and texts of the scene before it go then. (A screen
+// that is gone would otherwise keep its textures for the caches' own unused time, and its
+// memory in the heap for good.)
+constexpr long kSceneSettleFrames = 2 * kHiddenPassEveryFrames + 1;
 
 }  // namespace
 
@@ -244,7 +250,9 @@ void SdlRenderBackend::Render(const World& world) {
         movieTexture_.reset();
     }
     CheckScreenSize();
-    sprites_->NextFrame();
+    const bool swept = sprites_->NextFrame();
+    ReleaseLeftBehind(world);
+    trimDue_ = swept || trimDue_;
     const int w = width(), h = height();
     const Camera* camera = world.mainCamera();
     const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
@@ -270,6 +278,25 @@ void SdlRenderBackend::Render(const World& world) {
     }
     if (!prepared_.empty()) {
         PrefetchPrepared(camera ? &view : nullptr, canvas);
+    }
+}
+
+void SdlRenderBackend::ReleaseLeftBehind(const World& world) {
+    if (trimDue_) {
+        // A frame later: the GL driver frees a deleted texture once the frame that drew it is
+        // done.
+        TrimHeap();
+        trimDue_ = false;
+    }
+    if (world.scenesBuilt() != scenesSeen_) {
+        scenesSeen_ = world.scenesBuilt();
+        sceneFrames_ = 0;
+    }
+    if (++sceneFrames_ == kSceneSettleFrames) {
+        // Not drawn in the frames of this scene before this one.
+        const bool pictures = sprites_->DropUnusedFor(kSceneSettleFrames - 1);
+        const bool texts = texts_->DropUnusedFor(kSceneSettleFrames - 1);
+        trimDue_ = pictures || texts;
     }
 }
 

@@ -72,6 +72,7 @@ private:
     void MakeCaches();
     void DropCaches();  // keeps their counts
     void CheckScreenSize();
+    void ReleaseLeftBehind(const World& world);
     void DrawIfChanged(Color background, int w, int h);
     bool DrawIntoKeptFrame(int w, int h);
     void StopDrawingIntoKeptFrame();
@@ -120,6 +121,9 @@ private:
     bool holding_ = false;
     Uint32 holdingSince_ = 0;
     Color background_;
+    long scenesSeen_ = -1;  // the world's scene count at the last frame
+    long sceneFrames_ = 0;  // frames drawn of the current scene
+    bool trimDue_ = false;  // pictures went: the heap gives their memory back next frame
 };
 
 }  // namespace engine::sdl

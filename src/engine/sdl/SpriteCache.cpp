@@ -168,7 +168,7 @@ bool SpriteCache::Load(const Image& image, Entry& entry) {
         return false;
     }
     ++rasterizations_;
-    entry.rasters.push_back({std::move(texture), 1, frame_, false});
+    entry.rasters.push_back({std::move(texture), 1, frame_, false, frame_});
     return true;
 }
 
@@ -199,18 +199,42 @@ SDL_Texture* SpriteCache::Adopt(Entry& entry, UniqueSurface surface, bool ahead,
     const float actual = std::max(float(surface->w) / float(entry.nativeWidth),
                                   float(surface->h) / float(entry.nativeHeight));
     const long lastUse = ahead ? frame_ + kPreparedWaitFrames - kDropUnusedAfterFrames : frame_;
-    entry.rasters.push_back({std::move(texture), actual, lastUse, false});
+    entry.rasters.push_back({std::move(texture), actual, lastUse, false, frame_});
     return entry.rasters.back().texture.get();
 }
 
-void SpriteCache::DropUnused() {
+bool SpriteCache::DropUnused() {
+    bool dropped = false;
     for (auto& [path, entry] : entries_) {
         if (entry.svg) {
-            std::erase_if(entry.rasters, [this](const Raster& r) {
-                return r.lastUse + kDropUnusedAfterFrames < frame_;
-            });
+            dropped = std::erase_if(entry.rasters,
+                                    [this](const Raster& r) {
+                                        return r.lastUse + kDropUnusedAfterFrames < frame_;
+                                    }) > 0 ||
+                      dropped;
         }
     }
+    return dropped;
+}
+
+bool SpriteCache::DropUnusedFor(long frames) {
+    const long since = frame_ - frames;
+    bool dropped = false;
+    for (auto& [path, entry] : entries_) {
+        if (!entry.loaded || entry.failed) {
+            continue;
+        }
+        dropped = std::erase_if(entry.rasters,
+                                [this, since](const Raster& r) {
+                                    const bool waiting = r.lastUse > frame_;  // made ahead
+                                    return waiting ? r.madeAt < since : r.lastUse < since;
+                                }) > 0 ||
+                  dropped;
+        if (!entry.svg && entry.rasters.empty()) {
+            entry = Entry{};  // the PNG is read again when next drawn
+        }
+    }
+    return dropped;
 }
 
 SDL_Texture* SpriteCache::Rasterize(const Image& image, Entry& entry, float scale) {
@@ -239,13 +263,11 @@ void SpriteCache::Request(const Image& image, Entry& entry, float scale, bool wa
          std::max(1, int(std::ceil(float(entry.nativeHeight) * scale))), scale, wantedNow});
 }
 
-void SpriteCache::NextFrame() {
+bool SpriteCache::NextFrame() {
     ++frame_;
     missing_ = 0;
     TakeFinished();
-    if (frame_ % kSweepEveryFrames == 0) {
-        DropUnused();
-    }
+    return frame_ % kSweepEveryFrames == 0 && DropUnused();
 }
 
 void SpriteCache::WaitForRasters() {

@@ -49,8 +49,13 @@ public:
     // Rasters are made for a screen size: drops them (OnDraw) or keeps them only as stand-ins
     // until new ones are made (InBackground). Sources stay in memory.
     void ClearRasters();
-    // Starts a frame: takes in the rasters the workers finished.
-    void NextFrame();
+    // Starts a frame: takes in the rasters the workers finished. True when pictures were let
+    // go (the heap then has memory to give back).
+    bool NextFrame();
+    // Lets go of every picture not drawn in the last `frames` frames (what a scene left
+    // behind), PNGs too, but not rasters made ahead within them for a scene still to come.
+    // True when any went.
+    bool DropUnusedFor(long frames);
     // Sprites of the current frame that had no picture at all yet.
     int missing() const { return missing_; }
     // Rasters asked for and not yet taken in.
@@ -78,6 +83,7 @@ private:
         float scale = 0;  // raster pixels per native pixel
         long lastUse = 0;
         bool stale = false;  // made for an earlier screen size
+        long madeAt = 0;
     };
     struct Entry {
         bool loaded = false;
@@ -99,7 +105,7 @@ private:
     SDL_Texture* Rasterize(const Image& image, Entry& entry, float scale);
     SDL_Texture* Adopt(Entry& entry, UniqueSurface surface, bool ahead,
                        std::optional<bool> opaque = std::nullopt);
-    void DropUnused();
+    bool DropUnused();
     void TakeFinished();
     void Evict(Entry& entry);
 

@@ -211,4 +211,10 @@ void TextCache::EndFrame() {
                   [this](const auto& kv) { return frame_ - kv.second.lastUse > kUnusedFrames; });
 }
 
+bool TextCache::DropUnusedFor(long frames) {
+    return std::erase_if(blocks_, [this, frames](const auto& kv) {
+               return frame_ - kv.second.lastUse > frames;
+           }) > 0;
+}
+
 }  // namespace engine::sdl

@@ -45,6 +45,9 @@ public:
     void Clear();
     // Once a frame: forgets blocks unused for a while when many are kept.
     void EndFrame();
+    // Forgets every block not drawn in the last `frames` frames (a scene's left behind); true
+    // when any went.
+    bool DropUnusedFor(long frames);
     long rasterizations() const { return rasterizations_; }
 
     static constexpr std::size_t kKeptBlocks = 96;
