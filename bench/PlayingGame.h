@@ -18,8 +18,10 @@
 #include "app/GameStart.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
+#include "engine/HeapTrim.h"
 #include "engine/ScreenPlacement.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/Window.h"
 #include "state/Stats.h"
 
 namespace bench {
@@ -36,6 +38,7 @@ public:
                 engine::sdl::Rasterizing rasterizing = engine::sdl::Rasterizing::OnDraw,
                 std::unique_ptr<engine::AudioBackend> audio = nullptr,
                 const std::string& language = "English") {
+        engine::MapLargeBlocksApart();  // as the binary starts
         std::string pattern = (std::filesystem::temp_directory_path() / "eggchute-bench-XXXXXX");
         if (char* made = ::mkdtemp(pattern.data())) {
             data_ = made;
@@ -83,6 +86,20 @@ public:
     }
 
     bool started() const { return started_; }
+    // Draws into a real window from here on, with the renderer SDL_RENDER_DRIVER picks (under
+    // Xvfb: Mesa's GL); false when no window opens (no display).
+    bool DrawInWindow(int width, int height) {
+        engine::sdl::WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.fixedSize = true;
+        window_ = engine::sdl::Window::Open(engine_->log(), options);
+        if (!window_) {
+            return false;
+        }
+        engine_->SetRenderBackend(window_->MakeRenderBackend(engine_->assets(), engine_->log()));
+        return true;
+    }
     engine::Engine& engine() { return *engine_; }
 
     // One frame as the headless driver runs it: the bot's presses, then the frame (drawn by
@@ -125,6 +142,7 @@ public:
 
 private:
     std::filesystem::path data_;
+    std::unique_ptr<engine::sdl::Window> window_;
     std::unique_ptr<engine::Engine> engine_;
     app::GameHooks hooks_;
     bool started_ = false;

@@ -550,10 +550,13 @@ double ThreadCpuMs() {
 // field with the autoplayer; the worst frame from the first tap on. The field's first line
 // brings the voice holder with it.
 void BM_EnterPlayFromMenu(benchmark::State& state) {
-    const bool render = state.range(0) != 0;  // software renderer at 1920x1080, as the window
+    // 1: software renderer at 1920x1080, as the window; 2: a real window of that size (its
+    // renderer as SDL_RENDER_DRIVER says; skipped without a display).
+    const bool render = state.range(0) == 1;
+    const bool window = state.range(0) == 2;
     constexpr int kPlayFrames = 60 * 5;
     using Clock = std::chrono::steady_clock;
-    double worstMs = 0, worstCpuMs = 0;
+    double worstMs = 0, worstCpuMs = 0, worstFromYesMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench::PlayingGame game(
@@ -563,8 +566,18 @@ void BM_EnterPlayFromMenu(benchmark::State& state) {
             state.SkipWithError("the game does not start");
             return;
         }
+        if (window && !game.DrawInWindow(1920, 1080)) {
+            state.SkipWithError("no window (no display)");
+            return;
+        }
         for (int i = 0; i < bench::kMenuFrames; ++i) {
             game.Frame();
+        }
+        if (auto* drawing =
+                dynamic_cast<engine::sdl::SdlRenderBackend*>(&game.engine().renderer())) {
+            // The menu whole, as a player sees it before the tap.
+            drawing->WaitForPictures();
+            game.Frames(bench::kMenuFrames);
         }
         state.ResumeTiming();
         std::vector<double> frames;
@@ -582,6 +595,7 @@ void BM_EnterPlayFromMenu(benchmark::State& state) {
         // As a player (and the driver's scripts) would: Game A, half a second, Yes.
         const bool tapped = game.Tap("GameA", &frames);
         play(30);
+        const std::size_t yesAt = frames.size();
         if (!tapped || !game.Tap("Yes", &frames)) {
             state.SkipWithError("no Game A, or no Yes after it");
             return;
@@ -592,19 +606,22 @@ void BM_EnterPlayFromMenu(benchmark::State& state) {
             state.SkipWithError("the field did not load");
             return;
         }
-        for (double ms : frames) {
-            worstMs = std::max(worstMs, ms);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            worstMs = std::max(worstMs, frames[i]);
+            worstFromYesMs = i >= yesAt ? std::max(worstFromYesMs, frames[i]) : worstFromYesMs;
         }
         state.SetLabel("ChooseTheGame -> level_1");
         state.ResumeTiming();
     }
     state.counters["worst_frame_ms"] = worstMs;
+    // From the Yes: the loading panel, the level's first frames and its play.
+    state.counters["worst_frame_from_yes_ms"] = worstFromYesMs;
     // The main thread's own time: on a busy machine a frame's wall time includes waits for a
     // core (the taps' frames are in the wall figure only).
     state.counters["worst_frame_cpu_ms"] = worstCpuMs;
 }
 BENCHMARK(BM_EnterPlayFromMenu)
-    ->DenseRange(0, 1)
+    ->DenseRange(0, 2)
     ->ArgName("render")
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -36,6 +36,9 @@ void GameModeButton::OnPointerDown() {
         return;
     }
     SetQuestion(true);
+    // A Yes loads the first level: its pictures are made while the question is up, so the
+    // level's first frame only draws them.
+    engine().PrepareScene("level_1");
     gameSpeed = GameStats::Stats::Of(engine()).gameSpeed;
     time.SetTimeScale(0);
     GameStats::Stats::Of(engine()).gameSpeed = 0;

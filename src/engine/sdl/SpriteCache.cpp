@@ -95,6 +95,27 @@ SpriteCache::SpriteCache(SDL_Renderer& renderer, std::filesystem::path spritesFo
     if (mode_ == Rasterizing::InBackground) {
         workers_ = std::make_unique<RasterWorkers>();
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+        warmTarget_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, 4, 4));
+    }
+}
+
+// A GL driver finishes a new texture's upload when it first draws it: drawn once here, into a
+// target of a few pixels, that work falls in the frame that made the texture (within its
+// upload budget) instead of all at once in the first frame that shows a new scene.
+void SpriteCache::DrawOnce(SDL_Texture* texture) {
+    if (!warmTarget_) {
+        return;
+    }
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, warmTarget_.get());
+    const SDL_Rect few{0, 0, 4, 4};
+    SDL_RenderCopy(&renderer_, texture, nullptr, &few);
+    SDL_RenderFlush(&renderer_);
+    SDL_SetRenderTarget(&renderer_, drawingInto);
 }
 
 SpriteCache::~SpriteCache() = default;
@@ -191,6 +212,7 @@ SDL_Texture* SpriteCache::Adopt(Entry& entry, UniqueSurface surface, bool ahead,
         return nullptr;
     }
     ++rasterizations_;
+    DrawOnce(texture.get());
     // Stand-ins from an earlier screen size have served their turn.
     std::erase_if(entry.rasters, [](const Raster& r) { return r.stale; });
     if (int(entry.rasters.size()) >= kMaxRastersPerImage) {
@@ -266,23 +288,35 @@ void SpriteCache::Request(const Image& image, Entry& entry, float scale, bool wa
 bool SpriteCache::NextFrame() {
     ++frame_;
     missing_ = 0;
-    TakeFinished();
+    TakeFinished(false);
     return frame_ % kSweepEveryFrames == 0 && DropUnused();
 }
 
 void SpriteCache::WaitForRasters() {
     if (workers_) {
         workers_->WaitIdle();
-        TakeFinished();
+        TakeFinished(true);
     }
 }
 
-void SpriteCache::TakeFinished() {
+void SpriteCache::TakeFinished(bool all) {
     if (!workers_ || pendingJobs_ == 0) {
         return;
     }
     workers_->TakeFinished(finished_);
-    for (RasterWorkers::Finished& done : finished_) {
+    // Pictures wanted on screen first, then those made ahead.
+    std::stable_partition(
+        finished_.begin(), finished_.end(),
+        [this](const RasterWorkers::Finished& done) { return !entries_[done.key].pendingAhead; });
+    long pixels = 0;
+    std::size_t taken = 0;
+    for (; taken < finished_.size(); ++taken) {
+        RasterWorkers::Finished& done = finished_[taken];
+        const long size = done.surface ? long(done.surface->w) * done.surface->h : 0;
+        if (!all && taken > 0 && pixels + size > kUploadPixelsPerFrame) {
+            break;
+        }
+        pixels += size;
         --pendingJobs_;
         Entry& entry = entries_[done.key];
         const bool ahead = entry.pendingAhead;
@@ -298,7 +332,7 @@ void SpriteCache::TakeFinished() {
             log_.Error("sprite " + done.key + ": " + SDL_GetError());
         }
     }
-    finished_.clear();
+    finished_.erase(finished_.begin(), finished_.begin() + std::ptrdiff_t(taken));
 }
 
 SpriteCache::Entry* SpriteCache::Ready(const Image& image) {
@@ -310,8 +344,13 @@ SpriteCache::Entry* SpriteCache::Ready(const Image& image) {
 }
 
 float SpriteCache::WantedScale(const Entry& entry, float widthPx, float heightPx) const {
-    // SVGs rasterize at their own aspect; a stretched sprite takes the larger scale.
-    return std::max(widthPx / float(entry.nativeWidth), heightPx / float(entry.nativeHeight));
+    // SVGs rasterize at their own aspect; a stretched sprite takes the larger scale, up to
+    // the largest raster made: a band stretched thin asks for more than that, and would be
+    // made again every frame if its raster never counted as fitting.
+    const float wanted =
+        std::max(widthPx / float(entry.nativeWidth), heightPx / float(entry.nativeHeight));
+    return std::min(wanted,
+                    float(kMaxSide) / float(std::max(entry.nativeWidth, entry.nativeHeight)));
 }
 
 SpriteCache::Raster* SpriteCache::Fitting(Entry& entry, float wanted, bool& growing) {

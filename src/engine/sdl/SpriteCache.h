@@ -76,6 +76,10 @@ public:
     static constexpr long kDropUnusedAfterFrames = 1800;
     // ...but one made ahead for a scene not shown yet waits this long for its first use.
     static constexpr long kPreparedWaitFrames = 60L * 60 * 15;
+    // Finished rasters become textures at most this many pixels a frame (at least one
+    // raster): an upload of a 1080p picture costs a GL window milliseconds, and a scene's
+    // dozen landing at once would hold one frame for tens of them.
+    static constexpr long kUploadPixelsPerFrame = 1920L * 1080;
 
 private:
     struct Raster {
@@ -106,7 +110,9 @@ private:
     SDL_Texture* Adopt(Entry& entry, UniqueSurface surface, bool ahead,
                        std::optional<bool> opaque = std::nullopt);
     bool DropUnused();
-    void TakeFinished();
+    // `all` for the frame that must be whole; else within kUploadPixelsPerFrame.
+    void TakeFinished(bool all);
+    void DrawOnce(SDL_Texture* texture);
     void Evict(Entry& entry);
 
     SDL_Renderer& renderer_;
@@ -115,8 +121,9 @@ private:
     Rasterizing mode_;
     Uint32 targetFormat_;
     std::unordered_map<std::string, Entry> entries_;
-    std::unique_ptr<RasterWorkers> workers_;  // InBackground only
-    std::vector<RasterWorkers::Finished> finished_;
+    std::unique_ptr<RasterWorkers> workers_;         // InBackground only
+    std::vector<RasterWorkers::Finished> finished_;  // landed, not yet textures
+    UniqueTexture warmTarget_;                       // accelerated renderers only
     long frame_ = 0;
     long rasterizations_ = 0;
     int missing_ = 0;
