@@ -234,5 +234,44 @@ TEST_F(BackgroundSpriteCacheTest, WhatTheLastFramesDidNotDrawGoesAndIsMadeAgainW
     EXPECT_EQ(cache_->rasterizations(), made + 3);
 }
 
+// Rasters landing together become textures over several frames, a screen's pixels a frame
+// (one at least), so no frame pays for a whole scene's uploads.
+TEST_F(BackgroundSpriteCacheTest, FinishedRastersBecomeTexturesAFewEachFrame) {
+    constexpr float kSide = 1500;  // more than half the per-frame pixels
+    static_assert(kSide * kSide > SpriteCache::kUploadPixelsPerFrame / 2.0);
+    const std::vector<engine::SpriteRef> pictures = {red_, engine_->assets().Sprite("green.svg"),
+                                                     engine_->assets().Sprite("blue.svg")};
+    cache_->NextFrame();
+    for (const engine::SpriteRef& picture : pictures) {
+        cache_->Prefetch(*picture, kSide, kSide, 1e7f);
+    }
+    for (int frame = 0; cache_->busy() && frame < 2000; ++frame) {
+        const long before = cache_->rasterizations();
+        cache_->NextFrame();
+        EXPECT_LE(cache_->rasterizations() - before, 1);
+        SDL_Delay(1);
+    }
+    EXPECT_FALSE(cache_->busy());
+    EXPECT_EQ(cache_->rasterizations(), 3);
+}
+
+// A band stretched thin asks for more than the largest raster: that raster serves it, rather
+// than a new one being made every frame.
+TEST_F(BackgroundSpriteCacheTest, ABandStretchedPastTheLargestRasterIsMadeOnce) {
+    WriteSprite("band.svg",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"10\">"
+                "<rect width=\"1000\" height=\"10\" fill=\"#ff0000\"/></svg>");
+    engine::SpriteRef band = engine_->assets().Sprite("band.svg");
+    ASSERT_TRUE(band);
+    SpriteCache inFrame(*renderer_, dir_ / "sprites", engine_->log());
+    for (int frame = 0; frame < 5; ++frame) {
+        inFrame.NextFrame();
+        SDL_Texture* texture = inFrame.Get(*band, 2000, 80);  // 8x tall, 2x wide
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(WidthOf(texture), SpriteCache::kMaxSide);
+    }
+    EXPECT_EQ(inFrame.rasterizations(), 1);
+}
+
 }  // namespace
 }  // namespace render_test
