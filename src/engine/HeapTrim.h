@@ -7,7 +7,7 @@ namespace engine {
 // allocator is not glibc's: under the sanitizers malloc_trim walks arenas theirs never set up.
 void TrimHeap();
 
-// Large blocks (pictures, textures, decoded sounds) get mappings of their own, given back
+// Large blocks (pictures and textures of a screen's size) get mappings of their own, given back
 // the moment they are freed, instead of the heap's reuse that keeps a gone scene's pages
 // resident between what still lives. Called once, at the start.
 void MapLargeBlocksApart();
