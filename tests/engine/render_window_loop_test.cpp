@@ -43,6 +43,8 @@ protected:
         config.assets = dir_;
         engine_ = std::make_unique<engine::Engine>(config, engine::EngineBackends{});
         engine::RegisterEngineComponents(engine_->registry());
+        // Whatever the environment says: the frames below are those of its software renderer.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         window_ = engine::sdl::Window::Open(engine_->log());
         if (!window_) {
             GTEST_SKIP() << "no video driver";
