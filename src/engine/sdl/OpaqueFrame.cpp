@@ -6,6 +6,7 @@ namespace engine::sdl {
 namespace {
 
 // The software renderer draws a window into the window's own surface; GL windows have none.
+// The queued copies land in it first, and the renderer holds the surface the window has.
 SDL_Surface* SoftwareWindowFrame(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
@@ -13,7 +14,11 @@ SDL_Surface* SoftwareWindowFrame(SDL_Renderer& renderer) {
         return nullptr;
     }
     SDL_Window* window = SDL_RenderGetWindow(&renderer);
-    return window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!window) {
+        return nullptr;
+    }
+    SDL_RenderFlush(&renderer);
+    return SDL_GetWindowSurface(window);
 }
 
 }  // namespace
@@ -33,7 +38,6 @@ void MakeFrameOpaque(SDL_Renderer& renderer, const SDL_Rect* area) {
     if (area && !SDL_IntersectRect(area, &whole, &part)) {
         return;
     }
-    SDL_RenderFlush(&renderer);  // the queued copies land in the frame first
     if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) != 0) {
         return;
     }
