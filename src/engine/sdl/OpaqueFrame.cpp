@@ -1,6 +1,7 @@
 #include "engine/sdl/OpaqueFrame.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine::sdl {
 namespace {
