@@ -236,8 +236,12 @@
     return {};  // the exports come later, through receive
   }
 
-  // The assets' loader reports "Downloading data... (loaded/total)".
+  // The assets' loader reports "Downloading data... (loaded/total)"; the sounds' loader after
+  // the first frame does too, which is not the loading bar's business.
   function setStatus(text) {
+    if (root.dataset.stage !== 'loading') {
+      return;
+    }
     const counts = /\((\d+)\/(\d+)\)/.exec(text || '');
     if (counts) {
       parts.data.loaded = Number(counts[1]);
@@ -253,8 +257,34 @@
       root.dataset.stage = 'running';
       root.dataset.progress = '100';
       updateTurn();
+      lateSounds.fetch();
     }
   }
+
+  // ---- the voices and music: a package of their own, after the first frame ----------------
+
+  // The first frame waits for none of them: until they come the game holds each as pending
+  // (silent; a loop asked to play starts when they land). <html data-sounds>: loading, here.
+  const lateSounds = {
+    fetch() {
+      if (root.dataset.sounds) {
+        return;
+      }
+      root.dataset.sounds = 'loading';
+      const script = document.createElement('script');
+      script.src = 'eggchute-sounds.js';
+      script.onerror = () => console.warn('eggchute: eggchute-sounds.js did not load');
+      const done = () => { root.dataset.sounds = 'here'; };
+      // Its files are written in one go when the package is in; the loader counts itself as
+      // a run dependency until then.
+      Module.monitorRunDependencies = (left) => {
+        if (left === 0 && root.dataset.sounds === 'loading') {
+          done();
+        }
+      };
+      document.body.appendChild(script);
+    },
+  };
 
   function started() {
     requestAnimationFrame(() => requestAnimationFrame(showGame));
