@@ -474,6 +474,34 @@
     fail(language === 'ru' ? 'Графика браузера остановилась.' : 'The browser stopped the graphics.');
   });
 
+  // ---- the game's scripts, each fetched once ----------------------------------------------
+
+  // Every thread of the pool is a worker that loads the threads' script and then the game's
+  // script: sixteen requests for two files, which the browser's cache lock takes one at a time,
+  // each a round trip on a phone link when the host asks for revalidation (1.4 s at 170 ms).
+  // Both come once and run from memory.
+  function scriptInMemory(name) {
+    return fetch(name, {credentials: 'same-origin'}).catch((error) => {
+      throw new Error(name + ': ' + error.message);
+    }).then((response) => {
+      if (!response.ok) {
+        throw new Error(name + ': HTTP ' + response.status);
+      }
+      return response.blob();
+    }).then((blob) => URL.createObjectURL(new Blob([blob], {type: 'text/javascript'})));
+  }
+
+  const threadsScript = 'eggchute.worker.js';
+  const threadsInMemory = scriptInMemory(threadsScript).catch((error) => {
+    console.warn('eggchute: the threads\' script comes by its address:', error);
+    return threadsScript;
+  });
+  const gameScripts = Promise.all([scriptInMemory('eggchute.js'), threadsInMemory])
+    .then(([main, threads]) => {
+      Module.locateFile = (name) => name === threadsScript ? threads : name;
+      return main;
+    });
+
   window.Module = {
     canvas,
     arguments: gameArguments(),
@@ -490,8 +518,10 @@
   };
   window.eggchutePhone.start(window.Module);
 
-  const script = document.createElement('script');
-  script.src = 'eggchute.js';
-  script.onerror = () => fail('eggchute.js did not load');
-  startWhenSafe(() => document.body.appendChild(script));
+  startWhenSafe(() => gameScripts.then((main) => {
+    const script = document.createElement('script');
+    script.src = main;
+    script.onerror = () => fail('eggchute.js did not load');
+    document.body.appendChild(script);
+  }, (error) => fail(String(error && error.message || error))));
 })();
