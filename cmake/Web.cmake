@@ -22,8 +22,8 @@ add_library(eggchute_engine STATIC ${EGGCHUTE_ENGINE_SOURCES})
 target_include_directories(eggchute_engine BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/src ${deps}/include)
 target_compile_definitions(eggchute_engine PUBLIC EGGCHUTE_VERSION="${PROJECT_VERSION}")
 target_link_libraries(eggchute_engine PUBLIC eggchute_box2d eggchute_web_backend
-  ${deps}/lib/libsndfile.a ${deps}/lib/libvorbisenc.a ${deps}/lib/libvorbis.a
-  ${deps}/lib/libFLAC.a ${deps}/lib/libopus.a ${deps}/lib/libogg.a ${deps}/lib/libsqlite3.a)
+  ${deps}/lib/libvorbisfile.a ${deps}/lib/libvorbis.a ${deps}/lib/libogg.a
+  ${deps}/lib/libsqlite3.a)
 add_library(eggchute_box2d STATIC ${EGGCHUTE_BOX2D_SOURCES})
 target_link_libraries(eggchute_box2d PUBLIC eggchute_engine ${deps}/lib/libbox2d.a)
 add_library(eggchute_web_backend STATIC ${EGGCHUTE_WEB_BACKEND_SOURCES})
