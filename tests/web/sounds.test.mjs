@@ -2,12 +2,11 @@
 // the menu is up, the game runs silent and quiet (no error, no crash); once it lands the menu's
 // music begins by itself.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {launch, viewports} from './lib/chromium.mjs';
+import {describe, test} from 'node:test';
+import {viewports} from './lib/chromium.mjs';
 import {openGame, waitForData, waitForScene, watchConsole} from './lib/game.mjs';
-import {siteFolder} from './lib/paths.mjs';
 import {putSavedStore, savedStore} from './lib/saved.mjs';
-import {serve} from './lib/server.mjs';
+import {browserAndSite} from './lib/suite.mjs';
 
 // How many looping OpenAL sources play now: the music (Emscripten's OpenAL keeps them in
 // `AL`); the effects of the menu play once.
@@ -19,18 +18,10 @@ function loopsPlaying() {
 }
 
 describe('the voices and music', () => {
-  let browser;
-  let site;
-  before(async () => {
-    browser = await launch();
-    site = await serve(siteFolder);
-  });
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const held = browserAndSite();
 
   test('are not waited for, and the menu music begins when they come', async () => {
+    const {browser, site} = held;
     const context = await browser.newContext({...viewports.desktop, serviceWorkers: 'block'});
     const page = await context.newPage();
     try {
@@ -38,11 +29,11 @@ describe('the voices and music', () => {
       // The game's own lines from here (the store's blank page has no icon: a 404).
       const messages = watchConsole(page);
       let release;
-      const held = new Promise((resolve) => { release = resolve; });
+      const withheld = new Promise((resolve) => { release = resolve; });
       let asked = 0;
       await page.route('**/eggchute-sounds.*.data', async (route) => {
         ++asked;
-        await held;
+        await withheld;
         await route.continue();
       });
       await openGame(page, `${site.url}?lang=English`);
