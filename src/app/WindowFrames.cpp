@@ -89,7 +89,11 @@ double WindowFrames::stillWait() const {
     if (stillFrames_ < kStillAfterFrames || bot_) {
         return 0;
     }
-    return std::min(kLongestStillWait, engine_.world().SecondsToNextWake());
+    // A picture still being made, or a write the store retries, lands without an event.
+    if (engine_.renderer().incomplete() || engine_.store().hasUnwritten()) {
+        return kUndeclaredWait;
+    }
+    return std::min(kLongestStillWait, engine_.world().SecondsToNextWake(kUndeclaredWait));
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "shell/ThemeMusic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "banter/PhrasePlayer.h"
 #include "engine/Audio.h"
@@ -53,6 +54,14 @@ bool ThemeMusic::Idle() {
         sinceInput_ += engine().time().unscaledDeltaTime();
     }
     return idleSeconds > 0 && sinceInput_ >= idleSeconds;
+}
+
+std::optional<double> ThemeMusic::UpdateDueIn() const {
+    // Faded out for want of input, it waits for input; otherwise it eases on every frame.
+    if (!playing_ && idleSeconds > 0 && sinceInput_ >= idleSeconds) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::nullopt;
 }
 
 void ThemeMusic::Update() {

@@ -23,6 +23,7 @@ public:
 
     void Start() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
     void OnApplicationFocus(bool focused) override;
 
 private:
