@@ -30,9 +30,9 @@ public:
     bool Step(float realDelta);
     bool presented() const { return presented_; }  // whether the last step drew a frame
     // How long after the last frame the next may wait for an event: 0 unless the screen has
-    // been still and silent a while, and then until the next thing due (World::
-    // SecondsToNextWake): a script's Update that says nothing of when it changes is late by at
-    // most kUndeclaredWait.
+    // been still and silent a while (one frame when everything on it said when it next
+    // changes), and then until the next thing due (World::SecondsToNextWake): a script's
+    // Update that says nothing of when it changes is late by at most kUndeclaredWait.
     double stillWait() const;
 
     static constexpr int kStillAfterFrames = 30;

@@ -27,7 +27,7 @@ public:
     void OnApplicationFocus(bool focused) override;
 
 private:
-    bool Hushed();
+    bool Hushed() const;
     bool VoiceSounds() const;
     bool Idle();
 
