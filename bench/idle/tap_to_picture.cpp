@@ -3,12 +3,13 @@
 // which is when the X server holds the new picture. Taps alternate between the points given
 // (one opens a panel, the next closes it), a gap apart so that the window is still again; the
 // pointer moves to the next point right after a tap, so the press itself comes to a still
-// window as a finger's would.
+// window as a finger's would. The first taps of a point (--warmup-taps, 1) are not counted:
+// the pictures they show may still be made then.
 //
-//   tap_to_picture [--taps N] [--gap S] [--probe X Y W H] X1 Y1 [X2 Y2 ...]
+//   tap_to_picture [--taps N] [--warmup-taps N] [--gap S] [--probe X Y W H] X1 Y1 [X2 Y2 ...]
 //
-// Prints each tap's milliseconds, then the median, mean and range. Exits 1 when a tap changes
-// nothing within a second.
+// Prints each tap's milliseconds, then the median, mean and range. Exits 1 when a counted tap
+// changes nothing within a second (a warm-up tap: five seconds).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -46,8 +47,8 @@ std::vector<char> Grab(Display* display, const Rect& probe) {
     return bytes;
 }
 
-// Milliseconds from the press to a changed probe; negative when nothing changed in a second.
-double TimeTap(Display* display, const Rect& probe) {
+// Milliseconds from the press to a changed probe; negative when nothing changed in time.
+double TimeTap(Display* display, const Rect& probe, double limitMs) {
     const std::vector<char> before = Grab(display, probe);
     const Clock::time_point pressed = Clock::now();
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -56,7 +57,7 @@ double TimeTap(Display* display, const Rect& probe) {
     for (;;) {
         const double elapsed =
             std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
-        if (elapsed > 1000) {
+        if (elapsed > limitMs) {
             break;
         }
         if (Grab(display, probe) != before) {
@@ -83,7 +84,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int taps = 10;
+    int taps = 10, warmupTaps = 1;
     double gap = 1.5;
     Rect probe;
     std::vector<Point> points;
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--taps" && i + 1 < argc) {
             taps = std::atoi(argv[++i]);
+        } else if (arg == "--warmup-taps" && i + 1 < argc) {
+            warmupTaps = std::atoi(argv[++i]);
         } else if (arg == "--gap" && i + 1 < argc) {
             gap = std::atof(argv[++i]);
         } else if (arg == "--probe" && i + 4 < argc) {
@@ -104,7 +107,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (points.empty() || taps <= 0 || probe.width <= 0 || probe.height <= 0) {
+    if (points.empty() || taps <= 0 || warmupTaps < 0 || probe.width <= 0 || probe.height <= 0) {
         return Usage();
     }
     Display* display = XOpenDisplay(nullptr);
@@ -117,19 +120,25 @@ int main(int argc, char** argv) {
     XTestFakeMotionEvent(display, -1, points[0].x, points[0].y, CurrentTime);
     XFlush(display);
     Pause(gap);
-    for (int tap = 0; tap < taps; ++tap) {
-        const double ms = TimeTap(display, probe);
+    const int warmups = warmupTaps * int(points.size());
+    for (int tap = 0; tap < warmups + taps; ++tap) {
+        const bool counted = tap >= warmups;
+        const double ms = TimeTap(display, probe, counted ? 1000 : 5000);
         const Point& next = points[std::size_t(tap + 1) % points.size()];
         XTestFakeMotionEvent(display, -1, next.x, next.y, CurrentTime);
         XFlush(display);
+        const std::string name =
+            counted ? "tap " + std::to_string(tap - warmups + 1) : "warm-up tap";
         if (ms < 0) {
-            std::printf("tap %d: no change in a second\n", tap + 1);
+            std::printf("%s: no change in time\n", name.c_str());
             XCloseDisplay(display);
             return 1;
         }
-        std::printf("tap %d: %.1f ms\n", tap + 1, ms);
+        std::printf("%s: %.1f ms\n", name.c_str(), ms);
         std::fflush(stdout);
-        times.push_back(ms);
+        if (counted) {
+            times.push_back(ms);
+        }
         Pause(gap);
     }
     XCloseDisplay(display);
