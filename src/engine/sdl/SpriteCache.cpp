@@ -293,6 +293,9 @@ float SpriteCache::WantedScale(const Entry& entry, float widthPx, float heightPx
 }
 
 SpriteCache::Raster* SpriteCache::Fitting(Entry& entry, float wanted, bool& growing) {
+    // A thin picture stretched far (a backfill) wants more than any raster may have: the
+    // largest one allowed fits, or it would be asked for again every frame.
+    wanted = RasterScale(entry, wanted, false);
     Raster* best = nullptr;
     growing = false;
     for (Raster& r : entry.rasters) {

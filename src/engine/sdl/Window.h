@@ -73,8 +73,9 @@ public:
     // Ends a frame: holds the pace at most kMaxFramesPerSecond when presenting does not wait
     // for the display (and at a slow idle pace while minimised), so the game never spins.
     // A still screen passes how long it may sleep: the next frame then waits that long after
-    // the last one unless an event comes first (not with a game controller attached, which SDL
-    // polls). Returns the real seconds since the previous call: the next frame's delta.
+    // the last one (at least the pace's frame) unless an event comes first, which starts the
+    // next frame at once (not with a game controller attached, which SDL polls). Returns the
+    // real seconds since the previous call: the next frame's delta.
     float EndFrame(double stillSeconds = 0);
 
     void SetFullscreen(bool fullscreen);
