@@ -1,11 +1,13 @@
 // The yardstick for idle cost in a real window: SDL alone, paced at 60 frames a second like
 // the game, drawing one full-screen texture once a second. What the game spends on a still
-// screen is read beside what this spends.
+// screen is read beside what this spends. Its first present is announced on stdout, so the
+// game's start can be timed beside it too (scripts/start-window).
 //
 //   bare_window [WIDTH HEIGHT]   (SDL_RENDER_DRIVER picks software or opengl)
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4);
     const Uint32 frameMs = 1000 / 60;
     Uint32 lastDrawn = 0;
+    bool announced = false;
     for (bool running = true; running;) {
         const Uint32 start = SDL_GetTicks();
         SDL_Event e;
@@ -42,6 +45,11 @@ int main(int argc, char** argv) {
         if (lastDrawn == 0 || start - lastDrawn >= 1000) {
             SDL_RenderCopy(renderer, picture, nullptr, nullptr);
             SDL_RenderPresent(renderer);
+            if (!announced) {
+                announced = true;
+                std::printf("bare: first frame %u ms after start\n", unsigned(SDL_GetTicks()));
+                std::fflush(stdout);
+            }
             lastDrawn = start;
         }
         const Uint32 spent = SDL_GetTicks() - start;
