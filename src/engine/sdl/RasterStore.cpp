@@ -1,6 +1,7 @@
 #include "engine/sdl/RasterStore.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -153,7 +154,7 @@ UniqueSurface RasterStore::Find(std::string_view svg, int width, int height, boo
     opaque = read.opaque;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({file, {}, true});
+        queue_.push_back({file, nullptr, 0, true});
     }
     wake_.notify_one();
     return std::move(read.surface);
@@ -214,9 +215,12 @@ void RasterStore::Keep(std::string_view svg, int width, int height, const SDL_Su
     if (sizeof(Header) + bytes > budget_) {
         return;
     }
-    Pending pending{FileOf(svg, width, height), std::vector<std::uint8_t>(sizeof(Header) + bytes),
-                    false};
-    std::uint8_t* pixels = pending.bytes.data() + sizeof(Header);
+    // Only a copy is made here, on the thread that made the raster: its checksum is the
+    // writer's work.
+    Pending pending{FileOf(svg, width, height),
+                    std::make_unique_for_overwrite<std::uint8_t[]>(sizeof(Header) + bytes),
+                    sizeof(Header) + bytes, false};
+    std::uint8_t* pixels = pending.bytes.get() + sizeof(Header);
     for (int y = 0; y < raster.h; ++y) {
         std::memcpy(
             pixels + std::size_t(y) * rowBytes,
@@ -234,8 +238,7 @@ void RasterStore::Keep(std::string_view svg, int width, int height, const SDL_Su
     header.height = raster.h;
     header.format = raster.format->format;
     header.opaque = opaque ? 1 : 0;
-    header.pixelsHash = Hash(pixels, bytes);
-    std::memcpy(pending.bytes.data(), &header, sizeof header);
+    std::memcpy(pending.bytes.get(), &header, sizeof header);
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(pending));
@@ -286,16 +289,18 @@ void RasterStore::Write(Pending& pending) {
         return;
     }
     std::filesystem::create_directories(folder_, error);
-    if (!MakeRoom(pending.bytes.size(), pending.file)) {
+    if (!MakeRoom(pending.size, pending.file)) {
         return;
     }
+    const std::uint64_t pixelsHash =
+        Hash(pending.bytes.get() + sizeof(Header), pending.size - sizeof(Header));
+    std::memcpy(pending.bytes.get() + offsetof(Header, pixelsHash), &pixelsHash, sizeof pixelsHash);
     // Written aside and renamed: a run killed meanwhile leaves no half file under the name.
     std::filesystem::path partial = pending.file;
     partial += ".part";
     bool written = false;
     if (std::unique_ptr<std::FILE, ClosesFile> out(std::fopen(partial.c_str(), "wb")); out) {
-        written = std::fwrite(pending.bytes.data(), 1, pending.bytes.size(), out.get()) ==
-                      pending.bytes.size() &&
+        written = std::fwrite(pending.bytes.get(), 1, pending.size, out.get()) == pending.size &&
                   std::fflush(out.get()) == 0;
     }
     if (written) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -64,8 +65,9 @@ private:
     };
     struct Pending {
         std::filesystem::path file;
-        std::vector<std::uint8_t> bytes;  // header and pixels, as written
-        bool touchOnly = false;           // a file found: marked used in this run
+        std::unique_ptr<std::uint8_t[]> bytes;  // header and pixels, as written
+        std::size_t size = 0;
+        bool touchOnly = false;  // a file found: marked used in this run
     };
 
     void Run();
