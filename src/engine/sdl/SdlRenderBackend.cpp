@@ -248,6 +248,12 @@ void SdlRenderBackend::Render(const World& world) {
     painter_->ResetCounters();
     incomplete_ = false;
     drew_ = false;
+    if (window_ && !presented_ && world.hasPendingLoad()) {
+        // A start passing through a scene to the next (the policy, once accepted): the first
+        // picture shown is the next scene's, not a frame of one already left. Drawn whole from
+        // kept rasters, it would flash by.
+        return;
+    }
     if (const MovieFrame* movie = PlayingMovie(world)) {
         if (!drawnValid_ || !movieShown_ || drawnMovieSerial_ != movie->serial) {
             DrawIntoKeptFrame(width(), height());
