@@ -168,9 +168,11 @@ set(EGGCHUTE_GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/shell/Register.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/SavedVolume.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/SettingsPanel.cpp
+  ${CMAKE_SOURCE_DIR}/src/shell/ShareButton.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/SoundButton.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/StoreOnly.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/ThemeMusic.cpp
+  ${CMAKE_SOURCE_DIR}/src/shell/WatchButton.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/Yes.cpp
   ${CMAKE_SOURCE_DIR}/src/shell/vote.cpp
   ${CMAKE_SOURCE_DIR}/src/startup/LoadGameAfterPP.cpp
@@ -243,9 +245,11 @@ set(EGGCHUTE_APP_SOURCES
   ${CMAKE_SOURCE_DIR}/src/app/DriverQueries.cpp
   ${CMAKE_SOURCE_DIR}/src/app/GameComponents.cpp
   ${CMAKE_SOURCE_DIR}/src/app/GameStart.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/GameWatch.cpp
   ${CMAKE_SOURCE_DIR}/src/app/HeadlessDriver.cpp
   ${CMAKE_SOURCE_DIR}/src/app/ReplayFiles.cpp
   ${CMAKE_SOURCE_DIR}/src/app/RequiredObjects.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/RunPlayback.cpp
   ${CMAKE_SOURCE_DIR}/src/app/SceneChecker.cpp
   ${CMAKE_SOURCE_DIR}/src/app/ScriptReader.cpp
   ${CMAKE_SOURCE_DIR}/src/app/StartScene.cpp

@@ -650,6 +650,58 @@ def celebration(level):
     return [panel, watch]
 
 
+def replay_button(name, ru, position, components):
+    """A button under the lose panel: its label comes from the menu table by the label's name."""
+    label = localized(name + "Label", ru, (0, 0.04), 0.4, bold=True)
+    label["components"][0].update({"color": WHITE, "sortingOrder": ORDER["panel_text"]})
+    return obj(name, position, [sprite("field/ui/button_watch.svg", ORDER["button"]),
+                                box((2.5, TARGET)), *components], [label])
+
+
+def lose_panel_replays():
+    """Below the lose panel: watch this run or the best kept one again, or share this one. The
+    note under them says the link or code is copied."""
+    y = -3.85
+    note = obj("ShareNote", (2.9, y - 1.05), [text("", READABLE, WHITE, ORDER["panel_text"],
+                                                    bold=True)], active=False)
+    return [
+        replay_button("WatchLast", "Повтор", (-2.9, y), [{"type": "WatchButton", "run": "last"}]),
+        replay_button("WatchBest", "Лучший", (0, y), [{"type": "WatchButton", "run": "best"}]),
+        replay_button("ShareRun", "Поделиться", (2.9, y), [{"type": "ShareButton", "note": "LosePanel/ShareNote"}]),
+        note,
+    ]
+
+
+def watch_overlay():
+    """What a watched run shows over its level (the watch turns it on): x1/x2/x4 and stop, the
+    recorded taps as fading rings, and the closing line with the way back. Canvas pictures with
+    no collider, so the recorded taps reach the level as they did; the watch hit-tests them."""
+    order = ORDER["loading"] + 20
+
+    def control(name, position, words, size=(2.8, 1.4), active=True):
+        return obj(name, position, [
+            {"type": "UIImage", "sprite": "sprite:field/ui/button_watch.svg", "size": list(size),
+             "sortingOrder": order},
+            {"type": "UIText", "text": words, "fontSize": 0.5, "color": WHITE,
+             "sortingOrder": order + 1}], active=active)
+
+    marks = [obj("WatchTap%d" % i, components=[
+        {"type": "UIImage", "sprite": "sprite:field/ui/tap_mark.svg", "size": [0.9, 0.9],
+         "sortingOrder": order - 1}], active=False) for i in range(1, 7)]
+    end = obj("WatchEnd", (0, 0.3), [
+        {"type": "UIImage", "sprite": "sprite:field/ui/panel.svg", "size": [11.0, 4.6],
+         "sortingOrder": order}], [
+        obj("WatchLine", (0, 0.65), [
+            {"type": "UIText", "text": "", "fontSize": 0.5, "color": DARK, "wrapWidth": 9.6,
+             "sortingOrder": order + 1}]),
+        control("WatchBack", (0, -1.2), "Назад"),
+    ], active=False)
+    return obj("WatchOverlay", active=False, children=[
+        control("WatchSpeed", (-7.9, -4.45), "\u00d71"),
+        control("WatchStop", (7.9, -4.45), "Стоп"),
+    ] + marks + [end])
+
+
 def panels(level):
     # The disc in the veil's middle looks like the pause button, and answers as it does.
     disc = obj("PauseDisc", components=[{"type": "SpriteRenderer", "sortingOrder": ORDER["veil"]},
@@ -709,7 +761,7 @@ def panels(level):
             active=False),
         button("Yes", "button_yes.svg", (-2.0, -1.65), "Ещё раз", "Play again", 0.4),
         button("No", "button_no.svg", (2.0, -1.65), "В меню", "Menu", 0.4),
-    ])
+    ] + lose_panel_replays())
     reward = obj("RewardPanel", components=[sprite("field/ui/panel.svg", ORDER["panel"])],
                  active=False, children=[
                      label("Question", "Посмотреть видео и получить ещё одну жизнь?",
@@ -787,6 +839,7 @@ def level_scene(level):
     objects += panels(level)
     objects += celebration(level)
     objects.append(settings_scene.settings(obj))
+    objects.append(watch_overlay())
     return {"name": "level_%d" % level["n"], "objects": objects}
 
 

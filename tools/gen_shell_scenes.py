@@ -258,6 +258,16 @@ def day_run_button():
     ])
 
 
+def watch_buttons():
+    """Watch the last run or the best kept one again, left of the mode buttons as the run of the
+    day is right of them; each is hidden while no such run is kept."""
+    def watch(name, y, run, words):
+        return obj(name, (-5.6, y), [sprite("menu/button_day.svg", 2), box(3.3, 1.4),
+                                     {"type": "WatchButton", "run": run}], [
+            label(name + "Label", words, (0, 0.05), READABLE, WHITE, 5)])
+    return [watch("WatchLast", 1.9, "last", "Повтор"), watch("WatchBest", 0.28, "best", "Лучший")]
+
+
 def menu_scene():
     quit_panel = obj("Quit", components=[
         {"type": "Quit", "dialogGround": "Menu/DialogGround", "coinMsg": "CoinMsg",
@@ -329,6 +339,7 @@ def menu_scene():
                                    {"type": "ClassicEntry", "loadingScreen": "Loading"}], [
             label("ClassicLabel", "Классика", (0, 0.05), 0.6, WHITE, 5)]),
         day_run_button(),
+        *watch_buttons(),
         round_button("QuitIcon", (-8.9, 4.65), "quit_icon.svg",
                      [{"type": "AskToQuit", "quit": "Quit"}]),
         round_button("Sound", (-7.4, 4.65), "sound_button.svg",

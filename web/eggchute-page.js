@@ -139,6 +139,22 @@
   })();
   window.eggchuteLastRunLink = () => sharedRun.lastRunLink();
 
+  // ---- sharing a run from the lose panel: its link, by the share sheet or the clipboard ----
+
+  // True when the link went to one of them (the sheet may still be dismissed by the player).
+  function shareRun(code) {
+    const link = location.origin + location.pathname + '#replay=' + code;
+    if (typeof navigator.share === 'function') {
+      navigator.share({url: link}).catch(() => {});
+      return true;
+    }
+    if (navigator.clipboard && typeof navigator.clipboard.writeText === 'function') {
+      navigator.clipboard.writeText(link).catch((error) => console.warn('eggchute: ' + error));
+      return true;
+    }
+    return false;
+  }
+
   // ---- stages: loading, running, failed ---------------------------------------------------
 
   function fail(why) {
@@ -454,6 +470,7 @@
     eggchuteSync: scheduleSync,
     eggchuteFrame: framePresented,
     eggchuteReplayOver: sharedRun.over,
+    eggchuteShareReplay: shareRun,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail(String(what)),

@@ -1,5 +1,7 @@
 #include "app/WindowHost.h"
 
+#include <SDL2/SDL.h>
+
 #include <iostream>
 
 #include "app/WatchReplay.h"
@@ -10,7 +12,11 @@
 
 namespace app {
 
-void PrepareHost(engine::Engine&, const Options&) {}
+void PrepareHost(engine::Engine& engine, const Options&) {
+    // A replay is shared as its code: pasted into `eggchute --replay CODE` or a page's link.
+    engine.platform().SetSharer(
+        [](const std::string& code) { return SDL_SetClipboardText(code.c_str()) == 0; });
+}
 
 int RunFrames(WindowFrames& frames) {
     float realDelta = 1.0f / float(engine::sdl::Window::kMaxFramesPerSecond);

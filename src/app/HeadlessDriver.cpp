@@ -6,6 +6,7 @@
 
 #include "app/DriverQueries.h"
 #include "app/GameHooks.h"
+#include "app/GameWatch.h"
 #include "app/StartScene.h"
 #include "engine/Backends.h"
 #include "engine/Engine.h"
@@ -42,7 +43,19 @@ void HeadlessDriver::SetBot(bool on) {
     }
 }
 
+engine::Engine& HeadlessDriver::shown() {
+    return watch_ ? watch_->engine() : engine_;
+}
+
 void HeadlessDriver::Frame() {
+    if (watch_) {
+        // The game waits; the script's presses are the viewer's.
+        if (!watch_->Step(next_, kFrameSeconds)) {
+            watch_.reset();
+        }
+        next_.ClearEdges();
+        return;
+    }
     engine::InputEvents events = next_;
     if (botOn_ && hooks_.botInput) {
         hooks_.botInput(engine_, events);
@@ -55,6 +68,13 @@ void HeadlessDriver::Frame() {
         hooks_.afterFrame(engine_);
     }
     next_.ClearEdges();
+    if (auto which = engine_.platform().TakeWatchRequest()) {
+        std::string error;
+        watch_ = GameWatch::Start(engine_, *which, {}, error);
+        if (!watch_) {
+            engine_.log().Warning("watch: " + error);
+        }
+    }
 }
 
 void HeadlessDriver::Frames(long count) {
@@ -99,9 +119,10 @@ int HeadlessDriver::RunScript(ScriptReader& script) {
 }
 
 std::string HeadlessDriver::ObjectOnScreen(std::string_view name, engine::Vec2& screen) {
-    const engine::GameObject* object = engine_.world().Find(name);
+    engine::Engine& engine = shown();
+    const engine::GameObject* object = engine.world().Find(name);
     if (!object && name.find('/') != std::string_view::npos) {
-        object = engine_.world().FindAny(name);  // a child path, "Panel/Button"
+        object = engine.world().FindAny(name);  // a child path, "Panel/Button"
         if (object && !object->activeInHierarchy()) {
             object = nullptr;
         }
@@ -109,7 +130,7 @@ std::string HeadlessDriver::ObjectOnScreen(std::string_view name, engine::Vec2& 
     if (!object) {
         return "no active object '" + std::string(name) + "'";
     }
-    auto centre = engine::ScreenCentre(engine_, *object);
+    auto centre = engine::ScreenCentre(engine, *object);
     if (!centre) {
         return "no camera shows '" + std::string(name) + "'";
     }
@@ -140,6 +161,16 @@ void HeadlessDriver::Release() {
 }
 
 std::string HeadlessDriver::Screenshot(const std::string& file) {
+    if (watch_) {
+        engine::Engine& watched = watch_->engine();
+        auto renderer = engine::MakeSoftwareRenderBackend(
+            watched.screenWidth(), watched.screenHeight(), watched.assets(), watched.log());
+        if (!renderer) {
+            return "no software renderer for screenshots";
+        }
+        renderer->Render(watched.world());
+        return renderer->SavePng(file) ? "" : "could not write the screenshot '" + file + "'";
+    }
     if (!screenshotRenderer_) {
         screenshotRenderer_ = engine::MakeSoftwareRenderBackend(
             engine_.screenWidth(), engine_.screenHeight(), engine_.assets(), engine_.log());
@@ -232,10 +263,10 @@ std::string HeadlessDriver::Execute(const ScriptCommand& c) {
             engine_.store().DeleteKey(c.name);
             return "";
         case K::State:
-            Print(Dump(StateJson(engine_, hooks_)));
+            Print(Dump(StateJson(shown(), hooks_)));
             return "";
         case K::Object:
-            Print(Dump(ObjectJson(engine_, c.name)));
+            Print(Dump(ObjectJson(shown(), c.name)));
             return "";
         case K::Sounds:
             Print(Dump(nlohmann::json(engine_.audio().TakeJournal())));

@@ -17,6 +17,7 @@ class Engine;
 
 namespace app {
 
+class GameWatch;
 struct GameHooks;
 
 // Runs the game in fixed 1/60 s frames with no window, driven by a script. Prints only what
@@ -51,6 +52,9 @@ private:
     void Print(const std::string& line);
     void ScriptError(std::size_t line, const std::string& error);
     bool quitting() const;
+    // The engine the commands that look (tap, object, state, screenshot) see: a watched run's
+    // while the player watches one, else the game's.
+    engine::Engine& shown();
 
     engine::Engine& engine_;
     GameHooks& hooks_;
@@ -60,6 +64,7 @@ private:
     bool botOn_ = false;
     bool quitCommand_ = false;
     std::unique_ptr<engine::RenderBackend> screenshotRenderer_;
+    std::unique_ptr<GameWatch> watch_;
 };
 
 }  // namespace app

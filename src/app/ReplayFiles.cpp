@@ -103,6 +103,16 @@ void WriteLastReplay(const GameHooks& hooks, const std::string& file, std::ostre
     }
 }
 
+std::optional<std::string> KeptCode(const engine::Store& store, const std::string& which) {
+    if (which == "last") {
+        return replay::LastRunCode(store);
+    }
+    if (auto best = replay::BestRunCodes(store); which == "best" && !best.empty()) {
+        return std::move(best.front());
+    }
+    return std::nullopt;
+}
+
 std::string KeptOrGiven(const std::string& fileOrCode, const std::filesystem::path& dataFolder,
                         std::string& error) {
     const bool last = fileOrCode == "last";
@@ -115,11 +125,7 @@ std::string KeptOrGiven(const std::string& fileOrCode, const std::filesystem::pa
     if (!dataFolder.empty() && std::filesystem::exists(dataFolder / "prefs.sqlite", ec)) {
         engine::Log log;
         const engine::Store store(dataFolder, log);
-        if (last) {
-            code = replay::LastRunCode(store);
-        } else if (auto best = replay::BestRunCodes(store); !best.empty()) {
-            code = std::move(best.front());
-        }
+        code = KeptCode(store, fileOrCode);
     }
     if (!code) {
         error = "no " + fileOrCode + " run of this build is kept";
@@ -142,6 +148,10 @@ std::optional<replay::Replay> ReadReplay(const std::string& fileOrCode, std::str
         error = "cannot read the replay " + fileOrCode;
         return std::nullopt;
     }
+    return ReadReplayCode(code, error);
+}
+
+std::optional<replay::Replay> ReadReplayCode(const std::string& code, std::string& error) {
     if (code.size() > kMostCodeChars) {
         error = "the replay is too large";
         return std::nullopt;

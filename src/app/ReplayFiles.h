@@ -9,6 +9,7 @@
 
 namespace engine {
 class Engine;
+class Store;
 struct EngineConfig;
 }  // namespace engine
 
@@ -24,6 +25,12 @@ void WriteLastReplay(const GameHooks& hooks, const std::string& file, std::ostre
 // A replay from a file holding its code, or from the code itself; nothing, with one line
 // saying why, for a replay that is damaged, oversized or of another build.
 std::optional<replay::Replay> ReadReplay(const std::string& fileOrCode, std::string& error);
+
+// The same for a code in hand (a kept one).
+std::optional<replay::Replay> ReadReplayCode(const std::string& code, std::string& error);
+
+// The code of the kept run `which` ("last" or "best") in `store`; nothing when none is kept.
+std::optional<std::string> KeptCode(const engine::Store& store, const std::string& which);
 
 // "last" or "best" when no file has that name: the code of that run as the store in
 // `dataFolder` keeps it (read only; a folder without a store keeps none); anything else as it

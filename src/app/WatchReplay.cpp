@@ -17,23 +17,18 @@
 namespace app {
 namespace {
 
-std::string Describe(const replay::RunEnd& end) {
-    return "score " + std::to_string(end.scores) + ", misses " + std::to_string(end.fouls) +
-           ", level " + std::to_string(end.level);
-}
-
 // A 4K screen: a canvas that size is a few tens of MB, where a link's 16384x16384 would be 1 GB.
 constexpr std::int64_t kLargestWatchedScreen = 3840 * 2160;
 
-int NextSpeed(int speed) {
+}  // namespace
+
+int NextWatchSpeed(int speed) {
     return speed >= 4 ? 1 : speed * 2;
 }
 
-}  // namespace
-
 ReplayWatch::ReplayWatch(engine::Engine& engine, engine::sdl::Window& window,
                          const replay::Replay& run, int speed)
-    : engine_(engine), window_(window), run_(run), player_(run), speed_(speed) {}
+    : window_(window), playback_(engine, run), speed_(speed) {}
 
 bool ReplayWatch::Step() {
     if (!verdict_.empty()) {
@@ -41,47 +36,20 @@ bool ReplayWatch::Step() {
     }
     const engine::InputEvents& viewer = window_.PollEvents();
     if (viewer.quitRequested || viewer.keyDown[std::size_t(engine::Key::Escape)]) {
-        verdict_ = "replay: stopped by the viewer at frame " + std::to_string(player_.frame());
+        verdict_ = "replay: stopped by the viewer at frame " + std::to_string(playback_.frame());
         return false;
     }
     if (viewer.keyDown[std::size_t(engine::Key::Right)]) {
-        speed_ = NextSpeed(speed_);
+        speed_ = NextWatchSpeed(speed_);
     }
-    float realDelta = replay::kFrameSeconds;
-    for (int i = 0; i < speed_ && !ended_ && diverged_.empty(); ++i) {
-        ended_ = !player_.Next(events_, realDelta);
-        if (ended_) {
-            break;
-        }
-        engine_.Frame(events_, realDelta);
-        const engine::Scene& scene = engine_.world().activeScene();
-        // Every frame of a run ends in a level, and a score only grows.
-        const replay::RunEnd now = replay::CurrentEnd(engine_);
-        if (!replay::IsPlayScene(scene.roster, scene.name) || now.scores > run_.end.scores) {
-            diverged_ = "at frame " + std::to_string(player_.frame()) + " (" + Describe(now) + ")";
-        }
-    }
+    const bool going = playback_.Advance(speed_);
     window_.EndFrame();
-    if (!ended_ && diverged_.empty()) {
+    if (going) {
         return true;
     }
-    Finish();
+    verdict_ = playback_.verdict();
+    exitCode_ = playback_.asRecorded() ? 0 : 1;
     return false;
-}
-
-void ReplayWatch::Finish() {
-    const replay::RunEnd end = replay::CurrentEnd(engine_);
-    if (diverged_.empty() && end.scores == run_.end.scores && end.fouls == run_.end.fouls &&
-        end.level == run_.end.level) {
-        verdict_ = "replay: ended as recorded: " + Describe(end);
-        return;
-    }
-    if (diverged_.empty()) {
-        diverged_ = "at its end (" + Describe(end) + ")";
-    }
-    verdict_ = "replay: this build does not play the run as it was recorded " + diverged_ +
-               "; the recording ended with " + Describe(run_.end) + ", so it stopped";
-    exitCode_ = 1;
 }
 
 int WatchReplay(const Options& options, const replay::Replay& run,

@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Input.h"
-#include "replay/Player.h"
+#include "app/RunPlayback.h"
 #include "replay/Replay.h"
 
 namespace engine {
@@ -33,19 +32,15 @@ public:
     int exitCode() const { return exitCode_; }
 
 private:
-    void Finish();
-
-    engine::Engine& engine_;
     engine::sdl::Window& window_;
-    const replay::Replay& run_;
-    replay::Player player_;
-    engine::InputEvents events_;
+    RunPlayback playback_;
     int speed_;
-    bool ended_ = false;
-    std::string diverged_;
     std::string verdict_;
     int exitCode_ = 0;
 };
+
+// x1, x2, x4 and round again.
+int NextWatchSpeed(int speed);
 
 // --replay: plays a recorded run in a window, from a fresh game whose store is in memory (the
 // player's own progress is neither read nor written), at `Options::replaySpeed` frames a frame;

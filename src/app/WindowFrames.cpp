@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
+#include "app/GameWatch.h"
+#include "engine/Backends.h"
 #include "engine/Engine.h"
 #include "engine/sdl/Window.h"
 
@@ -52,7 +54,46 @@ WindowFrames::~WindowFrames() {
     }
 }
 
+engine::Engine& WindowFrames::shownEngine() {
+    return watch_ ? watch_->engine() : engine_;
+}
+
+void WindowFrames::BeginWatch(const std::string& which) {
+    // The watch is silent, and the waiting game's loops hush under it.
+    heardVolume_ = engine_.audio().listenerVolume();
+    engine_.audio().SetListenerVolume(0);
+    engine_.SetRenderBackend(
+        engine::MakeNullRenderBackend(engine_.screenWidth(), engine_.screenHeight()));
+    std::string error;
+    watch_ = GameWatch::Start(
+        engine_, which,
+        [this](engine::Assets& assets, engine::Log& log) {
+            return window_.MakeRenderBackend(assets, log);
+        },
+        error);
+    if (!watch_) {
+        engine_.log().Warning("watch: " + error);
+        EndWatch();
+    }
+}
+
+void WindowFrames::EndWatch() {
+    watch_.reset();
+    engine_.SetRenderBackend(window_.MakeRenderBackend(engine_.assets(), engine_.log()));
+    engine_.audio().SetListenerVolume(heardVolume_);
+    stillFrames_ = 0;
+}
+
 bool WindowFrames::Step(float realDelta) {
+    if (watch_) {
+        const engine::InputEvents& viewer = window_.PollEvents();
+        if (!watch_->Step(viewer, realDelta)) {
+            EndWatch();
+        }
+        presented_ = true;
+        stillFrames_ = 0;
+        return !viewer.quitRequested;
+    }
     engine::InputEvents events = window_.PollEvents();
     if (hooks_.padInput) {
         hooks_.padInput(engine_, events);
@@ -81,6 +122,9 @@ bool WindowFrames::Step(float realDelta) {
         engine_.log().Debug("window: drew " + std::to_string(drawn - drawnAtReport_) +
                             " of the last " + std::to_string(kReportEveryFrames) + " frames");
         drawnAtReport_ = drawn;
+    }
+    if (auto which = engine_.platform().TakeWatchRequest()) {
+        BeginWatch(*which);
     }
     return !(events.quitRequested || engine_.platform().quitRequested() || exitAfterFirstFrame_);
 }

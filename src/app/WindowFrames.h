@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 namespace engine {
 class Engine;
 namespace sdl {
@@ -9,6 +12,7 @@ class Window;
 
 namespace app {
 
+class GameWatch;
 struct GameHooks;
 struct Options;
 
@@ -23,8 +27,10 @@ public:
     ~WindowFrames();
     WindowFrames(const WindowFrames&) = delete;
     WindowFrames& operator=(const WindowFrames&) = delete;
+    WindowFrames(WindowFrames&&) = delete;
 
     // Runs one frame `realDelta` seconds after the last; false once the game asks to stop.
+    // While the player watches a kept run, the frame is the watch's and the game waits.
     bool Step(float realDelta);
     bool presented() const { return presented_; }  // whether the last step drew a frame
     // How long after the last frame the next may wait for an event: 0 unless the screen has
@@ -36,10 +42,17 @@ public:
     static constexpr double kLongestStillWait = 0.1;
 
     engine::Engine& engine() { return engine_; }
+    // The engine on screen: the watch's while one runs, else the game's.
+    engine::Engine& shownEngine();
     engine::sdl::Window& window() { return window_; }
     const GameHooks& hooks() const { return hooks_; }
 
 private:
+    // The window has one renderer: the game gives its own up for the watch and takes a new
+    // one back, which draws the waiting picture again at once.
+    void BeginWatch(const std::string& which);
+    void EndWatch();
+
     engine::Engine& engine_;
     engine::sdl::Window& window_;
     const GameHooks& hooks_;
@@ -49,6 +62,8 @@ private:
     bool presented_ = false;
     int stillFrames_ = 0;                  // frames in a row that drew nothing and sounded nothing
     long frames_ = 0, drawnAtReport_ = 0;  // for the verbose log: how often a still screen is drawn
+    std::unique_ptr<GameWatch> watch_;
+    float heardVolume_ = 1;  // the game's listener volume, hushed while a watch runs
 };
 
 }  // namespace app

@@ -88,6 +88,11 @@ void Platform::Vibrate(int milliseconds, Log& log) {
     }
 }
 
+bool Platform::Share(const std::string& code, Log& log) {
+    log.Debug("Share: a replay code of " + std::to_string(code.size()) + " characters");
+    return sharer_ ? sharer_(code) : !code.empty();
+}
+
 bool Platform::OpenURL(std::string_view url, Log& log) {
     const bool allowed =
         inPage_ ? IsSitePage(url) || (IsAllowedUrl(url) && !HasSchemeIgnoreCase(url, "market"))

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,6 +55,17 @@ public:
     void SetHasKeyboard(bool hasKeyboard) { hasKeyboard_ = hasKeyboard; }
     bool hasKeyboard() const { return hasKeyboard_; }
 
+    // A recorded run the player asked to watch ("last" or "best" of the kept ones): the host
+    // takes the request after the frame and shows the run in a game of its own.
+    void RequestWatch(std::string which) { watchRequest_ = std::move(which); }
+    std::optional<std::string> TakeWatchRequest() { return std::exchange(watchRequest_, {}); }
+
+    // Hands a replay's code to the player: the desktop's clipboard, the page's share sheet or
+    // clipboard (as a link). False when the host has nowhere to put it; headless: only logged.
+    using Sharer = std::function<bool(const std::string& code)>;
+    void SetSharer(Sharer sharer) { sharer_ = std::move(sharer); }
+    bool Share(const std::string& code, Log& log);
+
     void Quit() { quitRequested_ = true; }         // orderly exit at the end of the frame
     void CancelQuit() { quitRequested_ = false; }  // a host that cannot quit (the web page)
     bool quitRequested() const { return quitRequested_; }
@@ -72,6 +85,8 @@ private:
     std::string languageOverride_;
     UrlOpener opener_;
     Vibrator vibrator_;
+    Sharer sharer_;
+    std::optional<std::string> watchRequest_;
     std::function<double()> clock_;
     std::string lastUrl_;
     double lastUrlAt_ = 0;

@@ -60,6 +60,12 @@ std::optional<LocalizationError> Localization::LoadLanguage(const engine::Servic
     return std::nullopt;
 }
 
+std::string MenuText(const engine::Services& engine, const std::string& name) {
+    const auto& table = Localization::Of(engine).menu;
+    const auto it = table.find(name);
+    return it == table.end() ? std::string() : it->second;
+}
+
 bool IsRussianLanguage(const std::string& languageName) {
     return languageName == "Russian" || languageName == "Ukrainian";
 }

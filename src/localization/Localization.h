@@ -37,6 +37,9 @@ struct Localization {
         const engine::Services& engine);
 };
 
+// A label of the menu table by its name; empty when the table lacks it.
+std::string MenuText(const engine::Services& engine, const std::string& name);
+
 // The rule most language choices share: Russian texts and pictures for "Russian" and
 // "Ukrainian", English ones for every other name.
 bool IsRussianLanguage(const std::string& languageName);

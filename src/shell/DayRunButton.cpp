@@ -13,12 +13,6 @@
 namespace shell {
 namespace {
 
-std::string MenuText(const engine::Services& engine, const std::string& name) {
-    const auto& table = GameStats::Localization::Of(engine).menu;
-    const auto it = table.find(name);
-    return it == table.end() ? std::string() : it->second;
-}
-
 void Replace(std::string& text, const std::string& token, int value) {
     if (const auto at = text.find(token); at != std::string::npos) {
         text.replace(at, token.size(), std::to_string(value));
@@ -35,7 +29,8 @@ void DayRunButton::OnEnable() {
     }
     const GameStats::DayStanding standing =
         GameStats::StandingOn(engine().store(), GameStats::TodayUtc());
-    std::string text = MenuText(engine(), standing.streak > 0 ? "DayRunStanding" : "DayRunHint");
+    std::string text =
+        GameStats::MenuText(engine(), standing.streak > 0 ? "DayRunStanding" : "DayRunHint");
     Replace(text, "{best}", standing.best);
     Replace(text, "{days}", standing.streak);
     caption->text = text;

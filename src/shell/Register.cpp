@@ -16,9 +16,11 @@
 #include "shell/QP.h"
 #include "shell/Quit.h"
 #include "shell/SettingsPanel.h"
+#include "shell/ShareButton.h"
 #include "shell/SoundButton.h"
 #include "shell/StoreOnly.h"
 #include "shell/ThemeMusic.h"
+#include "shell/WatchButton.h"
 #include "shell/Yes.h"
 #include "shell/vote.h"
 
@@ -77,6 +79,10 @@ void Register(engine::Registry& registry) {
     registry.Add<DayRunButton>("DayRunButton")
         .Field("loadingScreen", &DayRunButton::loadingScreen)
         .Field("caption", &DayRunButton::caption);
+    registry.Add<WatchButton>("WatchButton").Field("run", &WatchButton::run);
+    registry.Add<ShareButton>("ShareButton")
+        .Field("note", &ShareButton::note)
+        .Field("noteSeconds", &ShareButton::noteSeconds);
 }
 
 }  // namespace shell

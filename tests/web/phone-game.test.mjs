@@ -2,13 +2,12 @@
 // build carries, the browser's Back opens the level's exit question, and a phone turned upright
 // mid-run pauses the run, which stays paused once turned back.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {launch, viewports} from './lib/chromium.mjs';
+import {describe, test} from 'node:test';
+import {viewports} from './lib/chromium.mjs';
 import {openGame, shot, tapObject, waitForData, waitForLook, waitForScene,
         watchConsole} from './lib/game.mjs';
 import {screens} from './lib/layout.mjs';
-import {siteFolder} from './lib/paths.mjs';
-import {serve} from './lib/server.mjs';
+import {browserAndSite} from './lib/suite.mjs';
 
 const lang = 'English';
 const inLevel = [...screens.gameQuestion, 'tap Yes', 'run 3'];
@@ -20,25 +19,16 @@ function waitForClock(page, state) {
 }
 
 describe('the game on a phone', () => {
-  let browser;
-  let site;
-  before(async () => {
-    browser = await launch();
-    site = await serve(siteFolder);
-  });
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const suite = browserAndSite();
 
   test('Back asks whether to leave the run; an upright phone pauses it', {timeout: 300_000},
        async () => {
-    const context = await browser.newContext(viewports.phone);
+    const context = await suite.browser.newContext(viewports.phone);
     const page = await context.newPage();
     const messages = watchConsole(page);
     const tap = (steps, name) => tapObject(page, {lang, steps, name}, {touch: true});
     try {
-      await openGame(page, `${site.url}?lang=${lang}&seed=1`);
+      await openGame(page, `${suite.site.url}?lang=${lang}&seed=1`);
       await waitForScene(page, 'Privacy');
       await waitForLook(page, {lang, steps: screens.privacy, name: 'Accept'});
       // "Details" opens the policy the build carries, in a page of its own.

@@ -4,10 +4,10 @@
 // and sound that follows the game's pause and the page's visibility.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import {after, before, describe, test} from 'node:test';
-import {launch, viewports} from './lib/chromium.mjs';
+import {describe, test} from 'node:test';
+import {viewports} from './lib/chromium.mjs';
 import {repoRoot} from './lib/paths.mjs';
-import {serve} from './lib/server.mjs';
+import {browserAndSite} from './lib/suite.mjs';
 
 const pageFolder = path.join(repoRoot, 'web');
 // A game that runs at once, makes its sound, and notes each call from the page.
@@ -47,19 +47,10 @@ function setHidden(page, hidden) {
 }
 
 describe('the page on a phone', () => {
-  let browser;
-  let site;
-  before(async () => {
-    browser = await launch();
-    site = await serve(pageFolder);
-  });
-  after(async () => {
-    await site?.close();
-    await browser?.close();
-  });
+  const suite = browserAndSite(pageFolder);
 
   test('Back is the game\'s Back key, and the page stays', async () => {
-    const {context, page} = await phonePage(browser, site);
+    const {context, page} = await phonePage(suite.browser, suite.site);
     try {
       const address = page.url();
       // Before any tap the browser's Back would be the page's own: nothing is kept yet.
@@ -77,7 +68,7 @@ describe('the page on a phone', () => {
   });
 
   test('the exit question\'s Yes leaves the page for the one the player came from', async () => {
-    const {context, page} = await phonePage(browser, site);
+    const {context, page} = await phonePage(suite.browser, suite.site);
     try {
       await page.touchscreen.tap(420, 200);
       await waitData(page, 'back', 'armed');
@@ -91,7 +82,7 @@ describe('the page on a phone', () => {
 
   test('an upright phone and a hidden page lose the screen; the game hears each change once',
        async () => {
-    const {context, page} = await phonePage(browser, site);
+    const {context, page} = await phonePage(suite.browser, suite.site);
     try {
       await page.setViewportSize(viewports.portrait.viewport);
       await waitData(page, 'calls', 'lost');
@@ -111,7 +102,7 @@ describe('the page on a phone', () => {
   });
 
   test('sound runs only while the game goes on a shown page, after a tap', async () => {
-    const {context, page} = await phonePage(browser, site);
+    const {context, page} = await phonePage(suite.browser, suite.site);
     const sound = () => page.evaluate(() => window.gameSound.state);
     const waitSound = (state) => page.waitForFunction((s) => window.gameSound.state === s, state);
     try {

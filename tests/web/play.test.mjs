@@ -3,14 +3,13 @@
 // the saved run resumed after a reload, at a desktop window; the same start by a finger at a
 // phone's landscape screen, kept over a reload; and a phone held upright, asked to turn.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {launch, viewports} from './lib/chromium.mjs';
+import {describe, test} from 'node:test';
+import {viewports} from './lib/chromium.mjs';
 import {openGame, pageState, reloadGame, shot, tapObject, waitForData, waitForLook,
         waitForScene, watchConsole} from './lib/game.mjs';
 import {screens} from './lib/layout.mjs';
-import {siteFolder} from './lib/paths.mjs';
 import {putSavedStore, savedStore} from './lib/saved.mjs';
-import {serve} from './lib/server.mjs';
+import {browserAndSite} from './lib/suite.mjs';
 
 // The autoplayer reaches 200 in about five minutes of play, and 1000 from 800 in three.
 const levelTimeout = 12 * 60_000;
@@ -84,19 +83,10 @@ async function firstRunToTheNextLevel(browser, site, kind) {
 }
 
 describe('the game in the page', () => {
-  let browser;
-  let site;
-  before(async () => {
-    browser = await launch();
-    site = await serve(siteFolder);
-  });
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const suite = browserAndSite();
 
   test('desktop window: first start, Game A, the next level, resumed after a reload',
-       {timeout: playTimeout}, () => firstRunToTheNextLevel(browser, site, 'desktop'));
+       {timeout: playTimeout}, () => firstRunToTheNextLevel(suite.browser, suite.site, 'desktop'));
 
   // The level change and its resume run the same code at every size, and the desktop test
   // plays them out; a second five-minute run would take CI past its hour. The phone plays by
@@ -105,8 +95,8 @@ describe('the game in the page', () => {
        {timeout: playTimeout}, async () => {
     const kind = 'phone';
     const lang = 'English';
-    await withPage(browser, kind, async (page) => {
-      await startGameA(page, site, kind, lang);
+    await withPage(suite.browser, kind, async (page) => {
+      await startGameA(page, suite.site, kind, lang);
       await page.waitForTimeout(6_000);  // a few catches by the autoplayer
       await shot(page, `${kind}-4-level_1`);
       await waitForData(page, () => document.documentElement.dataset.store === 'saved');
@@ -119,10 +109,10 @@ describe('the game in the page', () => {
       assert.equal((await pageState(page)).restored, 'yes');
       await shot(page, `${kind}-5-menu-again`);
     });
-    await withPage(browser, kind, async (page) => {
-      await putSavedStore(page, site.url,
+    await withPage(suite.browser, kind, async (page) => {
+      await putSavedStore(page, suite.site.url,
                           savedStore({Accepted: 1, Scores: 250, Fouls: 1, GameMode: 1}));
-      await openGame(page, `${site.url}?lang=${lang}&seed=1`);
+      await openGame(page, `${suite.site.url}?lang=${lang}&seed=1`);
       await waitForScene(page, 'level_2');
       const scenes = await scenesSince(page, 0);
       assert.ok(!scenes.includes('ChooseTheGame'), 'scenes: ' + scenes.join(', '));
@@ -134,9 +124,9 @@ describe('the game in the page', () => {
        {timeout: playTimeout}, async () => {
     const lang = 'English';
     const saved = {Accepted: 1, Scores: 800, Fouls: 0, GameMode: 0};
-    await withPage(browser, 'desktop', async (page) => {
-      await putSavedStore(page, site.url, savedStore(saved));
-      await openGame(page, `${site.url}?lang=${lang}&bot=1&seed=1`);
+    await withPage(suite.browser, 'desktop', async (page) => {
+      await putSavedStore(page, suite.site.url, savedStore(saved));
+      await openGame(page, `${suite.site.url}?lang=${lang}&bot=1&seed=1`);
       await waitForScene(page, 'level_5');
       // A player's tap on a chute lets the browser give the movie its sound.
       const chute = {lang, steps: Object.entries(saved).map(([k, v]) => `setpref ${k} int ${v}`)
@@ -169,11 +159,11 @@ describe('the game in the page', () => {
     });
   });
 
-  // A screen that does not change is paced by timers: the browser, asked for no animation
+  // A screen that does not change is paced by timers: the suite.browser, asked for no animation
   // frames, neither updates the page's rendering nor composites it 60 times a second.
   test('a still screen asks for no animation frames and still answers a tap', async () => {
     const lang = 'English';
-    await withPage(browser, 'desktop', async (page) => {
+    await withPage(suite.browser, 'desktop', async (page) => {
       await page.addInitScript(() => {
         const request = window.requestAnimationFrame.bind(window);
         window.eggchuteAnimationFrames = 0;
@@ -182,7 +172,7 @@ describe('the game in the page', () => {
           return request(callback);
         };
       });
-      await openGame(page, `${site.url}?lang=${lang}`);
+      await openGame(page, `${suite.site.url}?lang=${lang}`);
       await waitForScene(page, 'Privacy');
       const accept = {lang, steps: screens.privacy, name: 'Accept'};
       await waitForLook(page, accept);
@@ -198,8 +188,8 @@ describe('the game in the page', () => {
   test('phone held upright: the turn screen, then the game once turned',
        {timeout: playTimeout}, async () => {
     const lang = 'Russian';
-    await withPage(browser, 'portrait', async (page) => {
-      await openGame(page, `${site.url}?lang=${lang}`);
+    await withPage(suite.browser, 'portrait', async (page) => {
+      await openGame(page, `${suite.site.url}?lang=${lang}`);
       await waitForScene(page, 'Privacy');
       assert.equal((await pageState(page)).turn, '1');
       assert.ok(await page.isVisible('#turn'));

@@ -6,12 +6,11 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {after, before, describe, test} from 'node:test';
-import {launch, viewports} from './lib/chromium.mjs';
+import {describe, test} from 'node:test';
+import {viewports} from './lib/chromium.mjs';
 import {openGame, waitForScene} from './lib/game.mjs';
 import {desktopBinary, runDriver} from './lib/layout.mjs';
-import {siteFolder} from './lib/paths.mjs';
-import {serve} from './lib/server.mjs';
+import {browserAndSite} from './lib/suite.mjs';
 
 // From a first start to a run with the autoplayer, then eggs let fall, a pause and a focus loss.
 const starts = {
@@ -40,23 +39,14 @@ function desktopVerdict(file) {
 }
 
 describe('replays across builds', () => {
-  let browser;
-  let site;
-  before(async () => {
-    browser = await launch();
-    site = await serve(siteFolder);
-  });
-  after(async () => {
-    await site?.close();
-    await browser?.close();
-  });
+  const suite = browserAndSite();
 
   test('desktop runs end the same in the page', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'eggchute-replays-'));
-    const context = await browser.newContext(viewports.desktop);
+    const context = await suite.browser.newContext(viewports.desktop);
     try {
       const page = await context.newPage();
-      await openGame(page, `${site.url}?lang=English&seed=1`);
+      await openGame(page, `${suite.site.url}?lang=English&seed=1`);
       await waitForScene(page, 'Privacy');
       for (const start of Object.keys(starts)) {
         for (const seed of [3, 17]) {

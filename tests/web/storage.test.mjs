@@ -10,8 +10,9 @@ import {launch, viewports} from './lib/chromium.mjs';
 import {openGame, reloadGame, shot, tapObject, waitForData, waitForLook, waitForScene,
         watchConsole} from './lib/game.mjs';
 import {screens} from './lib/layout.mjs';
-import {repoRoot, siteFolder} from './lib/paths.mjs';
+import {repoRoot} from './lib/paths.mjs';
 import {serve} from './lib/server.mjs';
+import {browserAndSite} from './lib/suite.mjs';
 
 const pageFolder = path.join(repoRoot, 'web');
 const stub = 'document.documentElement.dataset.loaded = "1";';
@@ -254,16 +255,7 @@ describe('saved data in the page', () => {
 });
 
 describe('saved progress of the real game', () => {
-  let browser;
-  let site;
-  before(async () => {
-    browser = await launch();
-    site = await serve(siteFolder);
-  });
-  after(async () => {
-    await site?.close();
-    await browser?.close();
-  });
+  const suite = browserAndSite();
 
   const accept = {lang: 'English', steps: screens.privacy, name: 'Accept'};
 
@@ -278,13 +270,13 @@ describe('saved progress of the real game', () => {
 
   test('saves again after a database without its file store is set aside',
        {timeout: gameTimeout}, async () => {
-    const context = await browser.newContext(viewports.desktop);
+    const context = await suite.browser.newContext(viewports.desktop);
     const page = await context.newPage();
     const messages = watchConsole(page);
     try {
-      await onBlankPage(context, site.url, makeDatabase,
+      await onBlankPage(context, suite.site.url, makeDatabase,
                         {version: 21, stores: [['other', false]], records: []});
-      await openGame(page, site.url + '?lang=English');
+      await openGame(page, suite.site.url + '?lang=English');
       assert.ok(await page.isVisible('#setaside'));
       await page.click('#setaside-ok');
       await acceptPolicy(page);
@@ -301,15 +293,15 @@ describe('saved progress of the real game', () => {
 
   test('two tabs: progress moves with "play here", and the tab that gave way writes nothing',
        {timeout: gameTimeout}, async () => {
-    const context = await browser.newContext(viewports.desktop);
+    const context = await suite.browser.newContext(viewports.desktop);
     const first = await context.newPage();
     const messages = watchConsole(first);
     try {
-      await openGame(first, site.url + '?lang=English');
+      await openGame(first, suite.site.url + '?lang=English');
       await acceptPolicy(first);
 
       const second = await context.newPage();
-      await second.goto(site.url + '?lang=English');
+      await second.goto(suite.site.url + '?lang=English');
       await waitForTab(second, 'elsewhere');
       await second.click('#elsewhere-play');
       await waitForData(second, () => document.documentElement.dataset.stage !== 'loading',

@@ -59,7 +59,8 @@ def text():
                  (60, "score board, pause button, Game A/B buttons; 61 mode indicator lamp; 62 their text meshes"),
                  (65, "tap_zone_hint.svg (optional, at level start)"),
                  (80, "dialog panels (panel, whattodo, lose); 81 their buttons; 82 their text meshes"),
-                 (90, "pause_panel.svg (veil)"), (100, "ui/loading.svg")):
+                 (90, "pause_panel.svg (veil)"), (100, "ui/loading.svg"),
+                 (120, "a watched run's controls, tap marks and closing line (canvas)")):
         a(f"| {o} | {w} |")
     a("")
     a("## Chute geometry (the roll clips are built from these)\n")
@@ -166,6 +167,8 @@ def text():
             ("step_button.svg", "110x110", "round cream key", "a setting's minus and plus, the sign a text over it"),
             ("lose_panel.svg", "1000x620", "panel with a gold score slot between two cracked eggs", "(0, 0), order 80; title area local (0, 1.9) 8.6 x 0.9; final score (\"FinalScores\") at local (0, 0.35) in the slot, 3.5 x 1.1, light text; buttons at local (−2.0, −1.65) and (2.0, −1.65)"),
             ("loading.svg", "1920x1080", "warm backdrop with an egg dropping into a basket", "(0, 0), order 100; text area centre (0, −2.85) 6.0 x 0.9"),
+            ("button_watch.svg", "260x110", "blue pill", "the watch and share buttons under the lose panel, the watch's controls; word by text"),
+            ("tap_mark.svg", "64x64", "a ring with a dot", "a watched run's recorded tap, faded out by the watch"),
             ("tap_zone_hint.svg", "960x540", "one dashed translucent quarter with a tapping hand near its outer top corner", "centre of each quarter (±4.8, ±2.7); mirror with scale x −1 on the right, scale y −1 below"),
     ):
         a(f"| ui/{f} | {px} | {what} | {where} |")

@@ -213,6 +213,13 @@ def tap_zone_hint():
     return svg(960, 540, b)
 
 
+def tap_mark():
+    """Where a watched run's recorded tap landed: a ring with a dot, faded out by the watch."""
+    b = C(32, 32, 25, "#fffaf0", OUT, 6, 'fill-opacity="0.35"') + C(32, 32, 25, "none", "#ffd34a", 3)
+    b += C(32, 32, 6, "#ffd34a", OUT, 2)
+    return svg(64, 64, b)
+
+
 def rules_panel():
     """The rules page laid over the instructions: the same cream, a little shorter so the play
     button under it stays clear. Icons and texts are scene objects (see the manifest)."""
@@ -237,6 +244,8 @@ def build():
     save("ui/lose_panel.svg", lose_panel())
     save("ui/loading.svg", loading())
     save("ui/tap_zone_hint.svg", tap_zone_hint())
+    save("ui/button_watch.svg", button("#7fc4ff", "#2f7fd1", "bw"))
+    save("ui/tap_mark.svg", tap_mark())
 
 
 if __name__ == "__main__":

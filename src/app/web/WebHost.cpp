@@ -69,6 +69,11 @@ EM_JS(void, eggchute_replay_over, (const char* line, int asRecorded), {
         Module.eggchuteReplayOver(UTF8ToString(line), asRecorded !== 0);
     }
 });
+// A kept run's code handed to the page, which shares or copies its link.
+EM_JS(int, eggchute_share_replay, (const char* code), {
+    if (typeof Module.eggchuteShareReplay !== "function") return 0;
+    return Module.eggchuteShareReplay(UTF8ToString(code)) ? 1 : 0;
+});
 // clang-format on
 
 // Frames that draw nothing in a row before a still screen is paced by timers instead of
@@ -181,6 +186,8 @@ void PrepareHost(engine::Engine& engine, const Options& options) {
         [](const std::string& url) { return eggchute_open_link(url.c_str()) != 0; });
     engine.platform().SetVibrator([](int milliseconds) { eggchute_vibrate(milliseconds); });
     engine.store().SetWrittenHook([] { eggchute_store_written(); });
+    engine.platform().SetSharer(
+        [](const std::string& code) { return eggchute_share_replay(code.c_str()) != 0; });
 }
 
 int RunFrames(WindowFrames& frames) {
