@@ -20,7 +20,7 @@ namespace {
 // Rasters of the first scenes kept between runs make the next start's pictures a read. Not in
 // the browser: its data folder lives in memory and is copied whole into the page's storage
 // at each save, where tens of megabytes of pixels would cost more than they spare.
-std::filesystem::path RasterFolder(const engine::EngineConfig& config) {
+std::filesystem::path RasterFolder([[maybe_unused]] const engine::EngineConfig& config) {
 #ifdef __EMSCRIPTEN__
     return {};
 #else

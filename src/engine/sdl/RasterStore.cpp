@@ -218,7 +218,7 @@ void RasterStore::Keep(std::string_view svg, int width, int height, const SDL_Su
     // Only a copy is made here, on the thread that made the raster: its checksum is the
     // writer's work.
     Pending pending{FileOf(svg, width, height),
-                    std::make_unique_for_overwrite<std::uint8_t[]>(sizeof(Header) + bytes),
+                    std::unique_ptr<std::uint8_t[]>(new std::uint8_t[sizeof(Header) + bytes]),
                     sizeof(Header) + bytes, false};
     std::uint8_t* pixels = pending.bytes.get() + sizeof(Header);
     for (int y = 0; y < raster.h; ++y) {

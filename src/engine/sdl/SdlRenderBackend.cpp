@@ -81,7 +81,8 @@ std::string RasterBuild() {
         const auto size = std::filesystem::file_size(binary, error);
         const auto time = std::filesystem::last_write_time(binary, error).time_since_epoch();
         if (!error) {
-            build += " binary " + std::to_string(size) + " " + std::to_string(time.count());
+            build += " binary " + std::to_string(static_cast<unsigned long long>(size)) + " " +
+                     std::to_string(static_cast<long long>(time.count()));
         }
     }
     return build;
