@@ -78,6 +78,7 @@ set(EGGCHUTE_SDL_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/Gamepads.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/OpaqueFrame.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/Painter.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/sdl/RasterStore.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/RasterWorkers.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/SdlRenderBackend.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/SdlSubsystem.cpp

@@ -148,8 +148,9 @@ void Window::NoteWindowedGeometry() {
 
 Window::~Window() = default;
 
-std::unique_ptr<RenderBackend> Window::MakeRenderBackend(Assets& assets, Log& log) {
-    return SdlRenderBackend::CreateForWindow(window_, assets, log);
+std::unique_ptr<RenderBackend> Window::MakeRenderBackend(
+    Assets& assets, Log& log, const std::filesystem::path& rasterFolder) {
+    return SdlRenderBackend::CreateForWindow(window_, assets, log, rasterFolder);
 }
 
 int Window::width() const {

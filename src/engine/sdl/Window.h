@@ -64,7 +64,9 @@ public:
 
     // The renderer for this window (accelerated with vsync, else software), for
     // Engine::SetRenderBackend. It keeps the window alive as long as it lives.
-    std::unique_ptr<RenderBackend> MakeRenderBackend(Assets& assets, Log& log);
+    // With `rasterFolder`, the backend keeps SVG rasters there between runs.
+    std::unique_ptr<RenderBackend> MakeRenderBackend(
+        Assets& assets, Log& log, const std::filesystem::path& rasterFolder = {});
 
     // Turns the events since the last call into one frame's input; the reference stays valid
     // until the next call.
