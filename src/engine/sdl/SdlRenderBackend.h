@@ -9,6 +9,7 @@
 #include "engine/RenderBackend.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/Painter.h"
+#include "engine/sdl/RasterStore.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
@@ -39,9 +40,11 @@ public:
     static std::unique_ptr<SdlRenderBackend> CreateSoftware(
         int width, int height, Assets& assets, Log& log,
         Rasterizing rasterizing = Rasterizing::OnDraw);
-    // Accelerated with vsync, else the window's software renderer.
-    static std::unique_ptr<SdlRenderBackend> CreateForWindow(SharedWindow window, Assets& assets,
-                                                             Log& log);
+    // Accelerated with vsync, else the window's software renderer. With `rasterFolder`, SVG
+    // rasters are kept there between runs (see RasterStore.h).
+    static std::unique_ptr<SdlRenderBackend> CreateForWindow(
+        SharedWindow window, Assets& assets, Log& log,
+        const std::filesystem::path& rasterFolder = {});
     ~SdlRenderBackend() override;
 
     int width() const override;
@@ -92,6 +95,7 @@ private:
     UniqueTexture kept_;
     bool keptFailed_ = false;
     bool accelerated_ = false;
+    std::shared_ptr<RasterStore> rasterStore_;  // outlives the caches a resize replaces
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<Painter> painter_;

@@ -64,7 +64,9 @@ public:
 
     // The renderer for this window (accelerated with vsync, else software), for
     // Engine::SetRenderBackend. It keeps the window alive as long as it lives.
-    std::unique_ptr<RenderBackend> MakeRenderBackend(Assets& assets, Log& log);
+    // With `rasterFolder`, the backend keeps SVG rasters there between runs.
+    std::unique_ptr<RenderBackend> MakeRenderBackend(
+        Assets& assets, Log& log, const std::filesystem::path& rasterFolder = {});
 
     // Turns the events since the last call into one frame's input; the reference stays valid
     // until the next call.
@@ -73,8 +75,9 @@ public:
     // Ends a frame: holds the pace at most kMaxFramesPerSecond when presenting does not wait
     // for the display (and at a slow idle pace while minimised), so the game never spins.
     // A still screen passes how long it may sleep: the next frame then waits that long after
-    // the last one unless an event comes first (not with a game controller attached, which SDL
-    // polls). Returns the real seconds since the previous call: the next frame's delta.
+    // the last one (at least the pace's frame) unless an event comes first, which starts the
+    // next frame at once (not with a game controller attached, which SDL polls). Returns the
+    // real seconds since the previous call: the next frame's delta.
     float EndFrame(double stillSeconds = 0);
 
     void SetFullscreen(bool fullscreen);
