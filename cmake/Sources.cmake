@@ -270,6 +270,7 @@ set(EGGCHUTE_APP_DESKTOP_SOURCES
 
 # The browser's host, and the replay check the page calls.
 set(EGGCHUTE_APP_WEB_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/app/web/WebHeap.cpp
   ${CMAKE_SOURCE_DIR}/src/app/web/WebHost.cpp
   ${CMAKE_SOURCE_DIR}/src/app/web/WebReplay.cpp
 )

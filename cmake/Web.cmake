@@ -89,9 +89,10 @@ target_link_options(eggchute PRIVATE
   # ones the game starts with std::async.
   -sPTHREAD_POOL_SIZE=8
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
-  # The replay check the page tests call and the share link's code (src/app/web/WebReplay.cpp):
+  # The replay check the page tests call, the share link's code (src/app/web/WebReplay.cpp) and
+  # the heap figures of the benchmark (WebHeap.cpp):
   # nothing in the game calls them, so the linker would leave them out of the static library.
-  -sEXPORTED_FUNCTIONS=_main,_eggchute_verify_replay,_eggchute_last_run_code
+  -sEXPORTED_FUNCTIONS=_main,_eggchute_verify_replay,_eggchute_last_run_code,_eggchute_heap_in_use,_eggchute_heap_peak
   -sEXIT_RUNTIME=0)
 # A changed asset packs the data file again.
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)

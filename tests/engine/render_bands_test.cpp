@@ -116,3 +116,38 @@ TEST(RasterBandsTest, DocumentsABandCouldMisplaceAreNotCut) {
 }
 
 }  // namespace
+
+// A page's memory keeps its largest size for good: the pictures being made at once stay within
+// the bound (a band counted with its picture), one larger than the bound is made alone, and
+// every picture is made however long the queue.
+TEST(RasterBandsTest, PicturesMadeAtOnceStayWithinTheBytesInFlight) {
+    const auto svg = std::make_shared<const std::string>(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+        "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#3070c0\"/></svg>");
+    const RasterWorkers::Job large{"large", svg, 600, 600, 6, true};
+    const RasterWorkers::Job small{"small", svg, 40, 40, 0.4f, false};
+    const std::size_t largeCost = RasterWorkers::RasterCost(large);
+    const std::size_t smallCost = RasterWorkers::RasterCost(small);
+    struct Case {
+        std::size_t bound;
+        std::size_t mostAtOnce;
+    };
+    for (const Case c : {Case{largeCost + 2 * smallCost, largeCost + 2 * smallCost},
+                         Case{largeCost, largeCost}, Case{largeCost / 2, largeCost}}) {
+        RasterWorkers workers(4, nullptr, c.bound);
+        for (int i = 0; i < 3; ++i) {
+            workers.Submit(large);
+            for (int j = 0; j < 4; ++j) {
+                workers.Submit(small);
+            }
+        }
+        workers.WaitIdle();
+        std::vector<RasterWorkers::Finished> done;
+        workers.TakeFinished(done);
+        ASSERT_EQ(done.size(), 15u) << c.bound;
+        for (const RasterWorkers::Finished& f : done) {
+            EXPECT_TRUE(f.surface) << f.key << ": " << f.error;
+        }
+        EXPECT_LE(workers.peakBytesInFlight(), c.mostAtOnce) << c.bound;
+    }
+}

@@ -55,6 +55,7 @@ struct RasterWorkers::Split {
     float scale = 0;  // raster pixels per root pixel, as the whole picture has it
     Finished result;
     int bandsLeft = 0;
+    std::size_t charged = 0;  // the whole picture's, released with its last band
 };
 
 int RasterWorkers::DefaultThreads() {
@@ -62,8 +63,23 @@ int RasterWorkers::DefaultThreads() {
     return std::clamp(cores - 1, 1, 4);
 }
 
-RasterWorkers::RasterWorkers(int threads, std::shared_ptr<RasterStore> store)
-    : store_(std::move(store)) {
+std::size_t RasterWorkers::DefaultBytesInFlight() {
+#ifdef __EMSCRIPTEN__
+    // Two whole screens at 2532x1170 (11.9 MB each) with their bands: the threads still share
+    // one large picture, and the page stays within 96 MB in play.
+    return std::size_t(48) << 20;
+#else
+    return 0;
+#endif
+}
+
+std::size_t RasterWorkers::RasterCost(const Job& job) {
+    return 2 * 4 * std::size_t(std::max(job.width, 0)) * std::size_t(std::max(job.height, 0));
+}
+
+RasterWorkers::RasterWorkers(int threads, std::shared_ptr<RasterStore> store,
+                             std::size_t bytesInFlight)
+    : bytesInFlight_(bytesInFlight), store_(std::move(store)) {
     threads_.reserve(std::size_t(std::max(1, threads)));
     for (int i = 0; i < std::max(1, threads); ++i) {
         threads_.emplace_back([this] {
@@ -129,13 +145,38 @@ void RasterWorkers::WaitIdle() {
                   [this] { return wantedNow_.empty() && ahead_.empty() && inProgress_ == 0; });
 }
 
+std::size_t RasterWorkers::peakBytesInFlight() const {
+    std::lock_guard lock(mutex_);
+    return peakInFlight_;
+}
+
+bool RasterWorkers::MayStart(const std::deque<Task>& queue) const {
+    if (queue.empty()) {
+        return false;
+    }
+    const Task& next = queue.front();
+    // A band's bytes were counted with its picture.
+    return next.split || bytesInFlight_ == 0 || inFlight_ == 0 ||
+           inFlight_ + RasterCost(next.job) <= bytesInFlight_;
+}
+
+void RasterWorkers::Release(std::size_t charged) {
+    inFlight_ -= charged;
+    if (charged > 0) {
+        wake_.notify_all();  // a picture waiting for the bytes may start
+    }
+}
+
 void RasterWorkers::Run() {
     for (;;) {
         Task task;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock,
-                       [this] { return stopping_ || !wantedNow_.empty() || !ahead_.empty(); });
+            // The wanted queue goes first: while its next picture waits for bytes, so does
+            // the work fetched ahead.
+            wake_.wait(lock, [this] {
+                return stopping_ || (wantedNow_.empty() ? MayStart(ahead_) : MayStart(wantedNow_));
+            });
             if (stopping_) {
                 return;
             }
@@ -143,12 +184,18 @@ void RasterWorkers::Run() {
             task = std::move(queue.front());
             queue.pop_front();
             ++inProgress_;
+            if (!task.split) {
+                task.charged = RasterCost(task.job);
+                inFlight_ += task.charged;
+                peakInFlight_ = std::max(peakInFlight_, inFlight_);
+            }
             if (!task.split && store_) {
                 lock.unlock();
                 if (Finished kept = FromStore(task.job); kept.surface) {
                     lock.lock();
                     finished_.push_back(std::move(kept));
                     --inProgress_;
+                    Release(task.charged);
                     lock.unlock();
                     settled_.notify_all();
                     continue;
@@ -171,6 +218,7 @@ void RasterWorkers::Run() {
             std::lock_guard lock(mutex_);
             finished_.push_back(std::move(done));
             --inProgress_;
+            Release(task.charged);
         }
         settled_.notify_all();
         ReturnMemoryWhenIdle();
@@ -209,12 +257,12 @@ bool RasterWorkers::CutIntoBands(Task& task, std::deque<Task>& queue) {
         return false;
     }
     auto split = std::make_shared<Split>(
-        Split{*cut, scale, {task.job.key, task.job.scale, nullptr, {}, true}, bands});
+        Split{*cut, scale, {task.job.key, task.job.scale, nullptr, {}, true}, bands, task.charged});
     split->result.surface = std::move(whole);
     const int rowsPerBand = (height + bands - 1) / bands;
     for (int band = bands - 1; band >= 0; --band) {
         const int first = band * rowsPerBand;
-        Task piece{task.job, split, first, std::min(rowsPerBand, height - first)};
+        Task piece{task.job, split, first, std::min(rowsPerBand, height - first), 0};
         if (band == 0) {
             task = std::move(piece);
         } else {
@@ -261,6 +309,7 @@ void RasterWorkers::RasterizeBand(const Task& task) {
         Keep(task.job, split.result);
         std::lock_guard lock(mutex_);
         finished_.push_back(std::move(split.result));
+        Release(split.charged);
     }
     {
         std::lock_guard lock(mutex_);

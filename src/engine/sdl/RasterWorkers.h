@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -45,10 +46,18 @@ public:
 
     // A thread per spare core, at least one and at most four.
     static int DefaultThreads();
+    // The bytes of pictures being made at once (RasterCost each), 0 for no bound: a page's
+    // memory never shrinks, so there several large pictures made side by side would stay as
+    // the page's size for good. A picture is started alone when it exceeds the bound.
+    static std::size_t DefaultBytesInFlight();
+    // What making a picture takes at most: its pixels twice (the bands and the whole, or
+    // SDL_image's surface and its copy in the renderers' format).
+    static std::size_t RasterCost(const Job& job);
     // With a store, a raster kept from an earlier run is read instead of made, and one made
     // is given to it.
     explicit RasterWorkers(int threads = DefaultThreads(),
-                           std::shared_ptr<RasterStore> store = nullptr);
+                           std::shared_ptr<RasterStore> store = nullptr,
+                           std::size_t bytesInFlight = DefaultBytesInFlight());
     ~RasterWorkers();  // finishes the rasters in progress, drops the queued ones
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
@@ -62,6 +71,8 @@ public:
     bool idle() const;
     // Blocks until idle(); for tests and for the frame that must be whole.
     void WaitIdle();
+    // The most RasterCost bytes that were ever being made at once.
+    std::size_t peakBytesInFlight() const;
 
     // Pictures of at least this many pixels are cut into bands, when there are threads to share.
     static constexpr int kBandPixels = 256 * 1024;
@@ -73,9 +84,14 @@ private:
         Job job;
         std::shared_ptr<Split> split;  // set for a band of a picture cut into bands
         int firstRow = 0, rows = 0;
+        std::size_t charged = 0;  // of bytesInFlight_, until the picture is made
     };
 
     void Run();
+    // The next task of the queue may start now (under mutex_).
+    bool MayStart(const std::deque<Task>& queue) const;
+    // A picture is made: its bytes no longer count (under mutex_).
+    void Release(std::size_t charged);
     // Cuts the task's picture into bands queued first, keeping the first for this thread;
     // false when the picture is made whole.
     bool CutIntoBands(Task& task, std::deque<Task>& queue);
@@ -92,6 +108,9 @@ private:
     std::deque<Task> ahead_;
     std::vector<Finished> finished_;
     int inProgress_ = 0;
+    const std::size_t bytesInFlight_;
+    std::size_t inFlight_ = 0;
+    std::size_t peakInFlight_ = 0;
     bool stopping_ = false;
     std::shared_ptr<RasterStore> store_;
     std::vector<std::thread> threads_;
