@@ -82,6 +82,9 @@ target_link_options(eggchute PRIVATE
   "SHELL:--preload-file ${web_assets}@/assets"
   -sENVIRONMENT=web,worker
   -sINITIAL_MEMORY=${EGGCHUTE_WEB_INITIAL_MEMORY} -sALLOW_MEMORY_GROWTH=1
+  # Memory never shrinks: it grows by 5 % a step past the need, not 20 % (a page at 80 MB of
+  # heap then holds ~84 MB, not 92).
+  -sMEMORY_GROWTH_GEOMETRIC_STEP=0.05
   # A thread can only start on a worker made before: a new one is made when the main thread
   # next returns to the browser, and a main thread waiting for that thread never does (the ad
   # service's creative read, awaited a few frames later, hung the page that way). So a worker

@@ -144,9 +144,14 @@ async function memoryInPlay(browser, seconds = 20) {
                                document.documentElement.dataset.whole === '1', undefined,
                                {timeout: loadTimeout, polling: 100});
     await page.waitForTimeout(seconds * 1000);
-    const heap = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
-    console.log(`in play (level_3, ${seconds} s): WebAssembly memory ${MB(heap)} MB ` +
-                `(budget ${budgets.memory})`);
+    // The memory is the heap's high-water mark: the heap's own figures say how high it went
+    // (malloc's largest footprint) and what is in use now.
+    const heap = await page.evaluate(() => ({memory: Module.HEAP8.buffer.byteLength,
+                                             peak: Module._eggchute_heap_peak(),
+                                             inUse: Module._eggchute_heap_in_use()}));
+    console.log(`in play (level_3, ${seconds} s): WebAssembly memory ${MB(heap.memory)} MB ` +
+                `(budget ${budgets.memory}), the heap's largest footprint ${MB(heap.peak)} MB, ` +
+                `${MB(heap.inUse)} MB in use`);
   } finally {
     await context.close();
   }
