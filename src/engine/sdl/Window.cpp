@@ -148,7 +148,10 @@ void Window::NoteWindowedGeometry() {
 Window::~Window() = default;
 
 std::unique_ptr<RenderBackend> Window::MakeRenderBackend(Assets& assets, Log& log) {
-    return SdlRenderBackend::CreateForWindow(window_, assets, log);
+    if (!renderer_) {
+        renderer_ = SdlRenderBackend::MakeWindowRenderer(window_, log);
+    }
+    return SdlRenderBackend::CreateForWindow(window_, renderer_, assets, log);
 }
 
 int Window::width() const {
