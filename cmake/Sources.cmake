@@ -74,6 +74,7 @@ set(EGGCHUTE_SDL_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/DirtyArea.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/DrawList.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/Gamepads.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/sdl/OpaqueFrame.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/Painter.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/RasterWorkers.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/SdlRenderBackend.cpp

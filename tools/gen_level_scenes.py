@@ -661,7 +661,7 @@ def replay_button(name, ru, position, components):
 def lose_panel_replays():
     """Below the lose panel: watch this run or the best kept one again, or share this one. The
     note under them says the link or code is copied."""
-    y = -3.55
+    y = -3.85
     note = obj("ShareNote", (2.9, y - 1.05), [text("", READABLE, WHITE, ORDER["panel_text"],
                                                     bold=True)], active=False)
     return [

@@ -265,7 +265,7 @@ def watch_buttons():
         return obj(name, (-5.6, y), [sprite("menu/button_day.svg", 2), box(3.3, 1.4),
                                      {"type": "WatchButton", "run": run}], [
             label(name + "Label", words, (0, 0.05), READABLE, WHITE, 5)])
-    return [watch("WatchLast", 1.75, "last", "Повтор"), watch("WatchBest", 0.3, "best", "Лучший")]
+    return [watch("WatchLast", 1.9, "last", "Повтор"), watch("WatchBest", 0.28, "best", "Лучший")]
 
 
 def menu_scene():

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/Render.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/Window.h"
 
 namespace {
@@ -41,6 +44,8 @@ protected:
         config.assets = dir_;
         engine_ = std::make_unique<engine::Engine>(config, engine::EngineBackends{});
         engine::RegisterEngineComponents(engine_->registry());
+        // Whatever the environment says: the frames below are those of its software renderer.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         window_ = engine::sdl::Window::Open(engine_->log());
         if (!window_) {
             GTEST_SKIP() << "no video driver";
@@ -136,6 +141,62 @@ TEST_F(WindowLoopTest, AChangeIsDrawnInTheNextFrameAndAStillSceneIsNot) {
         c.change();
         EXPECT_EQ(DrawnOver(1), 1);
         EXPECT_EQ(DrawnOver(30), 0);
+    }
+}
+
+// The window's frame as a capture reads it: its unused byte taken for alpha (X11's 32-bit
+// images of a depth-24 window). A coloured text left it 0 over its whole box, and so did the
+// screen's colour, and the capture showed holes where the picture was right.
+TEST_F(WindowLoopTest, EveryPixelOfTheFrameIsOpaqueWhereTextIsColoured) {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "dummy") {
+        GTEST_SKIP() << "the software renderer's frame is that of SDL's dummy video driver";
+    }
+    camera_->backgroundColor = {0.2f, 0.4f, 0.8f, 1};
+    text_->characterSize = 2;
+    text_->color = {0.17f, 0.11f, 0.08f, 1};
+    const auto check = [&] {
+        const SDL_Surface* frame = SDL_GetWindowSurface(&window_->handle());
+        ASSERT_NE(frame, nullptr);
+        const SDL_PixelFormat& f = *frame->format;
+        if (f.BytesPerPixel != 4 || f.Amask != 0) {
+            GTEST_SKIP() << "the window's frame has no unused byte here";
+        }
+        const Uint32 unused = ~(f.Rmask | f.Gmask | f.Bmask);
+        long holes = 0, inked = 0;
+        for (int y = 0; y < frame->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(frame->pixels) + std::ptrdiff_t(y) * frame->pitch);
+            for (int x = 0; x < frame->w; ++x) {
+                holes += (row[x] & unused) != unused;
+                Uint8 r = 0, g = 0, b = 0;
+                SDL_GetRGB(row[x], frame->format, &r, &g, &b);
+                inked += r < 60 && g < 40 && b < 30;
+            }
+        }
+        EXPECT_EQ(holes, 0);
+        EXPECT_GT(inked, 20) << "the text is drawn in its colour";
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        long partFrames;  // drawn so far only where they changed
+    };
+    for (const Step& step :
+         {Step{"drawn whole", [] {}, 0}, Step{"a part drawn again",
+                                              [&] {
+                                                  sprite_->transform().SetPosition({0.2f, 0, 0});
+                                              },
+                                              1}}) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_EQ(DrawnOver(1), 1);
+        const auto* backend = dynamic_cast<engine::sdl::SdlRenderBackend*>(&engine_->renderer());
+        ASSERT_NE(backend, nullptr);
+        EXPECT_EQ(backend->stats().partFrames, step.partFrames);
+        check();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
     }
 }
 

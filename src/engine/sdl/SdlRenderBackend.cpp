@@ -21,6 +21,7 @@
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/sdl/DirtyArea.h"
+#include "engine/sdl/OpaqueFrame.h"
 
 namespace engine::sdl {
 namespace {
@@ -242,6 +243,7 @@ void SdlRenderBackend::Render(const World& world) {
         if (!drawnValid_ || !movieShown_ || drawnMovieSerial_ != movie->serial) {
             DrawIntoKeptFrame(width(), height());
             RenderMovie(*movie);
+            MakeFrameOpaque(*renderer_);
             StopDrawingIntoKeptFrame();
             drawnMovieSerial_ = movie->serial;
             movieShown_ = drawnValid_ = drew_ = true;
@@ -308,6 +310,7 @@ void SdlRenderBackend::DrawIfChanged(Color background, int w, int h) {
         RedrawArea(*renderer_, copies_, dirty, ScreenColour(background_));
         ++partFrames_;
     }
+    MakeFrameOpaque(*renderer_, dirty.whole ? nullptr : &dirty.area);
     StopDrawingIntoKeptFrame();
     copies_.swap(drawnCopies_);
     drawnMade_ = made;
@@ -440,6 +443,7 @@ void SdlRenderBackend::Present() {
         }
         if (!presented_) {
             Clear(*renderer_, background_);  // the very first frame: the screen's colour
+            MakeFrameOpaque(*renderer_);
             log_.Debug("window: first frame " + std::to_string(now) +
                        " ms after start, its pictures still being made");
             SDL_RenderPresent(renderer_.get());
