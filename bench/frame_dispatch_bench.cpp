@@ -37,7 +37,7 @@ public:
     void Later() {}
     void Start() override {
         StartRoutine(Wait());
-        Invoke("Later", 3600);
+        Invoke(engine::MessageName<void>{"Later"}, 3600);
     }
     engine::Routine Wait() {
         for (;;) {

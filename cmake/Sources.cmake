@@ -56,8 +56,10 @@ set(EGGCHUTE_ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/WorldSchedule.cpp
 )
 
-# The core's part that only the desktop has: it loads the movie module.
+# The core's part that only the desktop has: it loads the movie module and decodes sound files
+# of any format libsndfile reads.
 set(EGGCHUTE_ENGINE_DESKTOP_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/engine/AudioFileSndfile.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/LibraryPages.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/MovieModule.cpp
 )
@@ -76,6 +78,7 @@ set(EGGCHUTE_SDL_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/Gamepads.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/OpaqueFrame.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/Painter.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/sdl/RasterStore.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/RasterWorkers.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/SdlRenderBackend.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/sdl/SdlSubsystem.cpp
@@ -99,6 +102,7 @@ set(EGGCHUTE_FFMPEG_SOURCES
 
 # The browser's movie and page reports (web).
 set(EGGCHUTE_WEB_BACKEND_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/engine/web/AudioFileVorbis.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/web/PageReport.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/web/WebMoviePlayer.cpp
 )

@@ -22,8 +22,8 @@ add_library(eggchute_engine STATIC ${EGGCHUTE_ENGINE_SOURCES})
 target_include_directories(eggchute_engine BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/src ${deps}/include)
 target_compile_definitions(eggchute_engine PUBLIC EGGCHUTE_VERSION="${PROJECT_VERSION}")
 target_link_libraries(eggchute_engine PUBLIC eggchute_box2d eggchute_web_backend
-  ${deps}/lib/libsndfile.a ${deps}/lib/libvorbisenc.a ${deps}/lib/libvorbis.a
-  ${deps}/lib/libFLAC.a ${deps}/lib/libopus.a ${deps}/lib/libogg.a ${deps}/lib/libsqlite3.a)
+  ${deps}/lib/libvorbisfile.a ${deps}/lib/libvorbis.a ${deps}/lib/libogg.a
+  ${deps}/lib/libsqlite3.a)
 add_library(eggchute_box2d STATIC ${EGGCHUTE_BOX2D_SOURCES})
 target_link_libraries(eggchute_box2d PUBLIC eggchute_engine ${deps}/lib/libbox2d.a)
 add_library(eggchute_web_backend STATIC ${EGGCHUTE_WEB_BACKEND_SOURCES})
@@ -65,6 +65,11 @@ add_custom_target(eggchute_assets
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_site}/assets/movies
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${web_assets}/movies ${web_site}/assets/movies
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_assets}/movies
+  # The voices and music (over half the bytes) are a package of their own, fetched after the
+  # first frame: the game holds a sound not yet come as pending.
+  COMMAND ${EGGCHUTE_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_late_package.py
+          --assets ${web_assets} --site ${web_site} --work ${CMAKE_BINARY_DIR}/late
+          --packager ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager voices music
   COMMENT "Copying assets")
 add_dependencies(eggchute eggchute_assets)
 
@@ -91,5 +96,5 @@ target_link_options(eggchute PRIVATE
 # A changed asset packs the data file again.
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET eggchute APPEND PROPERTY LINK_DEPENDS ${asset_files}
-             ${CMAKE_SOURCE_DIR}/tools/web_fonts.py
+             ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${CMAKE_SOURCE_DIR}/tools/web_late_package.py
              ${CMAKE_SOURCE_DIR}/src/engine/web/movie_library.js)

@@ -252,8 +252,12 @@
     return {};  // the exports come later, through receive
   }
 
-  // The assets' loader reports "Downloading data... (loaded/total)".
+  // The assets' loader reports "Downloading data... (loaded/total)"; the sounds' loader after
+  // the first frame does too, which is not the loading bar's business.
   function setStatus(text) {
+    if (root.dataset.stage !== 'loading') {
+      return;
+    }
     const counts = /\((\d+)\/(\d+)\)/.exec(text || '');
     if (counts) {
       parts.data.loaded = Number(counts[1]);
@@ -269,8 +273,34 @@
       root.dataset.stage = 'running';
       root.dataset.progress = '100';
       updateTurn();
+      lateSounds.fetch();
     }
   }
+
+  // ---- the voices and music: a package of their own, after the first frame ----------------
+
+  // The first frame waits for none of them: until they come the game holds each as pending
+  // (silent; a loop asked to play starts when they land). <html data-sounds>: loading, here.
+  const lateSounds = {
+    fetch() {
+      if (root.dataset.sounds) {
+        return;
+      }
+      root.dataset.sounds = 'loading';
+      const script = document.createElement('script');
+      script.src = 'eggchute-sounds.js';
+      script.onerror = () => console.warn('eggchute: eggchute-sounds.js did not load');
+      const done = () => { root.dataset.sounds = 'here'; };
+      // Its files are written in one go when the package is in; the loader counts itself as
+      // a run dependency until then.
+      Module.monitorRunDependencies = (left) => {
+        if (left === 0 && root.dataset.sounds === 'loading') {
+          done();
+        }
+      };
+      document.body.appendChild(script);
+    },
+  };
 
   function started() {
     requestAnimationFrame(() => requestAnimationFrame(showGame));
@@ -460,6 +490,34 @@
     fail(language === 'ru' ? 'Графика браузера остановилась.' : 'The browser stopped the graphics.');
   });
 
+  // ---- the game's scripts, each fetched once ----------------------------------------------
+
+  // Every thread of the pool is a worker that loads the threads' script and then the game's
+  // script: sixteen requests for two files, which the browser's cache lock takes one at a time,
+  // each a round trip on a phone link when the host asks for revalidation (1.4 s at 170 ms).
+  // Both come once and run from memory.
+  function scriptInMemory(name) {
+    return fetch(name, {credentials: 'same-origin'}).catch((error) => {
+      throw new Error(name + ': ' + error.message);
+    }).then((response) => {
+      if (!response.ok) {
+        throw new Error(name + ': HTTP ' + response.status);
+      }
+      return response.blob();
+    }).then((blob) => URL.createObjectURL(new Blob([blob], {type: 'text/javascript'})));
+  }
+
+  const threadsScript = 'eggchute.worker.js';
+  const threadsInMemory = scriptInMemory(threadsScript).catch((error) => {
+    console.warn('eggchute: the threads\' script comes by its address:', error);
+    return threadsScript;
+  });
+  const gameScripts = Promise.all([scriptInMemory('eggchute.js'), threadsInMemory])
+    .then(([main, threads]) => {
+      Module.locateFile = (name) => name === threadsScript ? threads : name;
+      return main;
+    });
+
   window.Module = {
     canvas,
     arguments: gameArguments(),
@@ -477,8 +535,10 @@
   };
   window.eggchutePhone.start(window.Module);
 
-  const script = document.createElement('script');
-  script.src = 'eggchute.js';
-  script.onerror = () => fail('eggchute.js did not load');
-  startWhenSafe(() => document.body.appendChild(script));
+  startWhenSafe(() => gameScripts.then((main) => {
+    const script = document.createElement('script');
+    script.src = main;
+    script.onerror = () => fail('eggchute.js did not load');
+    document.body.appendChild(script);
+  }, (error) => fail(String(error && error.message || error))));
 })();

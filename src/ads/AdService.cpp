@@ -1,5 +1,7 @@
 #include "ads/AdService.h"
 
+#include <limits>
+
 #include "ads/Creative.h"
 #include "ads/Messages.h"
 #include "engine/Assets.h"
@@ -252,6 +254,20 @@ void AdService::Update() {
             CloseInterstitial();
         }
     }
+}
+
+std::optional<double> AdService::UpdateDueIn() const {
+    if (!pending_.empty()) {
+        return 0;  // delivered at a frame count: every frame counts
+    }
+    if (overlay_) {
+        const engine::GameObject* close = overlay_->FindChild("AdClose");
+        if (close && !close->activeSelf()) {
+            return double(overlayShownAt_ + kCloseDelaySeconds -
+                          engine().time().realtimeSinceStartup());
+        }
+    }
+    return std::numeric_limits<double>::infinity();  // else only input moves it
 }
 
 bool AdService::CanShowInterstitial(InterstitialId id) const {

@@ -56,6 +56,7 @@ public:
     bool interstitialShowing() const;
 
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
     void OnDestroy() override;
 
     // Frames between a load request and its callback; fixed so headless runs repeat exactly.

@@ -130,10 +130,20 @@ bool WindowFrames::Step(float realDelta) {
 }
 
 double WindowFrames::stillWait() const {
-    if (stillFrames_ < kStillAfterFrames || bot_) {
+    if (stillFrames_ == 0 || bot_) {
         return 0;
     }
-    return std::min(kLongestStillWait, engine_.world().SecondsToNextWake());
+    const double due = engine_.world().SecondsToNextWake(kUndeclaredWait);
+    // Where everything said when it next changes, one quiet frame is enough (a lamp's turn drew
+    // one frame); else the screen is watched for a while before it is taken as still.
+    if (stillFrames_ < kStillAfterFrames && due <= kUndeclaredWait) {
+        return 0;
+    }
+    // A picture still being made, or a write the store retries, lands without an event.
+    if (engine_.renderer().incomplete() || engine_.store().hasUnwritten()) {
+        return std::min(due, kUndeclaredWait);
+    }
+    return std::min(kLongestStillWait, due);
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Time.h"
+
 namespace engine {
 class Engine;
 namespace sdl {
@@ -34,12 +36,16 @@ public:
     bool Step(float realDelta);
     bool presented() const { return presented_; }  // whether the last step drew a frame
     // How long after the last frame the next may wait for an event: 0 unless the screen has
-    // been still and silent a while, and then no longer than the next routine or delayed call
-    // (a script's Update, such as the menu's lamps, is late by at most kLongestStillWait).
+    // been still and silent a while (one frame when everything on it said when it next
+    // changes), and then until the next thing due (World::SecondsToNextWake): a script's
+    // Update that says nothing of when it changes is late by at most kUndeclaredWait.
     double stillWait() const;
 
     static constexpr int kStillAfterFrames = 30;
-    static constexpr double kLongestStillWait = 0.1;
+    static constexpr double kUndeclaredWait = 0.1;
+    // A frame's clock advances by at most this (Time::kMaxRealDelta): a longer sleep would
+    // leave the game's clock behind the wall's.
+    static constexpr double kLongestStillWait = engine::Time::kMaxRealDelta;
 
     engine::Engine& engine() { return engine_; }
     // The engine on screen: the watch's while one runs, else the game's.

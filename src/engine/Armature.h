@@ -87,6 +87,7 @@ public:
     Armature& operator=(const Armature&) = delete;
 
     ArmatureAnimation& animation() { return player_; }
+    const ArmatureAnimation& animation() const { return player_; }
     // Plays defaultAnimation unless a component before this one has already started one.
     void OnEnable() override;
     void OnDisable() override;

@@ -1,7 +1,9 @@
 #include "engine/Assets.h"
 
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <set>
 
 #include "engine/AudioDecode.h"
 #include "engine/ContentLoaders.h"
@@ -29,9 +31,28 @@ struct Assets::Cache {
     CacheMap<const TextAsset> texts;
     CacheMap<Material> materials;
     CacheMap<const TextAsset> resources;
+    // Sounds that come after the start, as the folder's kLateFiles lists them, and the clips
+    // handed out for them before they came.
+    std::set<std::string, std::less<>> late;
+    std::vector<std::shared_ptr<AudioClip>> pending;
 };
 
 namespace {
+
+// The list a build leaves in the assets folder of the files it packs apart, fetched after the
+// first frame (the page's voices and music); a folder that has them all has no such list.
+constexpr const char* kLateFiles = "late-files.txt";
+
+std::set<std::string, std::less<>> ReadLateFiles(const fs::path& root) {
+    std::set<std::string, std::less<>> files;
+    std::ifstream list(root / kLateFiles);
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty()) {
+            files.insert(line);
+        }
+    }
+    return files;
+}
 
 // The caller's place goes with the line: this helper is no news.
 void Report(Log* log, Log::Level level, const std::string& line,
@@ -106,7 +127,9 @@ std::shared_ptr<const TextAsset> LoadText(Log* log, const fs::path& file, std::s
 }  // namespace
 
 Assets::Assets(fs::path root, Log* log)
-    : root_(std::move(root)), log_(log), cache_(std::make_unique<Cache>()) {}
+    : root_(std::move(root)), log_(log), cache_(std::make_unique<Cache>()) {
+    cache_->late = ReadLateFiles(root_);
+}
 
 Assets::~Assets() = default;
 
@@ -127,6 +150,12 @@ AudioClipRef Assets::Sound(std::string_view path) {
         clip->name = fs::path(path).stem().string();
         std::string error;
         const fs::path file = root_ / fs::path(path);
+        if (std::error_code ec; cache_->late.contains(path) && !fs::exists(file, ec)) {
+            clip->file = file;
+            clip->pending = true;
+            cache_->pending.push_back(clip);
+            return clip;
+        }
         // Decoded by the output device when played: a holder of many voices costs nothing
         // in the frame it appears, and a headless run never decodes at all.
         if (!ReadAudioInfo(file, *clip, error)) {
@@ -208,6 +237,23 @@ MaterialRef Assets::SharedMaterial(std::string_view name) {
 
 GameObject* Assets::Prefab(std::string_view name) {
     return world_ ? world_->PrefabAsset(name) : nullptr;
+}
+
+// A package lands whole, in one go: the first pending file stands for all of them.
+bool Assets::SettleArrivals() {
+    std::error_code ec;
+    if (cache_->pending.empty() || !fs::exists(cache_->pending.front()->file, ec)) {
+        return false;
+    }
+    for (const std::shared_ptr<AudioClip>& clip : cache_->pending) {
+        clip->pending = false;
+        if (std::string error; !ReadAudioInfo(clip->file, *clip, error)) {
+            Report(log_, Log::Level::Error, clip->file.string() + ": " + error);
+        }
+    }
+    cache_->pending.clear();
+    cache_->late.clear();
+    return true;
 }
 
 TextAssetRef Assets::Resource(std::string_view path) {

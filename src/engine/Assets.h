@@ -40,6 +40,9 @@ struct AudioClip {
     std::vector<short> samples;
     std::filesystem::path file;   // decoded when played, when `samples` is empty
     std::int64_t fileFrames = 0;  // the file's length in frames
+    // Its file comes in a package after the start (the page's sounds): it has no length and
+    // plays nothing until Assets::SettleArrivals reads it.
+    bool pending = false;
     std::int64_t frames() const {
         return samples.empty() ? fileFrames : std::int64_t(samples.size()) / std::max(channels, 1);
     }
@@ -88,6 +91,9 @@ public:
     void SetWorld(World* world) { world_ = world; }
     // Text resources (Resources/ folder), e.g. "Localization/English.xml"; nullptr if absent.
     TextAssetRef Resource(std::string_view path);
+    // Once a frame: the pending sounds are read once their package has come. True in the
+    // frame they came.
+    bool SettleArrivals();
 
 private:
     struct Cache;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Backends.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 
@@ -35,6 +36,23 @@ void Audio::Journal(std::string_view label) {
         journal_.erase(journal_.begin(), journal_.begin() + kJournalLimit / 2);
     }
     journal_.emplace_back(label);
+}
+
+void Audio::StartWhenArrived(AudioSource& source) {
+    if (!source.waiting_) {
+        source.waiting_ = true;
+        waiting_.emplace_back(&source);
+    }
+}
+
+void Audio::StartArrived() {
+    for (const Ref<AudioSource>& ref : std::exchange(waiting_, {})) {
+        if (AudioSource* source = ref.get(); source && source->waiting_) {
+            source->waiting_ = false;
+            source->SetTime(source->waitOffset_);
+            source->Play();
+        }
+    }
 }
 
 std::vector<std::string> Audio::TakeJournal() {

@@ -9,6 +9,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ public:
 enum class SoundGroup { Effects, Music, Voices };
 inline constexpr std::size_t kSoundGroupCount = 3;
 
+class AudioSource;
+
 // Game-facing audio: the listener (master) volume, the volume of each group, and the journal
 // of started effects and voices that the driver's `sounds` command prints.
 class Audio {
@@ -57,9 +60,13 @@ public:
     // Effects by name, voices as "voice:" + text.
     void Journal(std::string_view label);
     std::vector<std::string> TakeJournal();
+    // A looping source asked to play a clip still pending starts when its clip comes.
+    void StartWhenArrived(AudioSource& source);
+    void StartArrived();  // the pending clips have come
 
 private:
     std::unique_ptr<AudioBackend> backend_;
+    std::vector<Ref<AudioSource>> waiting_;
     float listenerVolume_ = 1;
     std::array<float, kSoundGroupCount> groupVolumes_{1, 1, 1};
     std::vector<std::string> journal_;
@@ -107,6 +114,10 @@ private:
     float gain_ = 1;  // the group volume it plays at
     std::vector<OneShot> oneShots_;
     float startOffset_ = 0;  // where the next Play starts: the time set since the last Play
+    // Asked to loop a clip that has not come yet: it starts at `waitOffset_` when it comes.
+    bool waiting_ = false;
+    float waitOffset_ = 0;
+    friend class Audio;
 };
 
 }  // namespace engine

@@ -43,6 +43,15 @@ void AudioSource::Play() {
     }
     const float offset = std::exchange(startOffset_, 0.0f);
     gain_ = GroupGain();
+    waiting_ = false;
+    if (clip && clip->pending) {
+        // A line or an effect past its moment is skipped; a loop plays once its clip comes.
+        if (loop) {
+            waitOffset_ = offset;
+            context()->audio().StartWhenArrived(*this);
+        }
+        return;
+    }
     if (clip) {
         voice_ = output->Play(*clip, volume * gain_, loop, offset);
         if (voice_ >= 0 && pan != 0) {
@@ -53,6 +62,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     startOffset_ = 0;
+    waiting_ = false;
     AudioBackend* output = Output(context());
     if (!output) {
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string_view>
 
 #include "engine/GameObject.h"
@@ -38,6 +40,10 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // On a still screen: real seconds until this component's Update next changes anything by
+    // itself, with no input coming (infinity: never). Nothing said (the default), it may change
+    // on any frame, and a still window wakes often for it.
+    virtual std::optional<double> UpdateDueIn() const { return std::nullopt; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

@@ -109,6 +109,9 @@ void Engine::Frame(const InputEvents& events, float realDelta) {
             world.NotifyFocus(events.focusChange > 0);
         }
         time_.Advance(realDelta);
+        if (assets_->SettleArrivals()) {
+            audio_->StartArrived();
+        }
         world.RunPendingStarts();
         if (time_.deltaTime() > 0) {
             physics_->Step(time_.deltaTime());

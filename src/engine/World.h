@@ -107,9 +107,10 @@ public:
     void AdvancePlayers(float gameDelta);  // Animation and Armature components
     void DestroyPending();
     void NotifyFocus(bool focused);  // OnApplicationFocus on every active component
-    // Real seconds until a routine or delayed call is due: how long a still screen may sleep
-    // for them (scripts' own Update may still change something sooner).
-    double SecondsToNextWake() const;
+    // Real seconds until something is due: a routine or delayed call, or an Update that said
+    // when it next changes anything (Component::UpdateDueIn). An Update that said nothing, or
+    // an animation playing, may change on any frame: then no longer than `undeclared`.
+    double SecondsToNextWake(double undeclared) const;
     void Shutdown();  // engine teardown: OnDisable/OnDestroy everywhere, then everything goes
 
     // ---- used by GameObject/Component ----

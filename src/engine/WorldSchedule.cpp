@@ -1,6 +1,10 @@
-// The world's side of routines and delayed calls: checks, clocks and the scheduler.
+// The world's side of routines and delayed calls (checks, clocks and the scheduler), and when a
+// still screen must wake next.
+#include <algorithm>
 #include <cmath>
 
+#include "engine/Animation.h"
+#include "engine/Armature.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
@@ -41,9 +45,28 @@ void World::ResumeRoutines(float /*gameTime*/, float /*realTime*/) {
     impl_->scheduler.Resume(ClockNow(context().time()), impl_->objects);
 }
 
-double World::SecondsToNextWake() const {
+double World::SecondsToNextWake(double undeclared) const {
     const Time& time = context().time();
-    return impl_->scheduler.SecondsToNextWake(ClockNow(time), time.timeScale());
+    double soonest = impl_->scheduler.SecondsToNextWake(ClockNow(time), time.timeScale());
+    if (impl_->listsDirty) {
+        return std::min(soonest, undeclared);  // objects came or went since the lists were made
+    }
+    for (const Component* c : impl_->updates) {
+        if (c->live_ && c->started_) {
+            soonest = std::min(soonest, std::max(0.0, c->UpdateDueIn().value_or(undeclared)));
+        }
+    }
+    for (const Animation* animation : impl_->animations) {
+        if (static_cast<const Component*>(animation)->live_ && animation->isPlaying()) {
+            soonest = std::min(soonest, undeclared);
+        }
+    }
+    for (const Armature* armature : impl_->armatures) {
+        if (static_cast<const Component*>(armature)->live_ && armature->animation().isPlaying()) {
+            soonest = std::min(soonest, undeclared);
+        }
+    }
+    return soonest;
 }
 
 void World::Invoke(Component& owner, std::string_view method, float delaySeconds) {

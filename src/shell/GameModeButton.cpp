@@ -1,6 +1,7 @@
 #include "shell/GameModeButton.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Services.h"
 #include "engine/Time.h"
@@ -19,6 +20,18 @@ void GameModeButton::Update() {
     if (label.activeSelf() != lit) {
         label.SetActive(lit);
     }
+}
+
+std::optional<double> GameModeButton::UpdateDueIn() const {
+    const auto& time = engine().time();
+    if (showsMode || gameObject().childCount() == 0) {
+        return std::nullopt;  // the mode is the game's state, set by others at any frame
+    }
+    if (time.timeScale() <= 0) {
+        return std::numeric_limits<double>::infinity();  // dark until the clock runs again
+    }
+    // The turn passes at each whole second of the game's clock.
+    return (std::floor(time.exactTime()) + 1 - time.exactTime()) / time.timeScale();
 }
 
 bool GameModeButton::TakesItsTurn() {

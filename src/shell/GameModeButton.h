@@ -15,6 +15,7 @@ public:
     bool showsMode = false;
 
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
     void OnPointerDown() override;
     void OnYes();
     void OnNo();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -15,6 +17,10 @@ public:
     engine::ObjectRef crosspromoPanel;
 
     void Update() override;
+    // It acts on Back alone.
+    std::optional<double> UpdateDueIn() const override {
+        return std::numeric_limits<double>::infinity();
+    }
     void OnYes();
     void OnNo();
     // The quit button's way in: closes the two menu panels and opens the question, unless

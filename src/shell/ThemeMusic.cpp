@@ -1,6 +1,7 @@
 #include "shell/ThemeMusic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "banter/PhrasePlayer.h"
 #include "engine/Audio.h"
@@ -24,7 +25,7 @@ void ThemeMusic::OnApplicationFocus(bool focused) {
     focused_ = focused;
 }
 
-bool ThemeMusic::Hushed() {
+bool ThemeMusic::Hushed() const {
     // With the sound switched off nothing is heard; nothing need be mixed either.
     if (!focused_ || engine().audio().listenerVolume() <= 0) {
         return true;
@@ -53,6 +54,15 @@ bool ThemeMusic::Idle() {
         sinceInput_ += engine().time().unscaledDeltaTime();
     }
     return idleSeconds > 0 && sinceInput_ >= idleSeconds;
+}
+
+std::optional<double> ThemeMusic::UpdateDueIn() const {
+    // Stopped, hushed or faded out for want of input, it waits for what ends that (input, focus,
+    // a panel closing), each of which runs a frame; playing, it eases on every frame.
+    if (!playing_ && (Hushed() || (idleSeconds > 0 && sinceInput_ >= idleSeconds))) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::nullopt;
 }
 
 void ThemeMusic::Update() {

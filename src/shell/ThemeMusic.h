@@ -23,10 +23,11 @@ public:
 
     void Start() override;
     void Update() override;
+    std::optional<double> UpdateDueIn() const override;
     void OnApplicationFocus(bool focused) override;
 
 private:
-    bool Hushed();
+    bool Hushed() const;
     bool VoiceSounds() const;
     bool Idle();
 

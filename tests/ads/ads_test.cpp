@@ -2,6 +2,7 @@
 // interstitial can be shown, and how the banner view is replaced.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,14 +97,19 @@ TEST_F(AdsTest, InterstitialShowsOnlyOnceLoadedAndClosesAfterASecond) {
     Frames(1);
     shower.ShowInterstitialAd();  // still loading: nothing
     EXPECT_EQ(world().FindAny("AdInterstitial"), nullptr);
+    // A still window sleeps only until the close control is due, and then until a tap.
+    const auto dueIn = [this] { return Get<ads::AdService>("AdService").UpdateDueIn(); };
+    EXPECT_EQ(dueIn(), 0.0);  // the load is delivered at a frame count
     Frames(ads::AdService::kDeliveryFrames + 1);
     EXPECT_EQ(Matching("Interstitial ad loaded with response : house ad").size(), 1u);
 
     shower.ShowInterstitialAd();
     ASSERT_NE(world().Find("AdInterstitial"), nullptr);
     EXPECT_FALSE(Find("AdInterstitial/AdClose").activeSelf());
+    EXPECT_NEAR(dueIn().value_or(-1), ads::AdService::kCloseDelaySeconds, 1e-6);
     Frames(61);
     ASSERT_TRUE(Find("AdInterstitial/AdClose").activeInHierarchy());
+    EXPECT_EQ(dueIn(), std::numeric_limits<double>::infinity());
     shower.ShowInterstitialAd();  // already shown: the service refuses
     EXPECT_EQ(Matching("Ad is show!").size(), 1u);
 

@@ -128,6 +128,57 @@ TEST_F(AudioTest, SoundAssetsKeepTheirLengthButNoSamples) {
     EXPECT_FALSE(engine().assets().Sound("sounds/junk.ogg"));  // still refused at load
 }
 
+// The page fetches its voices and music after the first frame: a scene loaded before they
+// come holds them as pending clips, silent and unlogged; once they land, a loop asked to play
+// starts where it was asked to, a line past its moment stays skipped, and both play again.
+TEST_F(AudioTest, LateSoundsAreSilentUntilTheyComeThenPlay) {
+    WriteAsset("late-files.txt", "music/theme.wav\nvoices/line.wav\nvoices/stopped.wav\n");
+    auto watched = std::make_unique<support::RecordingAudio>();
+    watched_ = watched.get();
+    RestartWithAudio(std::move(watched));
+    engine::Assets& sounds = engine().assets();
+    const AudioClipRef theme = sounds.Sound("music/theme.wav");
+    ASSERT_TRUE(theme);
+    EXPECT_TRUE(theme->pending);
+    EXPECT_EQ(theme->length(), 0);
+    EXPECT_FALSE(sounds.Sound("sounds/absent.wav"));  // not on the list: missing, as ever
+    engine().log().TakeLines();
+
+    GameObject& object = Object("Sounds");
+    AudioSource& music = Source(object, theme);
+    music.loop = true;
+    music.SetTime(0.25f);
+    music.Play();
+    AudioSource& line = Source(object, sounds.Sound("voices/line.wav"));
+    line.Play();
+    line.PlayOneShot(line.clip);
+    AudioSource& stopped = Source(object, sounds.Sound("voices/stopped.wav"));
+    stopped.loop = true;
+    stopped.Play();
+    stopped.Stop();
+    FrameLoop::Frames(5);
+    EXPECT_EQ(watched_->playing(), 0u);
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_TRUE(engine().log().TakeLines().empty());
+
+    const std::vector<short> mono(4410, 100);
+    std::filesystem::create_directories(assets() / "music");
+    std::filesystem::create_directories(assets() / "voices");
+    for (const char* name : {"music/theme.wav", "voices/line.wav", "voices/stopped.wav"}) {
+        ASSERT_TRUE(WriteSound(assets() / name, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8820, mono));
+    }
+    FrameLoop::Frames(1);
+    EXPECT_FALSE(theme->pending);
+    EXPECT_FLOAT_EQ(theme->length(), 0.5f);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_NEAR(music.time(), 0.25f + 1.0f / 60, 1e-3f);
+    EXPECT_FALSE(line.isPlaying());
+    EXPECT_FALSE(stopped.isPlaying());
+    line.Play();
+    EXPECT_TRUE(line.isPlaying());
+    EXPECT_TRUE(engine().log().TakeLines().empty());
+}
+
 // The length read from a file's pages is the length its decode gives, to the frame, for every
 // sound the game ships (headless runs time their sounds by it) and for files made here.
 TEST_F(AudioTest, ReadLengthsAreDecodedLengths) {

@@ -3,6 +3,7 @@
 // to them into one journal.
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <filesystem>
 #include <functional>
@@ -86,6 +87,8 @@ public:
             onUpdate(*this);
         }
     }
+    std::optional<double> UpdateDueIn() const override { return updateDueIn; }
+    std::optional<double> updateDueIn;
     using Component::StartRoutine;
 };
 

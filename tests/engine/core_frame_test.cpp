@@ -191,40 +191,54 @@ TEST_F(FrameTest, WaitsEndInTheFirstFrameTheirClockAllows) {
     }
 }
 
-// How long a still window may sleep: until the first wait its clock will end, in real seconds.
-TEST_F(FrameTest, TheNextWakeIsTheFirstWaitItsClockWillEnd) {
+// How long a still window may sleep: until the first wait its clock will end, or the soonest
+// change an Update said it makes, in real seconds; an Update that says nothing may change on
+// any frame.
+TEST_F(FrameTest, TheNextWakeIsTheFirstThingDue) {
     using Kind = engine::RoutineWait::Kind;
     const double never = std::numeric_limits<double>::infinity();
+    const double undeclared = 0.1;
     struct Case {
         const char* name;
         std::vector<engine::RoutineWait> waits;
         float invokeIn;  // game seconds, < 0: none
         float timeScale;
+        std::optional<double> updateDue;
         double wake;
     };
     const std::vector<Case> cases = {
-        {"nothing waits", {}, -1, 1, never},
-        {"game seconds", {{Kind::GameSeconds, 0.5f}}, -1, 1, 0.5},
-        {"game seconds at double speed", {{Kind::GameSeconds, 0.5f}}, -1, 2, 0.25},
-        {"game seconds at scale 0", {{Kind::GameSeconds, 0.5f}}, -1, 0, never},
-        {"real seconds at scale 0", {{Kind::RealSeconds, 0.3f}}, -1, 0, 0.3},
-        {"the sooner of two", {{Kind::GameSeconds, 0.5f}, {Kind::RealSeconds, 0.2f}}, -1, 1, 0.2},
-        {"a routine waiting a frame", {{Kind::RealSeconds, 2}, {Kind::Frame, 0}}, -1, 1, 0},
-        {"a delayed call", {{Kind::GameSeconds, 0.5f}}, 0.25f, 1, 0.25},
-        {"a delayed call at scale 0", {}, 0.25f, 0, never},
+        {"nothing waits", {}, -1, 1, never, never},
+        {"game seconds", {{Kind::GameSeconds, 0.5f}}, -1, 1, never, 0.5},
+        {"game seconds at double speed", {{Kind::GameSeconds, 0.5f}}, -1, 2, never, 0.25},
+        {"game seconds at scale 0", {{Kind::GameSeconds, 0.5f}}, -1, 0, never, never},
+        {"real seconds at scale 0", {{Kind::RealSeconds, 0.3f}}, -1, 0, never, 0.3},
+        {"the sooner of two",
+         {{Kind::GameSeconds, 0.5f}, {Kind::RealSeconds, 0.2f}},
+         -1,
+         1,
+         never,
+         0.2},
+        {"a routine waiting a frame", {{Kind::RealSeconds, 2}, {Kind::Frame, 0}}, -1, 1, never, 0},
+        {"a delayed call", {{Kind::GameSeconds, 0.5f}}, 0.25f, 1, never, 0.25},
+        {"a delayed call at scale 0", {}, 0.25f, 0, never, never},
+        {"an Update due before the routine", {{Kind::GameSeconds, 0.5f}}, -1, 1, 0.4, 0.4},
+        {"an Update due after the routine", {{Kind::GameSeconds, 0.5f}}, -1, 1, 0.7, 0.5},
+        {"an Update past due", {}, -1, 1, -0.5, 0},
+        {"an Update that says nothing", {{Kind::GameSeconds, 0.5f}}, -1, 1, std::nullopt, 0.1},
     };
     Scripted& s = LoadScripted();
     Frames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine().time().SetTimeScale(c.timeScale);
+        s.updateDueIn = c.updateDue;
         for (const engine::RoutineWait& wait : c.waits) {
             s.StartRoutine(WaitThenMark(s, wait));
         }
         if (c.invokeIn >= 0) {
             s.Invoke(kMark, c.invokeIn);
         }
-        const double wake = world().SecondsToNextWake();
+        const double wake = world().SecondsToNextWake(undeclared);
         if (c.wake == never) {
             EXPECT_EQ(wake, never);
         } else {
@@ -233,6 +247,11 @@ TEST_F(FrameTest, TheNextWakeIsTheFirstWaitItsClockWillEnd) {
         s.StopAllRoutines();
         s.CancelInvoke();
     }
+    // Switched off, it says nothing for now.
+    s.updateDueIn = std::nullopt;
+    s.gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(world().SecondsToNextWake(undeclared), never);
 }
 
 TEST_F(FrameTest, DeactivatingTheObjectEndsItsRoutines) {

@@ -134,6 +134,25 @@ TEST_F(BackgroundSpriteCacheTest, OldRastersStandInWhileTheFittingOneIsMade) {
     EXPECT_EQ(cache_->rasterizations(), 2);
 }
 
+// A thin strip stretched to a tall band wants a raster past the largest side allowed; the
+// largest one allowed serves it from then on instead of being asked for every frame.
+TEST_F(BackgroundSpriteCacheTest, APictureStretchedPastTheLargestRasterIsMadeOnce) {
+    WriteSprite("strip.svg",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1024\" height=\"1\">"
+                "<rect width=\"1024\" height=\"1\" fill=\"#ff0000\"/></svg>");
+    engine::SpriteRef strip = engine_->assets().Sprite("strip.svg");
+    ASSERT_TRUE(strip);
+    for (int frame = 0; frame < 5; ++frame) {
+        cache_->NextFrame();
+        cache_->Get(*strip, 2000, 1000);
+        cache_->WaitForRasters();
+    }
+    cache_->NextFrame();
+    EXPECT_EQ(WidthOf(cache_->Get(*strip, 2000, 1000)), SpriteCache::kMaxSide);
+    EXPECT_FALSE(cache_->busy());
+    EXPECT_EQ(cache_->rasterizations(), 1);
+}
+
 TEST_F(BackgroundSpriteCacheTest, RastersLongUnusedGoButOnesMadeAheadWaitForTheirScene) {
     engine::SpriteRef green = engine_->assets().Sprite("green.svg");
     cache_->NextFrame();

@@ -11,6 +11,8 @@
 #include "engine/Render.h"
 #include "engine/World.h"
 #include "engine/sdl/Window.h"
+#include "support/SceneFiles.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -253,6 +255,23 @@ TEST_F(WindowTest, AResizedWindowRefitsTheCameraInTheNextFrame) {
         EXPECT_NEAR(camera.WorldToScreenPoint({9.6f, 0}).x, 720.0f, 0.01f);
     }
     std::filesystem::remove_all(dir);
+}
+
+// A start passing straight through its first scene (the policy, once accepted) shows none of
+// it: the next scene's frame is the first picture, so no frame of the scene left flashes by.
+TEST_F(WindowTest, AFirstSceneLeftInItsFirstFrameIsNotShown) {
+    support::TempFolder folder;
+    engine::EngineConfig config;
+    config.assets = folder.path();
+    engine::Engine engine(config, engine::EngineBackends{});
+    engine.SetRenderBackend(window_->MakeRenderBackend(engine.assets(), engine.log()));
+    ASSERT_TRUE(support::LoadMainScenes(
+        engine, {{"Passed", nlohmann::json::array()}, {"Next", nlohmann::json::array()}}));
+    engine.world().LoadScene("Next");
+    engine.Frame({}, 1.0f / 60);
+    EXPECT_EQ(engine.renderer().drawnFrames(), 0);
+    engine.Frame({}, 1.0f / 60);
+    EXPECT_EQ(engine.renderer().drawnFrames(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Render.h"
 #include "shell/Conrols.h"
 #include "shell/EngineFixture.h"
@@ -70,6 +72,25 @@ TEST_F(ModeButtonsTest, LabelsTakeTurnsEachSecondAndGoDarkWhileHeld) {
     Frames();
     EXPECT_FALSE(Shown("GameA/LabelA"));
     EXPECT_FALSE(Shown("GameB/LabelB"));
+}
+
+// A still menu sleeps until the turn passes: the lamps say when, and a frame then finds it.
+TEST_F(ModeButtonsTest, LampsSayWhenTheirTurnPasses) {
+    RunUntil(4.8f);
+    const double due = engine().world().SecondsToNextWake(0.1);
+    EXPECT_NEAR(due, 5 - engine().time().exactTime(), 1e-6);
+    EXPECT_NEAR(gameB().UpdateDueIn().value_or(-1), due, 1e-6);
+    engine().Frame({}, float(due + 0.001));  // the window wakes on the next whole millisecond
+    EXPECT_FALSE(Shown("GameA/LabelA"));
+    EXPECT_TRUE(Shown("GameB/LabelB"));
+    EXPECT_NEAR(engine().world().SecondsToNextWake(0.1), 0.999, 1e-4);
+
+    engine().time().SetTimeScale(2);
+    EXPECT_NEAR(gameA().UpdateDueIn().value_or(-1), 0.999 / 2, 1e-4);
+    engine().time().SetTimeScale(0);  // the question is open: dark until it closes
+    EXPECT_EQ(gameA().UpdateDueIn(), std::numeric_limits<double>::infinity());
+    gameA().showsMode = true;  // the run's mode may change at any frame
+    EXPECT_EQ(gameA().UpdateDueIn(), std::nullopt);
 }
 
 // On the device a run is on: its mode's lamp stays lit through every second and while held.

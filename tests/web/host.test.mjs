@@ -131,6 +131,8 @@ async function playOfflineAfterOneVisit(context, host) {
   await waitForData(page, () => Number(document.documentElement.dataset.saves) > 0 &&
                                 document.documentElement.dataset.store === 'saved');
   await shot(page, 'host-2-offline-level_1');
+  // The voices and music, a package of their own fetched after the first frame, are kept too.
+  await waitForData(page, () => document.documentElement.dataset.sounds === 'here');
   // The movie is a file of the site, not of the data package: the worker keeps it too.
   assert.equal(await movieFetched(page), 'loaded');
 }

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_thread.h>
 
 #include "engine/HeapTrim.h"
+#include "engine/sdl/RasterStore.h"
 #include "engine/sdl/SvgRows.h"
 
 namespace engine::sdl {
@@ -61,7 +62,8 @@ int RasterWorkers::DefaultThreads() {
     return std::clamp(cores - 1, 1, 4);
 }
 
-RasterWorkers::RasterWorkers(int threads) {
+RasterWorkers::RasterWorkers(int threads, std::shared_ptr<RasterStore> store)
+    : store_(std::move(store)) {
     threads_.reserve(std::size_t(std::max(1, threads)));
     for (int i = 0; i < std::max(1, threads); ++i) {
         threads_.emplace_back([this] {
@@ -141,6 +143,18 @@ void RasterWorkers::Run() {
             task = std::move(queue.front());
             queue.pop_front();
             ++inProgress_;
+            if (!task.split && store_) {
+                lock.unlock();
+                if (Finished kept = FromStore(task.job); kept.surface) {
+                    lock.lock();
+                    finished_.push_back(std::move(kept));
+                    --inProgress_;
+                    lock.unlock();
+                    settled_.notify_all();
+                    continue;
+                }
+                lock.lock();
+            }
             if (!task.split && threads_.size() > 1 &&
                 task.job.width * task.job.height >= kBandPixels && CutIntoBands(task, queue)) {
                 lock.unlock();
@@ -152,6 +166,7 @@ void RasterWorkers::Run() {
             continue;
         }
         Finished done = Rasterize(task.job);
+        Keep(task.job, done);
         {
             std::lock_guard lock(mutex_);
             finished_.push_back(std::move(done));
@@ -229,22 +244,42 @@ void RasterWorkers::RasterizeBand(const Task& task) {
         }
     }
     const bool opaque = error.empty() && EveryPixelOpaque(whole, task.firstRow, task.rows);
+    bool last = false;
     {
         std::lock_guard lock(mutex_);
         split.result.opaque = split.result.opaque && opaque;
         if (!error.empty() && split.result.error.empty()) {
             split.result.error = error;
         }
-        --inProgress_;
-        if (--split.bandsLeft == 0) {
-            if (!split.result.error.empty()) {
-                split.result.surface.reset();
-            }
-            finished_.push_back(std::move(split.result));
+        last = --split.bandsLeft == 0;
+        if (last && !split.result.error.empty()) {
+            split.result.surface.reset();
         }
+    }
+    if (last) {
+        // The other bands are done with the picture: it is this thread's alone now.
+        Keep(task.job, split.result);
+        std::lock_guard lock(mutex_);
+        finished_.push_back(std::move(split.result));
+    }
+    {
+        std::lock_guard lock(mutex_);
+        --inProgress_;
     }
     settled_.notify_all();
     ReturnMemoryWhenIdle();
+}
+
+RasterWorkers::Finished RasterWorkers::FromStore(const Job& job) {
+    Finished kept{job.key, job.scale, nullptr, {}};
+    kept.surface = store_->Find(*job.source, job.width, job.height, kept.opaque);
+    return kept;
+}
+
+void RasterWorkers::Keep(const Job& job, const Finished& done) {
+    if (store_ && done.surface) {
+        store_->Keep(*job.source, job.width, job.height, *done.surface, done.opaque);
+    }
 }
 
 RasterWorkers::Finished RasterWorkers::Rasterize(const Job& job) {

@@ -12,6 +12,8 @@
 
 namespace engine::sdl {
 
+class RasterStore;
+
 // SVG text rasterized by SDL_image at about width x height (its own aspect kept); nullptr
 // with SDL_GetError() set when the text is no picture. Safe on any thread.
 UniqueSurface RasterizeSvgText(const std::string& text, int width, int height);
@@ -43,7 +45,10 @@ public:
 
     // A thread per spare core, at least one and at most four.
     static int DefaultThreads();
-    explicit RasterWorkers(int threads = DefaultThreads());
+    // With a store, a raster kept from an earlier run is read instead of made, and one made
+    // is given to it.
+    explicit RasterWorkers(int threads = DefaultThreads(),
+                           std::shared_ptr<RasterStore> store = nullptr);
     ~RasterWorkers();  // finishes the rasters in progress, drops the queued ones
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
@@ -76,7 +81,9 @@ private:
     bool CutIntoBands(Task& task, std::deque<Task>& queue);
     void RasterizeBand(const Task& task);
     void ReturnMemoryWhenIdle();
-    static Finished Rasterize(const Job& job);
+    Finished Rasterize(const Job& job);
+    Finished FromStore(const Job& job);
+    void Keep(const Job& job, const Finished& done);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -86,6 +93,7 @@ private:
     std::vector<Finished> finished_;
     int inProgress_ = 0;
     bool stopping_ = false;
+    std::shared_ptr<RasterStore> store_;
     std::vector<std::thread> threads_;
 };
 

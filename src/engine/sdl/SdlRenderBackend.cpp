@@ -69,6 +69,26 @@ const MovieFrame* PlayingMovie(const World& world) {
     return movie.isPlaying() ? movie.currentFrame() : nullptr;
 }
 
+// What makes a raster's pixels besides its SVG and size: the rasterizer, the bands a picture
+// is cut into (one per worker) and this very binary.
+std::string RasterBuild() {
+    const SDL_version* image = IMG_Linked_Version();
+    std::string build = std::string(EGGCHUTE_VERSION) + " image " + std::to_string(image->major) +
+                        "." + std::to_string(image->minor) + "." + std::to_string(image->patch) +
+                        " workers " + std::to_string(RasterWorkers::DefaultThreads());
+    std::error_code error;
+    const std::filesystem::path binary = std::filesystem::canonical("/proc/self/exe", error);
+    if (!error) {
+        const auto size = std::filesystem::file_size(binary, error);
+        const auto time = std::filesystem::last_write_time(binary, error).time_since_epoch();
+        if (!error) {
+            build += " binary " + std::to_string(static_cast<unsigned long long>(size)) + " " +
+                     std::to_string(static_cast<long long>(time.count()));
+        }
+    }
+    return build;
+}
+
 // Hidden renderers are looked at now and then, and whenever a frame met a new picture (a
 // scene has just loaded): cheap lookups while their rasters exist.
 constexpr long kHiddenPassEveryFrames = 60;
@@ -113,14 +133,17 @@ SharedRenderer SdlRenderBackend::MakeWindowRenderer(SharedWindow window, Log& lo
     return SharedRenderer(raw, [window](SDL_Renderer* r) { SDL_DestroyRenderer(r); });
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SharedWindow window,
-                                                                    SharedRenderer renderer,
-                                                                    Assets& assets, Log& log) {
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(
+    SharedWindow window, SharedRenderer renderer, Assets& assets, Log& log,
+    const std::filesystem::path& rasterFolder) {
     if (!renderer) {
         return nullptr;
     }
     std::unique_ptr<SdlRenderBackend> backend(
         new SdlRenderBackend(assets, log, Rasterizing::InBackground));
+    if (!rasterFolder.empty()) {
+        backend->rasterStore_ = std::make_shared<RasterStore>(rasterFolder, RasterBuild());
+    }
     backend->window_ = std::move(window);
     backend->renderer_ = std::move(renderer);
     // SDL_RENDER_DRIVER=software answers the accelerated request with the software renderer.
@@ -183,7 +206,7 @@ void SdlRenderBackend::MakeCaches() {
         target = SDL_PIXELFORMAT_ARGB8888;
     }
     sprites_ = std::make_unique<SpriteCache>(*renderer_, assets_.root() / "sprites", log_,
-                                             rasterizing_, target);
+                                             rasterizing_, target, rasterStore_);
     texts_ =
         std::make_unique<TextCache>(*renderer_, assets_.root() / "fonts" / "DejaVuSans.ttf", log_);
     painter_ = std::make_unique<Painter>(*sprites_, *texts_);
@@ -239,6 +262,12 @@ void SdlRenderBackend::Render(const World& world) {
     painter_->ResetCounters();
     incomplete_ = false;
     drew_ = false;
+    if (window_ && !presented_ && world.hasPendingLoad()) {
+        // A start passing through a scene to the next (the policy, once accepted): the first
+        // picture shown is the next scene's, not a frame of one already left. Drawn whole from
+        // kept rasters, it would flash by.
+        return;
+    }
     if (const MovieFrame* movie = PlayingMovie(world)) {
         if (!drawnValid_ || !movieShown_ || drawnMovieSerial_ != movie->serial) {
             DrawIntoKeptFrame(width(), height());

@@ -9,6 +9,7 @@
 #include "engine/RenderBackend.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/Painter.h"
+#include "engine/sdl/RasterStore.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
@@ -42,10 +43,11 @@ public:
     // The window's renderer: accelerated with vsync, else software; nullptr (after a log line)
     // when there is none. It keeps the window alive.
     static SharedRenderer MakeWindowRenderer(SharedWindow window, Log& log);
-    // A backend drawing into the window with its renderer (made by MakeWindowRenderer).
-    static std::unique_ptr<SdlRenderBackend> CreateForWindow(SharedWindow window,
-                                                             SharedRenderer renderer,
-                                                             Assets& assets, Log& log);
+    // A backend drawing into the window with its renderer (made by MakeWindowRenderer). With
+    // `rasterFolder`, SVG rasters are kept there between runs (see RasterStore.h).
+    static std::unique_ptr<SdlRenderBackend> CreateForWindow(
+        SharedWindow window, SharedRenderer renderer, Assets& assets, Log& log,
+        const std::filesystem::path& rasterFolder = {});
     ~SdlRenderBackend() override;
 
     int width() const override;
@@ -95,6 +97,7 @@ private:
     UniqueTexture kept_;
     bool keptFailed_ = false;
     bool accelerated_ = false;
+    std::shared_ptr<RasterStore> rasterStore_;  // outlives the caches a resize replaces
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<Painter> painter_;

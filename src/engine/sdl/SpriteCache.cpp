@@ -10,6 +10,7 @@
 
 #include "engine/ImageInfo.h"
 #include "engine/Log.h"
+#include "engine/sdl/RasterStore.h"
 
 namespace engine::sdl {
 namespace {
@@ -86,14 +87,15 @@ bool SpriteCache::IsOpaque(SDL_Texture* texture) {
 }
 
 SpriteCache::SpriteCache(SDL_Renderer& renderer, std::filesystem::path spritesFolder, Log& log,
-                         Rasterizing mode, Uint32 targetFormat)
+                         Rasterizing mode, Uint32 targetFormat, std::shared_ptr<RasterStore> store)
     : renderer_(renderer),
       folder_(std::move(spritesFolder)),
       log_(log),
       mode_(mode),
-      targetFormat_(targetFormat) {
+      targetFormat_(targetFormat),
+      store_(std::move(store)) {
     if (mode_ == Rasterizing::InBackground) {
-        workers_ = std::make_unique<RasterWorkers>();
+        workers_ = std::make_unique<RasterWorkers>(RasterWorkers::DefaultThreads(), store_);
     }
 }
 
@@ -213,30 +215,54 @@ void SpriteCache::DropUnused() {
     }
 }
 
+int SpriteCache::RasterWidth(const Entry& entry, float scale) {
+    return std::max(1, int(std::ceil(float(entry.nativeWidth) * scale)));
+}
+
+int SpriteCache::RasterHeight(const Entry& entry, float scale) {
+    return std::max(1, int(std::ceil(float(entry.nativeHeight) * scale)));
+}
+
 SDL_Texture* SpriteCache::Rasterize(const Image& image, Entry& entry, float scale) {
-    const int w = std::max(1, int(std::ceil(float(entry.nativeWidth) * scale)));
-    const int h = std::max(1, int(std::ceil(float(entry.nativeHeight) * scale)));
-    UniqueSurface surface = RasterizeSvgText(*entry.source, w, h);
+    const int w = RasterWidth(entry, scale);
+    const int h = RasterHeight(entry, scale);
+    std::optional<bool> opaque;
+    UniqueSurface surface;
+    if (bool kept = false; store_ && (surface = store_->Find(*entry.source, w, h, kept))) {
+        opaque = kept;
+    } else if ((surface = RasterizeSvgText(*entry.source, w, h)) && store_) {
+        opaque = EveryPixelOpaque(*surface);
+        store_->Keep(*entry.source, w, h, *surface, *opaque);
+    }
     if (!surface) {
         log_.Error("sprite " + image.path + ": " + SDL_GetError());
         entry.failed = true;
         entry.rasters.clear();
         return nullptr;
     }
-    SDL_Texture* texture = Adopt(entry, std::move(surface), false);
+    SDL_Texture* texture = Adopt(entry, std::move(surface), false, opaque);
     if (!texture) {
         log_.Error("sprite " + image.path + ": " + SDL_GetError());
     }
     return texture;
 }
 
+SDL_Texture* SpriteCache::FromStore(Entry& entry, float scale) {
+    if (!store_) {
+        return nullptr;
+    }
+    bool opaque = false;
+    UniqueSurface surface =
+        store_->Find(*entry.source, RasterWidth(entry, scale), RasterHeight(entry, scale), opaque);
+    return surface ? Adopt(entry, std::move(surface), false, opaque) : nullptr;
+}
+
 void SpriteCache::Request(const Image& image, Entry& entry, float scale, bool wantedNow) {
     entry.pendingScale = scale;
     entry.pendingAhead = !wantedNow;
     ++pendingJobs_;
-    workers_->Submit(
-        {image.path, entry.source, std::max(1, int(std::ceil(float(entry.nativeWidth) * scale))),
-         std::max(1, int(std::ceil(float(entry.nativeHeight) * scale))), scale, wantedNow});
+    workers_->Submit({image.path, entry.source, RasterWidth(entry, scale),
+                      RasterHeight(entry, scale), scale, wantedNow});
 }
 
 void SpriteCache::NextFrame() {
@@ -293,6 +319,9 @@ float SpriteCache::WantedScale(const Entry& entry, float widthPx, float heightPx
 }
 
 SpriteCache::Raster* SpriteCache::Fitting(Entry& entry, float wanted, bool& growing) {
+    // A thin picture stretched far (a backfill) wants more than any raster may have: the
+    // largest one allowed fits, or it would be asked for again every frame.
+    wanted = RasterScale(entry, wanted, false);
     Raster* best = nullptr;
     growing = false;
     for (Raster& r : entry.rasters) {
@@ -345,6 +374,13 @@ SDL_Texture* SpriteCache::Get(const Image& image, float widthPx, float heightPx)
     const float scale = RasterScale(entry, wanted, growing);
     if (!workers_ || widthPx * heightPx <= float(kInFramePixels)) {
         return Rasterize(image, entry, scale);
+    }
+    // A picture with nothing to stand in for it would hold the frame: one kept from an earlier
+    // run is read now instead, so a start's first frame is whole.
+    if (entry.rasters.empty() && entry.pendingScale == 0) {
+        if (SDL_Texture* kept = FromStore(entry, scale)) {
+            return kept;
+        }
     }
     // One raster at a time per image: a sprite scaling past a pending raster asks again once
     // that one lands.

@@ -17,6 +17,8 @@ class Log;
 
 namespace engine::sdl {
 
+class RasterStore;
+
 // Textures of sprite images for one renderer. SVGs are rasterized at the size they are drawn at
 // and kept; a raster is reused while it is within a few per cent of the wanted size, and a
 // growing sprite gets some headroom, so scale animation settles on a few rasters. PNGs load once
@@ -31,10 +33,12 @@ enum class Rasterizing { OnDraw, InBackground };
 
 class SpriteCache {
 public:
-    // `targetFormat` is the pixel format drawn into: opaque pictures are kept in it.
+    // `targetFormat` is the pixel format drawn into: opaque pictures are kept in it. SVG
+    // rasters are read from `store` when it has them and given to it when made.
     SpriteCache(SDL_Renderer& renderer, std::filesystem::path spritesFolder, Log& log,
                 Rasterizing mode = Rasterizing::OnDraw,
-                Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
+                Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888,
+                std::shared_ptr<RasterStore> store = nullptr);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -97,6 +101,9 @@ private:
     float RasterScale(const Entry& entry, float wanted, bool growing) const;
     void Request(const Image& image, Entry& entry, float scale, bool wantedNow);
     SDL_Texture* Rasterize(const Image& image, Entry& entry, float scale);
+    SDL_Texture* FromStore(Entry& entry, float scale);
+    static int RasterWidth(const Entry& entry, float scale);
+    static int RasterHeight(const Entry& entry, float scale);
     SDL_Texture* Adopt(Entry& entry, UniqueSurface surface, bool ahead,
                        std::optional<bool> opaque = std::nullopt);
     void DropUnused();
@@ -108,6 +115,7 @@ private:
     Log& log_;
     Rasterizing mode_;
     Uint32 targetFormat_;
+    std::shared_ptr<RasterStore> store_;
     std::unordered_map<std::string, Entry> entries_;
     std::unique_ptr<RasterWorkers> workers_;  // InBackground only
     std::vector<RasterWorkers::Finished> finished_;

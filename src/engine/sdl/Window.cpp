@@ -1,6 +1,7 @@
 #include "engine/sdl/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -147,11 +148,12 @@ void Window::NoteWindowedGeometry() {
 
 Window::~Window() = default;
 
-std::unique_ptr<RenderBackend> Window::MakeRenderBackend(Assets& assets, Log& log) {
+std::unique_ptr<RenderBackend> Window::MakeRenderBackend(
+    Assets& assets, Log& log, const std::filesystem::path& rasterFolder) {
     if (!renderer_) {
         renderer_ = SdlRenderBackend::MakeWindowRenderer(window_, log);
     }
-    return SdlRenderBackend::CreateForWindow(window_, renderer_, assets, log);
+    return SdlRenderBackend::CreateForWindow(window_, renderer_, assets, log, rasterFolder);
 }
 
 int Window::width() const {
@@ -346,12 +348,15 @@ float Window::EndFrame(double stillSeconds) {
     const auto elapsed = [&] {
         return double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     };
-    if (const double e = elapsed(); e < target) {
+    const double e = elapsed();
+    if (stillSeconds > 0 && SDL_NumJoysticks() == 0) {
+        // The pace's wait too ends at an event, so a tap on a still screen is drawn at once.
+        // Rounded up: woken a moment early, the thing due would wait for another frame.
+        if (const double wait = std::max(stillSeconds, target) - e; wait > 0) {
+            SDL_WaitEventTimeout(nullptr, int(std::ceil(wait * 1000.0)));  // the event stays queued
+        }
+    } else if (e < target) {
         SDL_Delay(Uint32((target - e) * 1000.0));
-    }
-    if (const double e = elapsed(); stillSeconds > e && SDL_NumJoysticks() == 0) {
-        // Leaves the event queued for the next frame's PollEvents.
-        SDL_WaitEventTimeout(nullptr, int((stillSeconds - e) * 1000.0));
     }
 #else
     static_cast<void>(stillSeconds);

@@ -63,11 +63,13 @@ public:
     Window& operator=(const Window&) = delete;
 
     // The renderer for this window (accelerated with vsync, else software), for
-    // Engine::SetRenderBackend. It keeps the window alive as long as it lives. The backends
-    // made in turn (the game's, a watched run's) share the window's one SDL renderer, made with
-    // the first: in a page, deleting its WebGL context also drops the canvas's mouse and touch
+    // Engine::SetRenderBackend. It keeps the window alive as long as it lives.
+    // With `rasterFolder`, the backend keeps SVG rasters there between runs. The backends made
+    // in turn (the game's, a watched run's) share the window's one SDL renderer, made with the
+    // first: in a page, deleting its WebGL context also drops the canvas's mouse and touch
     // listeners, and a renderer made again would draw but never hear a tap.
-    std::unique_ptr<RenderBackend> MakeRenderBackend(Assets& assets, Log& log);
+    std::unique_ptr<RenderBackend> MakeRenderBackend(
+        Assets& assets, Log& log, const std::filesystem::path& rasterFolder = {});
 
     // Turns the events since the last call into one frame's input; the reference stays valid
     // until the next call.
@@ -76,8 +78,9 @@ public:
     // Ends a frame: holds the pace at most kMaxFramesPerSecond when presenting does not wait
     // for the display (and at a slow idle pace while minimised), so the game never spins.
     // A still screen passes how long it may sleep: the next frame then waits that long after
-    // the last one unless an event comes first (not with a game controller attached, which SDL
-    // polls). Returns the real seconds since the previous call: the next frame's delta.
+    // the last one (at least the pace's frame) unless an event comes first, which starts the
+    // next frame at once (not with a game controller attached, which SDL polls). Returns the
+    // real seconds since the previous call: the next frame's delta.
     float EndFrame(double stillSeconds = 0);
 
     void SetFullscreen(bool fullscreen);
