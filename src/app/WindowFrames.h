@@ -54,8 +54,8 @@ public:
     const GameHooks& hooks() const { return hooks_; }
 
 private:
-    // The window has one renderer: the game gives its own up for the watch and takes a new
-    // one back, which draws the waiting picture again at once.
+    // The window has one renderer: the game gives its backend (and its pictures) up for the
+    // watch and takes a new one back, which draws the waiting picture again at once.
     void BeginWatch(const std::string& which);
     void EndWatch();
 
