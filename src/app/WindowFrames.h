@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 namespace engine {
 class Engine;
+struct EngineConfig;
 namespace sdl {
 class Window;
 }
@@ -17,6 +19,9 @@ namespace app {
 class GameWatch;
 struct GameHooks;
 struct Options;
+
+// Where a window's backends keep the rasters of the first scenes between runs; empty for none.
+std::filesystem::path RasterFolder(const engine::EngineConfig& config);
 
 // One frame of the game in a window: input (the pad's and the autoplayer's on top of the
 // platform's), then the engine's frame, which draws only a picture that differs from the last.
