@@ -12,6 +12,17 @@
 #include "engine/sdl/Window.h"
 
 namespace app {
+
+// Rasters of the first scenes kept between runs make the next start's pictures a read. Not in
+// the browser: its data folder lives in memory and is copied whole into the page's storage
+// at each save, where tens of megabytes of pixels would cost more than they spare.
+std::filesystem::path RasterFolder([[maybe_unused]] const engine::EngineConfig& config) {
+#ifdef __EMSCRIPTEN__
+    return {};
+#else
+    return config.dataFolder.empty() ? std::filesystem::path{} : config.dataFolder / "rasters";
+#endif
+}
 namespace {
 
 constexpr long kReportEveryFrames = 600;
@@ -79,7 +90,8 @@ void WindowFrames::BeginWatch(const std::string& which) {
 
 void WindowFrames::EndWatch() {
     watch_.reset();
-    engine_.SetRenderBackend(window_.MakeRenderBackend(engine_.assets(), engine_.log()));
+    engine_.SetRenderBackend(
+        window_.MakeRenderBackend(engine_.assets(), engine_.log(), RasterFolder(engine_.config())));
     engine_.audio().SetListenerVolume(heardVolume_);
     stillFrames_ = 0;
 }

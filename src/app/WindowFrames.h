@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 namespace engine {
 class Engine;
+struct EngineConfig;
 namespace sdl {
 class Window;
 }
@@ -17,6 +19,9 @@ namespace app {
 class GameWatch;
 struct GameHooks;
 struct Options;
+
+// Where a window's backends keep the rasters of the first scenes between runs; empty for none.
+std::filesystem::path RasterFolder(const engine::EngineConfig& config);
 
 // One frame of the game in a window: input (the pad's and the autoplayer's on top of the
 // platform's), then the engine's frame, which draws only a picture that differs from the last.
@@ -54,8 +59,8 @@ public:
     const GameHooks& hooks() const { return hooks_; }
 
 private:
-    // The window has one renderer: the game gives its own up for the watch and takes a new
-    // one back, which draws the waiting picture again at once.
+    // The window has one renderer: the game gives its backend (and its pictures) up for the
+    // watch and takes a new one back, which draws the waiting picture again at once.
     void BeginWatch(const std::string& which);
     void EndWatch();
 

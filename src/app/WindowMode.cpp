@@ -15,20 +15,6 @@
 #include "engine/sdl/Window.h"
 
 namespace app {
-namespace {
-
-// Rasters of the first scenes kept between runs make the next start's pictures a read. Not in
-// the browser: its data folder lives in memory and is copied whole into the page's storage
-// at each save, where tens of megabytes of pixels would cost more than they spare.
-std::filesystem::path RasterFolder([[maybe_unused]] const engine::EngineConfig& config) {
-#ifdef __EMSCRIPTEN__
-    return {};
-#else
-    return config.dataFolder.empty() ? std::filesystem::path{} : config.dataFolder / "rasters";
-#endif
-}
-
-}  // namespace
 
 int RunWindowed(const Options& options, const engine::EngineConfig& config) {
     // The audio device is opened before the engine exists; this log serves its start-up.

@@ -199,6 +199,38 @@ TEST_F(WindowTest, BackendDrawsIntoTheWindowAtItsSize) {
     std::filesystem::remove_all(dir);
 }
 
+// The game gives its backend up for a watched run's and takes a new one back: the SDL renderer
+// (in a page, the WebGL context that the canvas's tap listeners go with) is never made again,
+// and each backend in turn draws.
+TEST_F(WindowTest, BackendsMadeInTurnDrawWithTheWindowsOneRenderer) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("window_turns_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        engine::Assets assets(dir);
+        engine::World world;
+        SDL_Renderer* first = nullptr;
+        for (const char* turn : {"game", "watch", "game again"}) {
+            SCOPED_TRACE(turn);
+            std::unique_ptr<engine::RenderBackend> backend =
+                window_->MakeRenderBackend(assets, log_);
+            ASSERT_NE(backend, nullptr);
+            SDL_Renderer* now = SDL_GetRenderer(&window_->handle());
+            ASSERT_NE(now, nullptr);
+            if (!first) {
+                first = now;
+            }
+            EXPECT_EQ(now, first);
+            const long drawn = backend->drawnFrames();
+            backend->Render(world);
+            backend->Present();
+            EXPECT_EQ(backend->drawnFrames(), drawn + 1);
+        }
+        EXPECT_EQ(SDL_GetRenderer(&window_->handle()), first);  // no backend now, still there
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // A window made taller than wide (a phone turned upright): the platform says so and the next
 // frame shows the whole 16:9 width again.
 TEST_F(WindowTest, AResizedWindowRefitsTheCameraInTheNextFrame) {

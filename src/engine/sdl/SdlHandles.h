@@ -22,6 +22,8 @@ using UniqueSurface = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using UniqueFont = std::unique_ptr<TTF_Font, SdlDeleter>;
 // Shared by the window's event pump and the render backend that draws into it.
 using SharedWindow = std::shared_ptr<SDL_Window>;
+// A window's renderer, shared by the window and the backends that draw with it in turn.
+using SharedRenderer = std::shared_ptr<SDL_Renderer>;
 
 // Keeps an SDL subsystem (SDL_INIT_VIDEO, ...) or SDL2_ttf initialised while any holder lives;
 // both count their users, so every holder pairs one init with one quit.

@@ -123,32 +123,42 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, in
     return backend;
 }
 
+SharedRenderer SdlRenderBackend::MakeWindowRenderer(SharedWindow window, Log& log) {
+    SDL_Renderer* raw =
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!raw) {
+        log.Warning(std::string("renderer: no accelerated renderer (") + SDL_GetError() +
+                    "), drawing in software");
+        raw = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!raw) {
+        log.Error(std::string("renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    KeepGlDriversLoaded();
+    return SharedRenderer(raw, [window](SDL_Renderer* r) { SDL_DestroyRenderer(r); });
+}
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(
-    SharedWindow window, Assets& assets, Log& log, const std::filesystem::path& rasterFolder) {
+    SharedWindow window, SharedRenderer renderer, Assets& assets, Log& log,
+    const std::filesystem::path& rasterFolder) {
+    if (!renderer) {
+        return nullptr;
+    }
     std::unique_ptr<SdlRenderBackend> backend(
         new SdlRenderBackend(assets, log, Rasterizing::InBackground));
     if (!rasterFolder.empty()) {
         backend->rasterStore_ = std::make_shared<RasterStore>(rasterFolder, RasterBuild());
     }
     backend->window_ = std::move(window);
-    backend->renderer_.reset(SDL_CreateRenderer(
-        backend->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    backend->renderer_ = std::move(renderer);
     // SDL_RENDER_DRIVER=software answers the accelerated request with the software renderer.
     SDL_RendererInfo info{};
-    backend->accelerated_ = backend->renderer_ &&
-                            SDL_GetRendererInfo(backend->renderer_.get(), &info) == 0 &&
+    backend->accelerated_ = SDL_GetRendererInfo(backend->renderer_.get(), &info) == 0 &&
                             (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    if (!backend->renderer_) {
-        log.Warning(std::string("renderer: no accelerated renderer (") + SDL_GetError() +
-                    "), drawing in software");
-        backend->renderer_.reset(
-            SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!backend->renderer_) {
-        log.Error(std::string("renderer: ") + SDL_GetError());
-        return nullptr;
-    }
-    KeepGlDriversLoaded();
+    // A backend before this one may have left its own draw state behind.
+    SDL_SetRenderTarget(backend->renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(backend->renderer_.get(), nullptr);
     SDL_SetRenderDrawBlendMode(backend->renderer_.get(), SDL_BLENDMODE_BLEND);
     backend->MakeCaches();
     return backend;
@@ -163,7 +173,9 @@ bool SdlRenderBackend::MakeSoftwareTarget(int width, int height) {
         log_.Error(std::string("renderer: off-screen surface: ") + SDL_GetError());
         return false;
     }
-    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (SDL_Renderer* raw = SDL_CreateSoftwareRenderer(surface_.get())) {
+        renderer_ = SharedRenderer(raw, SdlDeleter{});
+    }
     if (!renderer_) {
         log_.Error(std::string("renderer: software renderer: ") + SDL_GetError());
         return false;

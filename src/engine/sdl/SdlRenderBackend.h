@@ -40,10 +40,13 @@ public:
     static std::unique_ptr<SdlRenderBackend> CreateSoftware(
         int width, int height, Assets& assets, Log& log,
         Rasterizing rasterizing = Rasterizing::OnDraw);
-    // Accelerated with vsync, else the window's software renderer. With `rasterFolder`, SVG
-    // rasters are kept there between runs (see RasterStore.h).
+    // The window's renderer: accelerated with vsync, else software; nullptr (after a log line)
+    // when there is none. It keeps the window alive.
+    static SharedRenderer MakeWindowRenderer(SharedWindow window, Log& log);
+    // A backend drawing into the window with its renderer (made by MakeWindowRenderer). With
+    // `rasterFolder`, SVG rasters are kept there between runs (see RasterStore.h).
     static std::unique_ptr<SdlRenderBackend> CreateForWindow(
-        SharedWindow window, Assets& assets, Log& log,
+        SharedWindow window, SharedRenderer renderer, Assets& assets, Log& log,
         const std::filesystem::path& rasterFolder = {});
     ~SdlRenderBackend() override;
 
@@ -89,7 +92,7 @@ private:
     std::shared_ptr<SdlSubsystem> fontsInit_;
     SharedWindow window_;
     UniqueSurface surface_;  // software target; null when drawing into the window
-    UniqueRenderer renderer_;
+    SharedRenderer renderer_;
     // An accelerated window's picture: its back buffer is undefined after a swap, so a frame
     // drawn only where it changed is drawn here and copied to the window on present.
     UniqueTexture kept_;

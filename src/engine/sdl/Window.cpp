@@ -150,7 +150,10 @@ Window::~Window() = default;
 
 std::unique_ptr<RenderBackend> Window::MakeRenderBackend(
     Assets& assets, Log& log, const std::filesystem::path& rasterFolder) {
-    return SdlRenderBackend::CreateForWindow(window_, assets, log, rasterFolder);
+    if (!renderer_) {
+        renderer_ = SdlRenderBackend::MakeWindowRenderer(window_, log);
+    }
+    return SdlRenderBackend::CreateForWindow(window_, renderer_, assets, log, rasterFolder);
 }
 
 int Window::width() const {

@@ -64,7 +64,10 @@ public:
 
     // The renderer for this window (accelerated with vsync, else software), for
     // Engine::SetRenderBackend. It keeps the window alive as long as it lives.
-    // With `rasterFolder`, the backend keeps SVG rasters there between runs.
+    // With `rasterFolder`, the backend keeps SVG rasters there between runs. The backends made
+    // in turn (the game's, a watched run's) share the window's one SDL renderer, made with the
+    // first: in a page, deleting its WebGL context also drops the canvas's mouse and touch
+    // listeners, and a renderer made again would draw but never hear a tap.
     std::unique_ptr<RenderBackend> MakeRenderBackend(
         Assets& assets, Log& log, const std::filesystem::path& rasterFolder = {});
 
@@ -104,6 +107,7 @@ private:
     void NoteWindowedGeometry();
 
     SharedWindow window_;
+    SharedRenderer renderer_;  // from the first MakeRenderBackend on
     Log& log_;
     Gamepads pads_;
     InputEvents events_;

@@ -92,7 +92,7 @@ function nextFrames(page) {
   }));
 }
 
-function canvasBox(page) {
+export function canvasBox(page) {
   return page.evaluate(() => {
     const c = document.getElementById('canvas');
     const r = c.getBoundingClientRect();
@@ -137,8 +137,19 @@ export async function waitForLook(page, what, {tolerance = 40, timeout = sceneTi
 }
 
 // Taps the object `what` where the game draws it. Touch pages get a finger, others the mouse.
-export async function tapObject(page, what, {touch = false} = {}) {
+export async function tapObject(page, what, options = {}) {
   const {x, y} = await locate(page, what);
+  await tapAt(page, x, y, options);
+}
+
+// Taps the canvas pixel `screen` ([x, y], as the desktop driver reports an object's centre).
+export async function tapScreen(page, screen, options = {}) {
+  const box = await canvasBox(page);
+  await tapAt(page, box.left + screen[0] * box.cssWidth / box.width,
+              box.top + screen[1] * box.cssHeight / box.height, options);
+}
+
+async function tapAt(page, x, y, {touch = false} = {}) {
   if (touch) {
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
