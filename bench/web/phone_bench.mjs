@@ -145,13 +145,16 @@ async function memoryInPlay(browser, seconds = 20) {
                                {timeout: loadTimeout, polling: 100});
     await page.waitForTimeout(seconds * 1000);
     // The memory is the heap's high-water mark: the heap's own figures say how high it went
-    // (malloc's largest footprint) and what is in use now.
-    const heap = await page.evaluate(() => ({memory: Module.HEAP8.buffer.byteLength,
-                                             peak: Module._eggchute_heap_peak(),
-                                             inUse: Module._eggchute_heap_in_use()}));
+    // (malloc's largest footprint) and what is in use now, where the build has them (a kept
+    // copy of an earlier build's site has not).
+    const heap = await page.evaluate(() => ({
+      memory: Module.HEAP8.buffer.byteLength,
+      peak: Module._eggchute_heap_peak ? Module._eggchute_heap_peak() : NaN,
+      inUse: Module._eggchute_heap_in_use ? Module._eggchute_heap_in_use() : NaN}));
+    const figures = Number.isNaN(heap.peak) ? '' : `, the heap's largest footprint ` +
+                    `${MB(heap.peak)} MB, ${MB(heap.inUse)} MB in use`;
     console.log(`in play (level_3, ${seconds} s): WebAssembly memory ${MB(heap.memory)} MB ` +
-                `(budget ${budgets.memory}), the heap's largest footprint ${MB(heap.peak)} MB, ` +
-                `${MB(heap.inUse)} MB in use`);
+                `(budget ${budgets.memory})${figures}`);
   } finally {
     await context.close();
   }
